@@ -1,0 +1,60 @@
+#include "common/LoadReport.h"
+
+#include <wx/xml/xml.h>
+
+namespace kxz {
+
+namespace {
+
+wxString& CurrentFile() {
+  static wxString file;
+  return file;
+}
+
+LoadObserver::Reason ReasonOf(IdList::Problem problem) {
+  switch (problem) {
+    case IdList::BAD_FIRST: return LoadObserver::LIST_ITEM_NOT_A_NUMBER;
+    case IdList::BAD_LAST: return LoadObserver::LIST_ITEM_BAD_LAST;
+    case IdList::REVERSED: return LoadObserver::LIST_RANGE_REVERSED;
+    case IdList::TOO_WIDE: return LoadObserver::LIST_RANGE_TOO_WIDE;
+  }
+  return LoadObserver::LIST_ITEM_NOT_A_NUMBER;
+}
+
+}  // namespace
+
+void LoadReport::SetFile(const wxString& file) { CurrentFile() = file; }
+
+void LoadReport::Skip(const wxXmlNode* node, LoadObserver::Reason reason,
+                      const wxString& attribute, const wxString& value) {
+  LoadObserver* observer = LoadObserver::Installed();
+  if (!observer) return;
+  LoadObserver::Skip skip;
+  skip.file = CurrentFile();
+  skip.line = node->GetLineNumber();
+  skip.element = node->GetName();
+  skip.attribute = attribute;
+  skip.value = value;
+  skip.reason = reason;
+  observer->OnSkip(skip);
+}
+
+void LoadReport::UnknownAttributes(const wxXmlNode* node,
+                                   std::initializer_list<const char*> known) {
+  if (!Active()) return;
+  for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+    bool listed = false;
+    for (const char* name : known) listed = listed || a->GetName() == name;
+    if (!listed) Skip(node, LoadObserver::UNKNOWN_ATTRIBUTE, a->GetName(),
+                      a->GetValue());
+  }
+}
+
+void LoadReport::ListItems(const wxXmlNode* node, const wxString& attribute,
+                           const std::vector<IdList::Rejected>& rejected) {
+  for (const IdList::Rejected& r : rejected) {
+    Skip(node, ReasonOf(r.problem), attribute, r.item);
+  }
+}
+
+}  // namespace kxz

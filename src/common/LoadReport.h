@@ -1,0 +1,42 @@
+// The loaders' side of LoadObserver: every place that passes over an element
+// or a value calls Skip, which costs a pointer test when nobody listens.
+#ifndef KXZ_COMMON_LOADREPORT_H
+#define KXZ_COMMON_LOADREPORT_H
+
+#include <initializer_list>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "common/IdList.h"
+#include "common/LoadObserver.h"
+
+class wxXmlNode;
+
+namespace kxz {
+
+class LoadReport {
+ public:
+  static bool Active() { return LoadObserver::Installed() != nullptr; }
+
+  // Names the file that the following reports come from. ConfigFile sets it
+  // for the length of a load.
+  static void SetFile(const wxString& file);
+
+  static void Skip(const wxXmlNode* node, LoadObserver::Reason reason,
+                   const wxString& attribute = wxString(),
+                   const wxString& value = wxString());
+
+  // Reports each attribute of node whose name is not among known.
+  static void UnknownAttributes(const wxXmlNode* node,
+                                std::initializer_list<const char*> known);
+
+  // Reports the rejected items of an id list read from node's attribute
+  // (attribute empty for element content).
+  static void ListItems(const wxXmlNode* node, const wxString& attribute,
+                        const std::vector<IdList::Rejected>& rejected);
+};
+
+}  // namespace kxz
+
+#endif  // KXZ_COMMON_LOADREPORT_H

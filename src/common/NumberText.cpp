@@ -1,0 +1,67 @@
+#include "common/NumberText.h"
+
+#include <cstdint>
+
+namespace kxz {
+
+namespace {
+
+const uint64_t kMax32 = 0xFFFFFFFFu;
+
+// The one reading both conversions share: strtoul's grammar in base 10,
+// computed in 32 bits so that LP64 and ILP32 agree.
+struct Reading {
+  bool digits = false;    // at least one digit was read
+  bool overflow = false;  // the magnitude does not fit in 32 bits
+  bool rest = false;      // something follows the digits
+  uint32_t value = 0;     // the value, negated modulo 2^32 after a minus
+};
+
+bool IsSpace(wxUniChar::value_type c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+Reading Read(const wxString& text) {
+  Reading r;
+  wxString::const_iterator it = text.begin();
+  const wxString::const_iterator end = text.end();
+  while (it != end && IsSpace((*it).GetValue())) ++it;
+  bool negative = false;
+  if (it != end && (*it == '-' || *it == '+')) {
+    negative = *it == '-';
+    ++it;
+  }
+  uint64_t magnitude = 0;
+  for (; it != end; ++it) {
+    const wxUniChar::value_type c = (*it).GetValue();
+    if (c < '0' || c > '9') break;
+    r.digits = true;
+    if (!r.overflow) {
+      magnitude = magnitude * 10 + (c - '0');
+      if (magnitude > kMax32) r.overflow = true;
+    }
+  }
+  r.rest = it != end;
+  uint32_t value = static_cast<uint32_t>(magnitude);
+  r.value = negative ? static_cast<uint32_t>(0u - value) : value;
+  return r;
+}
+
+}  // namespace
+
+bool NumberText::ReadStrict(const wxString& text, unsigned long* value) {
+  const Reading r = Read(text);
+  if (!r.digits || r.rest || r.overflow) return false;
+  *value = r.value;
+  return true;
+}
+
+unsigned long NumberText::ReadLenient(const wxString& text) {
+  const Reading r = Read(text);
+  if (!r.digits) return 0;
+  if (r.overflow) return static_cast<unsigned long>(kMax32);
+  return r.value;
+}
+
+}  // namespace kxz

@@ -1,0 +1,25 @@
+// The two ways the configuration files read a decimal number.
+// Both behave as 32-bit unsigned arithmetic on every platform, whatever the
+// width of unsigned long.
+#ifndef KXZ_COMMON_NUMBERTEXT_H
+#define KXZ_COMMON_NUMBERTEXT_H
+
+#include <wx/string.h>
+
+namespace kxz {
+
+class NumberText {
+ public:
+  // Leading white space, an optional sign (a minus negates modulo 2^32), then
+  // decimal digits and nothing else; the value must fit in 32 bits.
+  // Returns false, leaving *value untouched, when the text does not qualify.
+  static bool ReadStrict(const wxString& text, unsigned long* value);
+
+  // The value of the leading number: 0 when there are no leading digits,
+  // 4294967295 when the number does not fit in 32 bits. Never fails.
+  static unsigned long ReadLenient(const wxString& text);
+};
+
+}  // namespace kxz
+
+#endif  // KXZ_COMMON_NUMBERTEXT_H

@@ -1,0 +1,23 @@
+// kxzizizirolib: the switching, MCR panel and transmission-chain
+// configurations of the network-switching system, and the link of the
+// transmitter chains to the control-system client. Include this one header.
+#ifndef KXZIZIZIROLIB_H
+#define KXZIZIZIROLIB_H
+
+// Settings and what the subsystems share
+#include "common/ConfigServer.h"
+#include "common/Export.h"
+#include "common/LoadObserver.h"
+
+// Control-system client
+#include "csi/CSICall.h"
+#include "csi/CSIClient.h"
+#include "csi/wxNIEvent.h"
+
+// Switching configuration
+
+// MCR panel configuration
+
+// Transmission-chain monitoring
+
+#endif  // KXZIZIZIROLIB_H

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "common/IdList.h"
+#include "common/NumberText.h"
+
+using kxz::IdList;
+using kxz::NumberText;
+
+namespace {
+
+struct NumberCase {
+  const char* text;
+  bool strict_ok;
+  unsigned long strict;   // when strict_ok
+  unsigned long lenient;
+};
+
+const NumberCase kNumbers[] = {
+    {"7", true, 7, 7},
+    {" 7", true, 7, 7},
+    {"\t\n 7", true, 7, 7},
+    {"+7", true, 7, 7},
+    {"0", true, 0, 0},
+    {"007", true, 7, 7},
+    {"-1", true, 4294967295ul, 4294967295ul},
+    {"-4294967295", true, 1, 1},
+    {"4294967295", true, 4294967295ul, 4294967295ul},
+    {"", false, 0, 0},
+    {" ", false, 0, 0},
+    {"-", false, 0, 0},
+    {"+", false, 0, 0},
+    {"7 ", false, 0, 7},
+    {"7a", false, 0, 7},
+    {"12ab", false, 0, 12},
+    {"0x7", false, 0, 0},
+    {"abc", false, 0, 0},
+    {"- 7", false, 0, 0},
+    {"+-7", false, 0, 0},
+    {"4294967296", false, 0, 4294967295ul},
+    {"-4294967296", false, 0, 4294967295ul},
+    {"99999999999999999999999", false, 0, 4294967295ul},
+    {"4294967296x", false, 0, 4294967295ul},
+    {"1.5", false, 0, 1},
+};
+
+TEST(NumberText, StrictAndLenientReadAs32Bit) {
+  for (const NumberCase& c : kNumbers) {
+    SCOPED_TRACE(c.text);
+    unsigned long value = 12345;
+    EXPECT_EQ(c.strict_ok, NumberText::ReadStrict(c.text, &value));
+    EXPECT_EQ(c.strict_ok ? c.strict : 12345ul, value);
+    EXPECT_EQ(c.lenient, NumberText::ReadLenient(c.text));
+  }
+}
+
+TEST(NumberText, NonAsciiDigitsAreNotDigits) {
+  unsigned long value = 0;
+  EXPECT_FALSE(NumberText::ReadStrict(wxString::FromUTF8("\xd9\xa3"), &value));
+  EXPECT_EQ(0ul, NumberText::ReadLenient(wxString::FromUTF8("\xd9\xa3")));
+}
+
+struct IdListCase {
+  const char* text;
+  const char* written;  // the ids collected, in written form
+  const char* rejected; // the rejected items, joined by "|"
+};
+
+const IdListCase kIdLists[] = {
+    {"1,3-5,8", "1,3,4,5,8", ""},
+    {"", "", ""},
+    {",,1,,", "1", ""},
+    {"5-3", "", "5-3"},
+    {"5-", "5", "5-"},
+    {"5-x", "5", "5-x"},
+    {"-5", "", "-5"},
+    {"7-7", "7", ""},
+    {"4294967294-4294967295", "4294967294,4294967295", ""},
+    {"4294967295", "4294967295", ""},
+    {"1, 2", "1,2", ""},
+    {"1 ,2", "2", "1 "},
+    {"3-5 ", "3", "3-5 "},
+    {"3 - 5", "", "3 - 5"},
+    {"1-2-3", "1", "1-2-3"},
+    {"\n  1,\n  2\n", "1", "\n  2\n"},
+    {"2,1,2", "1,2", ""},
+    {"-1", "", "-1"},
+    {"+3", "3", ""},
+    {"0-65535", nullptr, ""},           // exactly the bound: expanded
+    {"0-65536", "", "0-65536"},         // one over: stands for nothing
+    {"0-4294967295,9", "9", "0-4294967295"},
+};
+
+TEST(IdList, CollectsAndRejectsItems) {
+  for (const IdListCase& c : kIdLists) {
+    SCOPED_TRACE(c.text);
+    std::set<unsigned long> ids;
+    std::vector<IdList::Rejected> rejected;
+    IdList::Collect(c.text, &ids, &rejected);
+    if (c.written) {
+      EXPECT_EQ(wxString(c.written), IdList::Write(ids));
+    } else {
+      EXPECT_EQ(IdList::kMaxIdsPerRange, ids.size());
+    }
+    wxString joined;
+    for (const IdList::Rejected& r : rejected) {
+      if (!joined.empty()) joined += "|";
+      joined += r.item;
+    }
+    EXPECT_EQ(wxString(c.rejected), joined);
+  }
+}
+
+TEST(IdList, ReadKeepsWideRangesForWalking) {
+  const std::vector<IdList::Range> ranges = IdList::Read("0-4294967295,3");
+  ASSERT_EQ(2u, ranges.size());
+  EXPECT_EQ(0ul, ranges[0].first);
+  EXPECT_EQ(4294967295ul, ranges[0].last);
+  EXPECT_EQ(3ul, ranges[1].first);
+  EXPECT_EQ(3ul, ranges[1].last);
+}
+
+TEST(IdList, ProblemsNameTheirKind) {
+  std::vector<IdList::Rejected> rejected;
+  std::set<unsigned long> ids;
+  IdList::Collect("x,5-x,5-3,0-70000", &ids, &rejected);
+  ASSERT_EQ(4u, rejected.size());
+  EXPECT_EQ(IdList::BAD_FIRST, rejected[0].problem);
+  EXPECT_EQ(IdList::BAD_LAST, rejected[1].problem);
+  EXPECT_EQ(IdList::REVERSED, rejected[2].problem);
+  EXPECT_EQ(IdList::TOO_WIDE, rejected[3].problem);
+}
+
+}  // namespace
