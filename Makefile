@@ -1,0 +1,30 @@
+# A thin layer over CMake. `make demo` and `make test` install what is missing.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: demo test test-32 clean
+
+demo:
+	scripts/install-deps.sh build
+	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+	scripts/demo.sh $(BUILD)
+
+test:
+	scripts/install-deps.sh build test
+	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The whole suite again as a 32-bit program: unsigned long of 32 bits, as on
+# the target.
+test-32:
+	scripts/install-deps.sh build test i386
+	cmake -S . -B $(BUILD)-32 -DKXZ_BUILD_TESTS=ON \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/i386-linux-gnu.cmake
+	cmake --build $(BUILD)-32 -j $(JOBS)
+	ctest --test-dir $(BUILD)-32 --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-32

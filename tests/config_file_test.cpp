@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <wx/dir.h>
+#include <wx/log.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
+
+#include "TestFiles.h"
+#include "common/ConfigFile.h"
+#include "common/ConfigServer.h"
+#include "common/LoadObserver.h"
+#include "common/XmlRead.h"
+#include "csi/CSIClient.h"
+
+using kxz::ConfigFile;
+
+namespace {
+
+// Counts what wx would have shown, to prove that nothing reaches the log.
+class CountingLog : public wxLog {
+ public:
+  int messages = 0;
+
+ protected:
+  void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override {
+    ++messages;
+  }
+};
+
+class ConfigFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = wxLog::SetActiveTarget(&log_);
+    wxLog::EnableLogging(true);
+  }
+  void TearDown() override { wxLog::SetActiveTarget(previous_); }
+  ConfigDirs dirs;
+  CountingLog log_;
+  wxLog* previous_ = nullptr;
+};
+
+TEST(ConfigServer, DefaultsAndRestore) {
+  EXPECT_EQ(wxString("nwsconfig"), ConfigServer::GetHost());
+#if defined(_WIN32)
+  EXPECT_EQ(wxString("\\\\nwsconfig\\Config"), ConfigServer::GetShareDirectory());
+#else
+  EXPECT_EQ(wxString("/mnt/nwsconfig/Config"), ConfigServer::GetShareDirectory());
+#endif
+  ConfigServer::SetHost("other");
+  EXPECT_NE(wxNOT_FOUND, ConfigServer::GetShareDirectory().Find("other"));
+  ConfigServer::SetShareDirectory("/srv/share");
+  EXPECT_EQ(wxString("/srv/share"), ConfigServer::GetShareDirectory());
+  ConfigServer::SetShareDirectory("");
+  ConfigServer::SetHost("nwsconfig");
+  EXPECT_EQ(wxString::npos, ConfigServer::GetShareDirectory().find("other"));
+}
+
+TEST(ConfigFileName, NumberHasAtLeastThreeDigits) {
+  const struct {
+    unsigned long number;
+    const char* name;
+  } cases[] = {
+      {0, "kxziziziro_000.xml"},
+      {7, "kxziziziro_007.xml"},
+      {42, "kxziziziro_042.xml"},
+      {1234, "kxziziziro_1234.xml"},
+      {4294967295ul, "kxziziziro_4294967295.xml"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(wxString(c.name), ConfigFile("kxziziziro_", c.number).Name());
+  }
+  EXPECT_EQ(wxString("kxziziziro_mcr_007.xml"),
+            ConfigFile("kxziziziro_mcr_", 7).Name());
+}
+
+TEST_F(ConfigFileTest, DownloadCopiesTheMasterToTheLocalDirectory) {
+  dirs.share.Write("kxziziziro_007.xml", "<a/>");
+  ConfigFile file("kxziziziro_", 7);
+  EXPECT_TRUE(file.Download());
+  EXPECT_EQ("<a/>", dirs.local.Read("kxziziziro_007.xml"));
+  // A second download replaces the copy.
+  dirs.share.Write("kxziziziro_007.xml", "<b/>");
+  EXPECT_TRUE(file.Download());
+  EXPECT_EQ("<b/>", dirs.local.Read("kxziziziro_007.xml"));
+  EXPECT_EQ(0, log_.messages);
+}
+
+TEST_F(ConfigFileTest, FailedDownloadsKeepTheEarlierCopyWhole) {
+  const std::string earlier = "<config>earlier copy</config>";
+  dirs.local.Write("kxziziziro_007.xml", earlier);
+  ConfigFile file("kxziziziro_", 7);
+
+  // The master copy is missing.
+  EXPECT_FALSE(file.Download());
+  EXPECT_EQ(earlier, dirs.local.Read("kxziziziro_007.xml"));
+
+  // The share is unreachable.
+  ConfigServer::SetShareDirectory(dirs.share.File("no-such-share"));
+  dirs.share.Write("kxziziziro_007.xml", "<new/>");
+  EXPECT_FALSE(file.Download());
+  EXPECT_EQ(earlier, dirs.local.Read("kxziziziro_007.xml"));
+
+  // The master copy is a directory, which cannot be read as a file.
+  ConfigServer::SetShareDirectory(dirs.share.Path());
+  wxMkdir(dirs.share.File("kxziziziro_008.xml"));
+  dirs.local.Write("kxziziziro_008.xml", earlier);
+  EXPECT_FALSE(ConfigFile("kxziziziro_", 8).Download());
+  EXPECT_EQ(earlier, dirs.local.Read("kxziziziro_008.xml"));
+
+  EXPECT_EQ(0, log_.messages);
+  // No temporary file is left behind.
+  wxArrayString left;
+  wxDir::GetAllFiles(dirs.local.Path(), &left);
+  EXPECT_EQ(2u, left.size());
+}
+
+TEST_F(ConfigFileTest, UnwritableLocalDirectoryFails) {
+  dirs.share.Write("kxziziziro_007.xml", "<a/>");
+  // A path below a regular file cannot be written, even by root.
+  dirs.local.Write("plain", "x");
+  GetClient()->SetConfigPath(dirs.local.File("plain"));
+  EXPECT_FALSE(ConfigFile("kxziziziro_", 7).Download());
+  GetClient()->SetConfigPath(dirs.local.File("missing-dir"));
+  EXPECT_FALSE(ConfigFile("kxziziziro_", 7).Download());
+  EXPECT_EQ(0, log_.messages);
+}
+
+TEST_F(ConfigFileTest, ParseNeedsAWellFormedDocumentWithARoot) {
+  const struct {
+    const char* content;  // null: no file at all
+    bool ok;
+  } cases[] = {
+      {nullptr, false},
+      {"", false},
+      {"not xml", false},
+      {"<a><b></a>", false},
+      {"<?xml version=\"1.0\"?>", false},
+      {"<root/>", true},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r n=\"\xe9\"/>", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content ? c.content : "(missing)");
+    std::remove(dirs.local.File("kxziziziro_009.xml").fn_str());
+    if (c.content) dirs.local.Write("kxziziziro_009.xml", c.content);
+    wxXmlDocument doc;
+    EXPECT_EQ(c.ok, ConfigFile("kxziziziro_", 9).Parse(&doc));
+  }
+  EXPECT_EQ(0, log_.messages);
+}
+
+class Recording : public LoadObserver {
+ public:
+  std::vector<Skip> skips;
+  void OnSkip(const Skip& skip) override { skips.push_back(skip); }
+};
+
+TEST_F(ConfigFileTest, LaterSectionsOfANameAreReportedWithTheirLine) {
+  dirs.local.Write("kxziziziro_001.xml",
+                   "<r>\n<Networks/>\n<text/>\n<NETWORKS/>\n</r>");
+  wxXmlDocument doc;
+  ConfigFile file("kxziziziro_", 1);
+  ASSERT_TRUE(file.Parse(&doc));
+  Recording observer;
+  LoadObserver::Install(&observer);
+  wxXmlNode* section = kxz::XmlRead::FindSection(doc.GetRoot(), "networks");
+  LoadObserver::Install(nullptr);
+  ASSERT_NE(nullptr, section);
+  EXPECT_EQ(2, section->GetLineNumber());
+  ASSERT_EQ(1u, observer.skips.size());
+  EXPECT_EQ(LoadObserver::DUPLICATE_SECTION, observer.skips[0].reason);
+  EXPECT_EQ(4, observer.skips[0].line);
+  EXPECT_EQ(wxString("NETWORKS"), observer.skips[0].element);
+  EXPECT_EQ(file.LoadPath(), observer.skips[0].file);
+  // "text" is an element here, not the name of a text node.
+  EXPECT_NE(nullptr, kxz::XmlRead::FindSection(doc.GetRoot(), "TEXT"));
+}
+
+TEST(XmlRead, ContentAndAttributes) {
+  wxXmlDocument doc;
+  wxStringInputStream in(
+      "<r a=\"\" b=\"x\"><!--c--><![CDATA[1,2]]>tail</r>");
+  ASSERT_TRUE(doc.Load(in));
+  const wxXmlNode* r = doc.GetRoot();
+  EXPECT_EQ(wxString("1,2"), kxz::XmlRead::Content(r));
+  EXPECT_EQ(wxString(""), kxz::XmlRead::Attribute(r, "a", "def"));
+  EXPECT_EQ(wxString("def"), kxz::XmlRead::Attribute(r, "A", "def"));
+  EXPECT_EQ(wxString("x"), kxz::XmlRead::Attribute(r, "b"));
+  EXPECT_TRUE(kxz::XmlRead::NameIs(r, "R"));
+  EXPECT_FALSE(kxz::XmlRead::NameIsExactly(r, "R"));
+  EXPECT_TRUE(kxz::XmlRead::NameIsExactly(r, "r"));
+}
+
+}  // namespace

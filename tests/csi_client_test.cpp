@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TestFiles.h"
+#include "csi/CSIClient.h"
+
+namespace {
+
+struct Received {
+  wxEventType type;
+  unsigned long device, slot, index;
+  long data;
+  bool on;
+};
+
+class Recorder : public wxEvtHandler {
+ public:
+  Recorder() {
+    Connect(wxID_ANY, wxID_ANY, wxEVT_NI_INFO,
+            wxNIEventHandler(Recorder::OnEvent));
+    Connect(wxID_ANY, wxID_ANY, wxEVT_NI_GPI,
+            wxNIEventHandler(Recorder::OnEvent));
+  }
+  std::vector<Received> got;
+
+ private:
+  void OnEvent(wxNIEvent& e) {
+    got.push_back({e.GetEventType(), e.GetDevice(), e.GetSlot(), e.GetIndex(),
+                   e.GetDataAsInteger(), e.IsGPIOn()});
+  }
+};
+
+class CSIClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override { GetClient()->Reset(); }
+  void TearDown() override {
+    ProcessPendingEvents();
+    GetClient()->Reset();
+  }
+  CSIClient* client = GetClient();
+};
+
+TEST_F(CSIClientTest, IsOneObjectWithDefaults) {
+  EXPECT_EQ(client, GetClient());
+  EXPECT_EQ(wxString("."), client->GetConfigPath());
+  EXPECT_EQ(0ul, client->GetWorkstation());
+  client->SetConfigPath("/tmp/x");
+  client->SetWorkstation(7);
+  EXPECT_EQ(wxString("/tmp/x"), client->GetConfigPath());
+  EXPECT_EQ(7ul, client->GetWorkstation());
+  client->Reset();
+  EXPECT_EQ(wxString("."), client->GetConfigPath());
+  EXPECT_EQ(0ul, client->GetWorkstation());
+}
+
+TEST_F(CSIClientTest, ChangesAreQueuedUntilPendingEventsRun) {
+  Recorder r;
+  client->Register(&r, 10, 5, 7, false);
+  client->SetInfo(10, 6, -3);
+  client->SetGpi(10, 7, true);
+  EXPECT_TRUE(r.got.empty());
+  ProcessPendingEvents();
+  ASSERT_EQ(2u, r.got.size());
+  EXPECT_EQ(wxEVT_NI_INFO, r.got[0].type);
+  EXPECT_EQ(10ul, r.got[0].device);
+  EXPECT_EQ(6ul, r.got[0].slot);
+  EXPECT_EQ(-3l, r.got[0].data);
+  EXPECT_EQ(wxEVT_NI_GPI, r.got[1].type);
+  EXPECT_EQ(7ul, r.got[1].index);
+  EXPECT_TRUE(r.got[1].on);
+}
+
+TEST_F(CSIClientTest, OnlyCoveredNumbersReachAHandlerOnce) {
+  Recorder twice, other, reversed;
+  client->Register(&twice, 10, 5, 7, false);
+  client->Register(&twice, 10, 6, 6, false);
+  client->Register(&other, 11, 5, 7, false);
+  client->Register(&reversed, 10, 7, 5, false);
+  client->SetInfo(10, 6, 1);  // twice only, once
+  client->SetInfo(10, 8, 1);  // outside every range
+  client->SetInfo(12, 6, 1);  // nobody's device
+  ProcessPendingEvents();
+  EXPECT_EQ(1u, twice.got.size());
+  EXPECT_TRUE(other.got.empty());
+  EXPECT_TRUE(reversed.got.empty());
+}
+
+TEST_F(CSIClientTest, PollsAnswerCurrentValuesForEveryNumber) {
+  Recorder r;
+  client->Register(&r, 3, 0, 4294967295ul, false);
+  client->SetInfo(3, 4294967295ul, 42);
+  client->SetGpi(3, 1, true);
+  ProcessPendingEvents();
+  r.got.clear();
+
+  client->InfoPoll(3, 4294967294ul, 4294967295ul, 0, false);
+  client->GpiPoll(3, 0, 1, 0, false);
+  client->InfoPoll(3, 9, 8, 0, false);  // first above last: nothing
+  ProcessPendingEvents();
+  ASSERT_EQ(4u, r.got.size());
+  EXPECT_EQ(4294967294ul, r.got[0].slot);
+  EXPECT_EQ(0l, r.got[0].data);  // never set
+  EXPECT_EQ(4294967295ul, r.got[1].slot);
+  EXPECT_EQ(42l, r.got[1].data);
+  EXPECT_EQ(0ul, r.got[2].index);
+  EXPECT_FALSE(r.got[2].on);
+  EXPECT_EQ(1ul, r.got[3].index);
+  EXPECT_TRUE(r.got[3].on);
+}
+
+TEST_F(CSIClientTest, UnregisterAllDropsWhatWasQueued) {
+  Recorder gone, stays;
+  client->Register(&gone, 1, 1, 1, false);
+  client->Register(&gone, 2, 1, 1, false);
+  client->Register(&stays, 1, 1, 1, false);
+  client->SetInfo(1, 1, 5);
+  client->Unregister(&gone, 0, 0, 0);
+  client->SetInfo(2, 1, 5);
+  ProcessPendingEvents();
+  EXPECT_TRUE(gone.got.empty());
+  EXPECT_EQ(1u, stays.got.size());
+  client->Unregister(&gone, 0, 0, 0);  // harmless without registrations
+}
+
+TEST_F(CSIClientTest, UnregisterOfARangeEndsOnlyThatRange) {
+  Recorder r;
+  client->Register(&r, 1, 1, 1, false);
+  client->Register(&r, 1, 5, 6, false);
+  client->Unregister(&r, 1, 5, 6);
+  client->SetInfo(1, 5, 0);
+  client->SetInfo(1, 1, 0);
+  ProcessPendingEvents();
+  ASSERT_EQ(1u, r.got.size());
+  EXPECT_EQ(1ul, r.got[0].slot);
+}
+
+TEST_F(CSIClientTest, LogsEveryCallInOrder) {
+  Recorder r;
+  client->Register(&r, 1, 2, 3, false);
+  client->InfoPoll(4, 5, 6, 0, false);
+  client->GpiPoll(7, 8, 9, 0, false);
+  client->Unregister(&r, 0, 0, 0);
+  client->SetInfo(1, 2, 3);  // a control, not a call
+  const std::vector<CSICall>& calls = client->GetCalls();
+  ASSERT_EQ(4u, calls.size());
+  EXPECT_EQ(CSICall::REGISTER, calls[0].kind);
+  EXPECT_EQ(&r, calls[0].handler);
+  EXPECT_EQ(1ul, calls[0].device);
+  EXPECT_EQ(2ul, calls[0].first);
+  EXPECT_EQ(3ul, calls[0].last);
+  EXPECT_EQ(CSICall::INFO_POLL, calls[1].kind);
+  EXPECT_EQ(nullptr, calls[1].handler);
+  EXPECT_EQ(CSICall::GPI_POLL, calls[2].kind);
+  EXPECT_EQ(9ul, calls[2].last);
+  EXPECT_EQ(CSICall::UNREGISTER, calls[3].kind);
+  client->ClearCalls();
+  EXPECT_TRUE(client->GetCalls().empty());
+}
+
+TEST_F(CSIClientTest, HandlersMayChangeValuesWhileEventsRun) {
+  // A handler that answers an event with another change: the answer arrives
+  // in a later round of the same processing, never recursively.
+  class Echo : public wxEvtHandler {
+   public:
+    Echo() {
+      Connect(wxID_ANY, wxID_ANY, wxEVT_NI_INFO, wxNIEventHandler(Echo::On));
+    }
+    int seen = 0;
+
+   private:
+    void On(wxNIEvent& e) {
+      if (++seen == 1) GetClient()->SetInfo(e.GetDevice(), e.GetSlot(), 2);
+    }
+  } echo;
+  client->Register(&echo, 1, 1, 1, false);
+  client->SetInfo(1, 1, 1);
+  ProcessPendingEvents();
+  EXPECT_EQ(2, echo.seen);
+}
+
+TEST(wxNIEvent, CloneCopiesEveryField) {
+  wxNIEvent e(wxEVT_NI_GPI, 3);
+  e.SetDevice(1);
+  e.SetSlot(2);
+  e.SetIndex(4);
+  e.SetDataAsInteger(-5);
+  e.SetGPIOn(true);
+  wxEvent* copy = e.Clone();
+  wxNIEvent* c = dynamic_cast<wxNIEvent*>(copy);
+  ASSERT_NE(nullptr, c);
+  EXPECT_EQ(wxEVT_NI_GPI, c->GetEventType());
+  EXPECT_EQ(3, c->GetId());
+  EXPECT_EQ(1ul, c->GetDevice());
+  EXPECT_EQ(2ul, c->GetSlot());
+  EXPECT_EQ(4ul, c->GetIndex());
+  EXPECT_EQ(-5l, c->GetDataAsInteger());
+  EXPECT_TRUE(c->IsGPIOn());
+  delete copy;
+}
+
+}  // namespace
