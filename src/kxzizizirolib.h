@@ -15,6 +15,10 @@
 #include "csi/wxNIEvent.h"
 
 // Switching configuration
+#include "switching/Source.h"
+#include "switching/SourcePlatform.h"
+#include "switching/Workstation.h"
+#include "switching/md5.h"
 
 // MCR panel configuration
 

@@ -12,6 +12,7 @@ if(internal)
 endif()
 foreach(expected IN ITEMS "GetClient()" "CSIClient::Register" "wxNIEvent::Clone"
                           "ConfigServer::SetHost" "LoadObserver::Install"
+                          "md5::k" "Workstation::SetNetworks"
                           ${EXTRA_EXPECTED})
   string(FIND "${symbols}" "${expected}" at)
   if(at EQUAL -1)

@@ -31,7 +31,8 @@ class KXZ_API Workstation {
   unsigned long GetId() const;
 
   // Takes ownership and returns true when no platform of the type is held;
-  // otherwise returns false and the platform stays with the caller.
+  // otherwise, or for a null platform, returns false and the platform stays
+  // with the caller.
   bool AddSourcePlatform(const wxString& type, SourcePlatform* platform);
   // GetSourcePlatformEnd() when no platform of the type is held.
   SourcePlatformMap::const_iterator GetSourcePlatform(

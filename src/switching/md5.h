@@ -3,6 +3,7 @@
 #ifndef KXZ_SWITCHING_MD5_H
 #define KXZ_SWITCHING_MD5_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <wx/string.h>
@@ -34,6 +35,9 @@ class KXZ_API md5 {
  private:
   // The per-step rotation amounts, in step order.
   static const unsigned int r[64];
+
+  // Runs the 64 steps over count whole 64-byte blocks, adding to A..D.
+  void ProcessBlocks(const unsigned char* data, size_t count);
 };
 
 #endif  // KXZ_SWITCHING_MD5_H

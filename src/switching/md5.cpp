@@ -1,0 +1,203 @@
+#include "switching/md5.h"
+
+#include <string.h>
+
+#include <wx/strconv.h>
+
+const uint32_t md5::k[64] = {
+    0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a,
+    0xa8304613, 0xfd469501, 0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be,
+    0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821, 0xf61e2562, 0xc040b340,
+    0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
+    0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8,
+    0x676f02d9, 0x8d2a4c8a, 0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c,
+    0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70, 0x289b7ec6, 0xeaa127fa,
+    0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
+    0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92,
+    0xffeff47d, 0x85845dd1, 0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1,
+    0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
+
+const unsigned int md5::r[64] = {
+    7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
+    5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
+    4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
+    6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
+
+namespace {
+
+const size_t kBlock = 64;
+
+inline uint32_t Rotate(uint32_t x, unsigned int n) {
+  return (x << n) | (x >> (32 - n));
+}
+
+// Byte by byte, so the digest does not depend on the host's byte order or on
+// the alignment of the caller's buffer; compilers turn it into one load.
+inline uint32_t LoadWord(const unsigned char* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+         uint32_t(p[3]) << 24;
+}
+
+inline void StoreWord(uint32_t word, unsigned char* p) {
+  p[0] = static_cast<unsigned char>(word);
+  p[1] = static_cast<unsigned char>(word >> 8);
+  p[2] = static_cast<unsigned char>(word >> 16);
+  p[3] = static_cast<unsigned char>(word >> 24);
+}
+
+}  // namespace
+
+// The steps are written out with constant indexes so that the table entries
+// fold into immediates; a loop over the tables runs markedly slower.
+#define KXZ_MD5_F(x, y, z) ((z) ^ ((x) & ((y) ^ (z))))
+#define KXZ_MD5_G(x, y, z) ((y) ^ ((z) & ((x) ^ (y))))
+#define KXZ_MD5_H(x, y, z) ((x) ^ (y) ^ (z))
+#define KXZ_MD5_I(x, y, z) ((y) ^ ((x) | ~(z)))
+#define KXZ_MD5_STEP(f, a, b, c, d, i, word) \
+  a = b + Rotate(a + f(b, c, d) + (word) + k[i], r[i])
+
+void md5::ProcessBlocks(const unsigned char* data, size_t count) {
+  uint32_t a = A, b = B, c = C, d = D;
+  for (; count != 0; --count, data += kBlock) {
+    uint32_t x[16];
+    for (int i = 0; i < 16; ++i) x[i] = LoadWord(data + 4 * i);
+    const uint32_t aa = a, bb = b, cc = c, dd = d;
+
+    KXZ_MD5_STEP(KXZ_MD5_F, a, b, c, d, 0, x[0]);
+    KXZ_MD5_STEP(KXZ_MD5_F, d, a, b, c, 1, x[1]);
+    KXZ_MD5_STEP(KXZ_MD5_F, c, d, a, b, 2, x[2]);
+    KXZ_MD5_STEP(KXZ_MD5_F, b, c, d, a, 3, x[3]);
+    KXZ_MD5_STEP(KXZ_MD5_F, a, b, c, d, 4, x[4]);
+    KXZ_MD5_STEP(KXZ_MD5_F, d, a, b, c, 5, x[5]);
+    KXZ_MD5_STEP(KXZ_MD5_F, c, d, a, b, 6, x[6]);
+    KXZ_MD5_STEP(KXZ_MD5_F, b, c, d, a, 7, x[7]);
+    KXZ_MD5_STEP(KXZ_MD5_F, a, b, c, d, 8, x[8]);
+    KXZ_MD5_STEP(KXZ_MD5_F, d, a, b, c, 9, x[9]);
+    KXZ_MD5_STEP(KXZ_MD5_F, c, d, a, b, 10, x[10]);
+    KXZ_MD5_STEP(KXZ_MD5_F, b, c, d, a, 11, x[11]);
+    KXZ_MD5_STEP(KXZ_MD5_F, a, b, c, d, 12, x[12]);
+    KXZ_MD5_STEP(KXZ_MD5_F, d, a, b, c, 13, x[13]);
+    KXZ_MD5_STEP(KXZ_MD5_F, c, d, a, b, 14, x[14]);
+    KXZ_MD5_STEP(KXZ_MD5_F, b, c, d, a, 15, x[15]);
+
+    KXZ_MD5_STEP(KXZ_MD5_G, a, b, c, d, 16, x[1]);
+    KXZ_MD5_STEP(KXZ_MD5_G, d, a, b, c, 17, x[6]);
+    KXZ_MD5_STEP(KXZ_MD5_G, c, d, a, b, 18, x[11]);
+    KXZ_MD5_STEP(KXZ_MD5_G, b, c, d, a, 19, x[0]);
+    KXZ_MD5_STEP(KXZ_MD5_G, a, b, c, d, 20, x[5]);
+    KXZ_MD5_STEP(KXZ_MD5_G, d, a, b, c, 21, x[10]);
+    KXZ_MD5_STEP(KXZ_MD5_G, c, d, a, b, 22, x[15]);
+    KXZ_MD5_STEP(KXZ_MD5_G, b, c, d, a, 23, x[4]);
+    KXZ_MD5_STEP(KXZ_MD5_G, a, b, c, d, 24, x[9]);
+    KXZ_MD5_STEP(KXZ_MD5_G, d, a, b, c, 25, x[14]);
+    KXZ_MD5_STEP(KXZ_MD5_G, c, d, a, b, 26, x[3]);
+    KXZ_MD5_STEP(KXZ_MD5_G, b, c, d, a, 27, x[8]);
+    KXZ_MD5_STEP(KXZ_MD5_G, a, b, c, d, 28, x[13]);
+    KXZ_MD5_STEP(KXZ_MD5_G, d, a, b, c, 29, x[2]);
+    KXZ_MD5_STEP(KXZ_MD5_G, c, d, a, b, 30, x[7]);
+    KXZ_MD5_STEP(KXZ_MD5_G, b, c, d, a, 31, x[12]);
+
+    KXZ_MD5_STEP(KXZ_MD5_H, a, b, c, d, 32, x[5]);
+    KXZ_MD5_STEP(KXZ_MD5_H, d, a, b, c, 33, x[8]);
+    KXZ_MD5_STEP(KXZ_MD5_H, c, d, a, b, 34, x[11]);
+    KXZ_MD5_STEP(KXZ_MD5_H, b, c, d, a, 35, x[14]);
+    KXZ_MD5_STEP(KXZ_MD5_H, a, b, c, d, 36, x[1]);
+    KXZ_MD5_STEP(KXZ_MD5_H, d, a, b, c, 37, x[4]);
+    KXZ_MD5_STEP(KXZ_MD5_H, c, d, a, b, 38, x[7]);
+    KXZ_MD5_STEP(KXZ_MD5_H, b, c, d, a, 39, x[10]);
+    KXZ_MD5_STEP(KXZ_MD5_H, a, b, c, d, 40, x[13]);
+    KXZ_MD5_STEP(KXZ_MD5_H, d, a, b, c, 41, x[0]);
+    KXZ_MD5_STEP(KXZ_MD5_H, c, d, a, b, 42, x[3]);
+    KXZ_MD5_STEP(KXZ_MD5_H, b, c, d, a, 43, x[6]);
+    KXZ_MD5_STEP(KXZ_MD5_H, a, b, c, d, 44, x[9]);
+    KXZ_MD5_STEP(KXZ_MD5_H, d, a, b, c, 45, x[12]);
+    KXZ_MD5_STEP(KXZ_MD5_H, c, d, a, b, 46, x[15]);
+    KXZ_MD5_STEP(KXZ_MD5_H, b, c, d, a, 47, x[2]);
+
+    KXZ_MD5_STEP(KXZ_MD5_I, a, b, c, d, 48, x[0]);
+    KXZ_MD5_STEP(KXZ_MD5_I, d, a, b, c, 49, x[7]);
+    KXZ_MD5_STEP(KXZ_MD5_I, c, d, a, b, 50, x[14]);
+    KXZ_MD5_STEP(KXZ_MD5_I, b, c, d, a, 51, x[5]);
+    KXZ_MD5_STEP(KXZ_MD5_I, a, b, c, d, 52, x[12]);
+    KXZ_MD5_STEP(KXZ_MD5_I, d, a, b, c, 53, x[3]);
+    KXZ_MD5_STEP(KXZ_MD5_I, c, d, a, b, 54, x[10]);
+    KXZ_MD5_STEP(KXZ_MD5_I, b, c, d, a, 55, x[1]);
+    KXZ_MD5_STEP(KXZ_MD5_I, a, b, c, d, 56, x[8]);
+    KXZ_MD5_STEP(KXZ_MD5_I, d, a, b, c, 57, x[15]);
+    KXZ_MD5_STEP(KXZ_MD5_I, c, d, a, b, 58, x[6]);
+    KXZ_MD5_STEP(KXZ_MD5_I, b, c, d, a, 59, x[13]);
+    KXZ_MD5_STEP(KXZ_MD5_I, a, b, c, d, 60, x[4]);
+    KXZ_MD5_STEP(KXZ_MD5_I, d, a, b, c, 61, x[11]);
+    KXZ_MD5_STEP(KXZ_MD5_I, c, d, a, b, 62, x[2]);
+    KXZ_MD5_STEP(KXZ_MD5_I, b, c, d, a, 63, x[9]);
+
+    a += aa;
+    b += bb;
+    c += cc;
+    d += dd;
+  }
+  A = a;
+  B = b;
+  C = c;
+  D = d;
+}
+
+#undef KXZ_MD5_STEP
+#undef KXZ_MD5_I
+#undef KXZ_MD5_H
+#undef KXZ_MD5_G
+#undef KXZ_MD5_F
+
+void md5::md5Hash(unsigned char* data, unsigned int length) {
+  A = 0x67452301;
+  B = 0xefcdab89;
+  C = 0x98badcfe;
+  D = 0x10325476;
+
+  // Whole blocks are read where they lie; only the tail is copied and padded,
+  // so the input is never written and no size computation can wrap.
+  const size_t whole = length / kBlock;
+  if (whole != 0) ProcessBlocks(data, whole);
+
+  const size_t rest = length - whole * kBlock;
+  unsigned char tail[2 * kBlock] = {};
+  if (rest != 0) memcpy(tail, data + whole * kBlock, rest);
+  tail[rest] = 0x80;
+  // The 0x80 byte and the 8 length bytes must fit after the rest.
+  const size_t tailLength = rest + 1 + 8 <= kBlock ? kBlock : 2 * kBlock;
+  const uint64_t bits = uint64_t(length) * 8;
+  StoreWord(static_cast<uint32_t>(bits), tail + tailLength - 8);
+  StoreWord(static_cast<uint32_t>(bits >> 32), tail + tailLength - 4);
+  ProcessBlocks(tail, tailLength / kBlock);
+}
+
+wxString md5::md5Hash(const wxString& text) {
+  // Locale encodings never turn a character other than NUL into a zero byte,
+  // so cutting the text at its first NUL cuts the bytes at their first zero.
+  const wxString digested = text.BeforeFirst(wxUniChar(0));
+  wxCharBuffer bytes;
+  if (!digested.empty()) {
+    bytes = digested.mb_str(wxConvLibc);
+    // The locale's encoding lacks a character of the text: the conversion
+    // yields nothing, so the UTF-8 form stands in rather than digesting an
+    // empty text that every unconvertible PIN would match.
+    if (bytes.data() == nullptr || bytes.data()[0] == '\0')
+      bytes = digested.utf8_str();
+  }
+  const char* start = bytes.data() ? bytes.data() : "";
+  md5Hash(reinterpret_cast<unsigned char*>(const_cast<char*>(start)),
+          static_cast<unsigned int>(strlen(start)));
+
+  static const char kHex[] = "0123456789abcdef";
+  char hex[33];
+  const uint32_t words[4] = {A, B, C, D};
+  for (int w = 0; w < 4; ++w) {
+    for (int i = 0; i < 4; ++i) {
+      const unsigned int byte = (words[w] >> (8 * i)) & 0xff;
+      hex[8 * w + 2 * i] = kHex[byte >> 4];
+      hex[8 * w + 2 * i + 1] = kHex[byte & 0xf];
+    }
+  }
+  hex[32] = '\0';
+  return wxString::FromAscii(hex);
+}
