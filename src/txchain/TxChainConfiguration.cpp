@@ -1,0 +1,104 @@
+#include "txchain/TxChainConfiguration.h"
+
+#include <cstdint>
+#include <memory>
+
+#include <wx/xml/xml.h>
+
+#include "common/ConfigFile.h"
+#include "common/LoadReport.h"
+#include "common/NumberText.h"
+#include "common/XmlRead.h"
+#include "txchain/kxRadioNetwork.h"
+
+using kxz::LoadReport;
+using kxz::NumberText;
+using kxz::XmlRead;
+
+namespace {
+
+const char kPrefix[] = "kxziziziro_chains_";
+
+void SkipUnknown(const wxXmlNode* child) {
+  if (child->GetType() == wxXML_ELEMENT_NODE) {
+    LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
+  }
+}
+
+}  // namespace
+
+TxChainConfiguration* TxChainConfiguration::Get() {
+  static TxChainConfiguration instance;
+  return &instance;
+}
+
+TxChainConfiguration::TxChainConfiguration() {}
+
+TxChainConfiguration::~TxChainConfiguration() { Clear(); }
+
+bool TxChainConfiguration::DownloadConfiguration(unsigned long number) {
+  Clear();
+  return kxz::ConfigFile(kPrefix, number).Download();
+}
+
+bool TxChainConfiguration::LoadConfiguration(unsigned long number) {
+  wxXmlDocument document;
+  if (!kxz::ConfigFile(kPrefix, number).Parse(&document)) return false;
+  const wxXmlNode* root = document.GetRoot();
+  LoadReport::UnknownAttributes(root, {});
+  for (wxXmlNode* router = root->GetChildren(); router;
+       router = router->GetNext()) {
+    if (!XmlRead::NameIsExactly(router, "txrouter")) {
+      SkipUnknown(router);
+      continue;
+    }
+    LoadReport::UnknownAttributes(router, {"alarm_p", "alarm_q", "nws"});
+    const unsigned long alarm_p =
+        NumberText::ReadLenient(XmlRead::Attribute(router, "alarm_p", "22"));
+    const unsigned long alarm_q =
+        NumberText::ReadLenient(XmlRead::Attribute(router, "alarm_q", "322"));
+    const unsigned long nws =
+        NumberText::ReadLenient(XmlRead::Attribute(router, "nws", "28"));
+    for (wxXmlNode* node = router->GetChildren(); node;
+         node = node->GetNext()) {
+      if (!XmlRead::NameIs(node, "network")) {
+        SkipUnknown(node);
+        continue;
+      }
+      const wxString text = XmlRead::Attribute(node, "id");
+      unsigned long id = 0;
+      if (!NumberText::ReadStrict(text, &id)) {
+        LoadReport::Skip(node, LoadObserver::NOT_A_NUMBER, "id", text);
+        continue;
+      }
+      const bool taken = networks_.count(id) != 0;
+      if (taken) LoadReport::Skip(node, LoadObserver::DUPLICATE, "id", text);
+      // A network of a taken id is still read, so that what is wrong inside
+      // it is reported too, and then dropped with its platforms.
+      std::unique_ptr<kxRadioNetwork> network(new kxRadioNetwork);
+      network->LoadNetwork(node, alarm_p, alarm_q, nws);
+      if (!taken) networks_[id] = network.release();
+    }
+  }
+  return true;
+}
+
+void TxChainConfiguration::Clear() {
+  for (auto& entry : networks_) delete entry.second;
+  networks_.clear();
+}
+
+TxChainConfiguration::RadioNetworkMap::const_iterator
+TxChainConfiguration::GetRadioNetworksBegin() const {
+  return networks_.begin();
+}
+
+TxChainConfiguration::RadioNetworkMap::const_iterator
+TxChainConfiguration::GetRadioNetworksEnd() const {
+  return networks_.end();
+}
+
+TxChainConfiguration::RadioNetworkMap::const_iterator
+TxChainConfiguration::FindRadioNetwork(unsigned long id) const {
+  return networks_.find(static_cast<uint32_t>(id));
+}

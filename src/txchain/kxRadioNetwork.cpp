@@ -1,0 +1,71 @@
+#include "txchain/kxRadioNetwork.h"
+
+#include <cstdint>
+#include <memory>
+
+#include <wx/xml/xml.h>
+
+#include "common/LoadReport.h"
+#include "common/XmlRead.h"
+#include "txchain/kxRadioPlatform.h"
+
+using kxz::LoadReport;
+using kxz::XmlRead;
+
+kxRadioNetwork::kxRadioNetwork() : split_(false) {}
+
+kxRadioNetwork::~kxRadioNetwork() {
+  for (auto& entry : platforms_) delete entry.second;
+}
+
+void kxRadioNetwork::LoadNetwork(wxXmlNode* node, unsigned long alarm_p_device,
+                                 unsigned long alarm_q_device,
+                                 unsigned long nws_device) {
+  LoadReport::UnknownAttributes(node, {"id", "label", "split"});
+  label_ = XmlRead::Attribute(node, "label");
+  split_ = XmlRead::Attribute(node, "split", "false") == "true";
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (!XmlRead::NameIsExactly(child, "platform")) {
+      if (child->GetType() == wxXML_ELEMENT_NODE) {
+        LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
+      }
+      continue;
+    }
+    std::unique_ptr<kxRadioPlatform> platform(
+        new kxRadioPlatform(alarm_p_device, alarm_q_device, nws_device));
+    platform->LoadPlatform(child);
+    const unsigned long id = platform->GetId();
+    if (platforms_.count(id) != 0) {
+      LoadReport::Skip(child, LoadObserver::DUPLICATE, "id",
+                       XmlRead::Attribute(child, "id"));
+      continue;
+    }
+    platforms_[id] = platform.release();
+  }
+}
+
+const wxString& kxRadioNetwork::GetLabel() const { return label_; }
+
+bool kxRadioNetwork::IsSplit() const { return split_; }
+
+kxRadioNetwork::PlatformMap::const_iterator
+kxRadioNetwork::GetPlatformsBegin() const {
+  return platforms_.begin();
+}
+
+kxRadioNetwork::PlatformMap::const_iterator
+kxRadioNetwork::GetPlatformsEnd() const {
+  return platforms_.end();
+}
+
+kxRadioNetwork::PlatformMap::const_iterator kxRadioNetwork::FindPlatform(
+    unsigned long id) const {
+  return platforms_.find(static_cast<uint32_t>(id));
+}
+
+void kxRadioNetwork::SetPlatformsHandler(wxEvtHandler* handler) {
+  for (auto& entry : platforms_) entry.second->SetHandler(handler);
+}
+
+void kxRadioNetwork::SetPlatformHandler(const wxString&, wxEvtHandler*) {}

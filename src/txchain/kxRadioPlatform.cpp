@@ -1,0 +1,562 @@
+#include "txchain/kxRadioPlatform.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+#include <wx/xml/xml.h>
+
+#include "common/LoadReport.h"
+#include "common/NumberText.h"
+#include "common/XmlRead.h"
+#include "csi/CSIClient.h"
+
+using kxz::LoadReport;
+using kxz::NumberText;
+using kxz::XmlRead;
+
+namespace {
+
+unsigned long Lenient(const wxXmlNode* node, const char* attribute,
+                      const char* def) {
+  return NumberText::ReadLenient(XmlRead::Attribute(node, attribute, def));
+}
+
+// GPI numbers are 32-bit on the control system, so base + 1 and base + 2
+// wrap as they do there.
+unsigned long After(unsigned long base, unsigned int step) {
+  return static_cast<uint32_t>(base + step);
+}
+
+unsigned long As32(unsigned long value) {
+  return static_cast<uint32_t>(value);
+}
+
+// A driver of 0 stands for an absent device, which no event comes from.
+bool IsDevice(unsigned long driver, unsigned long device) {
+  return driver != 0 && driver == device;
+}
+
+void SkipUnknown(const wxXmlNode* child) {
+  if (child->GetType() == wxXML_ELEMENT_NODE) {
+    LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
+  }
+}
+
+// An element read for its attributes or text only: anything else in it is
+// passed over, and a checker hears of it.
+void CheckLeaf(const wxXmlNode* node,
+               std::initializer_list<const char*> known) {
+  if (!LoadReport::Active()) return;
+  LoadReport::UnknownAttributes(node, known);
+  for (const wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    SkipUnknown(child);
+  }
+}
+
+// In the order of the platform's monitoring points.
+struct MonitorFormat {
+  const char* name;
+  const char* first;
+  const char* second;
+};
+
+const MonitorFormat kMonitors[] = {
+    {"router", "p", "q"},    {"pre", "p", "q"},
+    {"dist", "pre", "post"}, {"post", "p", "q"},
+    {"tx_shelf", "p", "q"},  {"coder", "p", "q"},
+    {"decoder", "p", "q"},   {"check", "main", "alternate"},
+};
+
+}  // namespace
+
+kxRadioPlatform::kxRadioPlatform(unsigned long alarm_p_device,
+                                 unsigned long alarm_q_device,
+                                 unsigned long nws_device)
+    : handler_(nullptr),
+      id_(0),
+      alarm_p_device_(As32(alarm_p_device)),
+      alarm_q_device_(As32(alarm_q_device)),
+      nws_device_(As32(nws_device)),
+      main_reserve_slot_(0),
+      main_reserve_p_(0),
+      main_reserve_q_(0) {
+  Connect(wxID_ANY, wxID_ANY, wxEVT_NI_INFO,
+          wxNIEventHandler(kxRadioPlatform::OnTarnEvent));
+  Connect(wxID_ANY, wxID_ANY, wxEVT_NI_GPI,
+          wxNIEventHandler(kxRadioPlatform::OnTarnEvent));
+  Connect(wxID_ANY, wxID_ANY, wxEVT_NI_DB,
+          wxNIEventHandler(kxRadioPlatform::OnTarnEvent));
+}
+
+kxRadioPlatform::~kxRadioPlatform() {
+  GetClient()->Unregister(this, 0, 0, 0);
+}
+
+void kxRadioPlatform::LoadPlatform(wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {"id"});
+  id_ = Lenient(node, "id", "0");
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (XmlRead::NameIsExactly(child, "mr_selected")) {
+      CheckLeaf(child, {"index"});
+      main_reserve_slot_ = Lenient(child, "index", "0");
+    } else if (XmlRead::NameIsExactly(child, "dcs_p")) {
+      LoadDcs(child, dcs_p_);
+    } else if (XmlRead::NameIsExactly(child, "dcs_q")) {
+      LoadDcs(child, dcs_q_);
+    } else if (XmlRead::NameIsExactly(child, "tx_shelves")) {
+      LoadTxShelves(child);
+    } else if (XmlRead::NameIsExactly(child, "bcd_co")) {
+      LoadBCDChangeOvers(child);
+    } else if (XmlRead::NameIsExactly(child, "monitoring")) {
+      LoadMonitoring(child);
+    } else {
+      SkipUnknown(child);
+    }
+  }
+}
+
+void kxRadioPlatform::LoadDcs(wxXmlNode* node, dcs& record) {
+  LoadReport::UnknownAttributes(node, {"driver"});
+  record.driver = Lenient(node, "driver", "0");
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    unsigned long* slot = nullptr;
+    if (XmlRead::NameIsExactly(child, "input")) {
+      slot = &record.input_slot;
+    } else if (XmlRead::NameIsExactly(child, "trigger")) {
+      slot = &record.trigger_slot;
+    } else if (XmlRead::NameIsExactly(child, "countdown")) {
+      slot = &record.countdown_slot;
+    } else if (XmlRead::NameIsExactly(child, "ecd")) {
+      slot = &record.ecd_slot;
+    }
+    if (!slot) {
+      SkipUnknown(child);
+      continue;
+    }
+    CheckLeaf(child, {});
+    *slot = NumberText::ReadLenient(XmlRead::Content(child));
+  }
+}
+
+void kxRadioPlatform::LoadTxShelves(wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {});
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    txshelf* shelf = XmlRead::NameIsExactly(child, "p")   ? &tx_shelf_p_
+                     : XmlRead::NameIsExactly(child, "q") ? &tx_shelf_q_
+                                                          : nullptr;
+    if (!shelf) {
+      SkipUnknown(child);
+      continue;
+    }
+    CheckLeaf(child, {"revertive_driver", "revertive_base", "command_driver",
+                      "command_base"});
+    static const char* const kDrivers[2] = {"revertive_driver",
+                                            "command_driver"};
+    static const char* const kBases[2] = {"revertive_base", "command_base"};
+    for (int group = 0; group < 2; ++group) {
+      shelf->driver[group] = Lenient(child, kDrivers[group], "0");
+      shelf->local_gpi[group] = Lenient(child, kBases[group], "0");
+      shelf->remote_gpi[group] = After(shelf->local_gpi[group], 1);
+      shelf->forced_gpi[group] = After(shelf->local_gpi[group], 2);
+    }
+  }
+}
+
+void kxRadioPlatform::LoadBCDChangeOvers(wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {});
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    bcd_co* record = XmlRead::NameIsExactly(child, "p")   ? &bcd_[true]
+                     : XmlRead::NameIsExactly(child, "q") ? &bcd_[false]
+                                                          : nullptr;
+    if (!record) {
+      SkipUnknown(child);
+      continue;
+    }
+    CheckLeaf(child, {"revertive_driver", "q_selected", "command_driver",
+                      "pref_q", "force_p", "force_q"});
+    record->revertive_driver = Lenient(child, "revertive_driver", "0");
+    record->q_selected_gpi = Lenient(child, "q_selected", "0");
+    record->command_driver = Lenient(child, "command_driver", "0");
+    record->prefer_q_gpi = Lenient(child, "pref_q", "0");
+    record->force_p_gpi = Lenient(child, "force_p", "0");
+    record->force_q_gpi = Lenient(child, "force_q", "0");
+  }
+}
+
+void kxRadioPlatform::LoadMonitoring(wxXmlNode* node) {
+  static_assert(sizeof kMonitors / sizeof kMonitors[0] == MONITORS,
+                "one format per monitoring point");
+  LoadReport::UnknownAttributes(node, {});
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    int point = 0;
+    while (point < MONITORS &&
+           !XmlRead::NameIsExactly(child, kMonitors[point].name)) {
+      ++point;
+    }
+    if (point == MONITORS) {
+      SkipUnknown(child);
+      continue;
+    }
+    const MonitorFormat& format = kMonitors[point];
+    CheckLeaf(child, {format.first, format.second, "driver"});
+    monitors_[point].first = Lenient(child, format.first, "");
+    monitors_[point].second = Lenient(child, format.second, "");
+    monitors_[point].driver = XmlRead::Attribute(child, "driver");
+  }
+}
+
+void kxRadioPlatform::SetHandler(wxEvtHandler* handler) {
+  handler_ = handler;
+  if (handler) {
+    Register();
+    Poll();
+  } else {
+    GetClient()->Unregister(this, 0, 0, 0);
+  }
+}
+
+void kxRadioPlatform::Register() {
+  const unsigned long mr = main_reserve_slot_;
+  GetClient()->Register(this, alarm_p_device_, mr, mr, false);
+  GetClient()->Register(this, alarm_q_device_, mr, mr, false);
+  for (int group = 0; group < 2; ++group) {
+    for (const txshelf* shelf : {&tx_shelf_p_, &tx_shelf_q_}) {
+      if (shelf->driver[group] == 0) continue;
+      GetClient()->Register(this, shelf->driver[group],
+                            shelf->local_gpi[group], shelf->forced_gpi[group],
+                            false);
+    }
+  }
+  for (const dcs* record : {&dcs_p_, &dcs_q_}) {
+    if (record->driver == 0) continue;
+    for (unsigned long slot : {record->input_slot, record->trigger_slot,
+                               record->countdown_slot, record->ecd_slot}) {
+      GetClient()->Register(this, record->driver, slot, slot, false);
+    }
+  }
+  for (const bcd_co* record : {&bcd_[true], &bcd_[false]}) {
+    if (record->revertive_driver == 0) continue;
+    GetClient()->Register(this, record->revertive_driver,
+                          record->q_selected_gpi, record->q_selected_gpi,
+                          false);
+  }
+  for (const bcd_co* record : {&bcd_[true], &bcd_[false]}) {
+    if (record->command_driver == 0) continue;
+    for (unsigned long gpi : {record->prefer_q_gpi, record->force_p_gpi,
+                              record->force_q_gpi}) {
+      GetClient()->Register(this, record->command_driver, gpi, gpi, false);
+    }
+  }
+}
+
+void kxRadioPlatform::Poll() {
+  const unsigned long mr = main_reserve_slot_;
+  for (int round = 0; round < 2; ++round) {
+    GetClient()->InfoPoll(alarm_p_device_, mr, mr, 0, false);
+    GetClient()->InfoPoll(alarm_q_device_, mr, mr, 0, false);
+  }
+  for (const dcs* record : {&dcs_p_, &dcs_q_}) {
+    if (record->driver == 0) continue;
+    for (unsigned long slot : {record->input_slot, record->trigger_slot,
+                               record->countdown_slot, record->ecd_slot}) {
+      GetClient()->InfoPoll(record->driver, slot, slot, 0, false);
+    }
+  }
+  for (int group = 0; group < 2; ++group) {
+    for (const txshelf* shelf : {&tx_shelf_p_, &tx_shelf_q_}) {
+      if (shelf->driver[group] == 0) continue;
+      GetClient()->GpiPoll(shelf->driver[group], shelf->local_gpi[group],
+                           shelf->forced_gpi[group], 0, false);
+    }
+  }
+  for (const bcd_co* record : {&bcd_[true], &bcd_[false]}) {
+    if (record->revertive_driver == 0) continue;
+    GetClient()->GpiPoll(record->revertive_driver, record->q_selected_gpi,
+                         record->q_selected_gpi, 0, false);
+  }
+  for (const bcd_co* record : {&bcd_[true], &bcd_[false]}) {
+    if (record->command_driver == 0) continue;
+    for (unsigned long gpi : {record->prefer_q_gpi, record->force_p_gpi,
+                              record->force_q_gpi}) {
+      GetClient()->GpiPoll(record->command_driver, gpi, gpi, 0, false);
+    }
+  }
+}
+
+void kxRadioPlatform::OnTarnEvent(wxNIEvent& event) {
+  const unsigned long device = As32(event.GetDevice());
+  const unsigned long content =
+      static_cast<unsigned long>(event.GetDataAsInteger());
+  // The first role that owns the device takes the event, so a device shared
+  // by two roles is decoded only by the earlier one.
+  if (device == alarm_p_device_) {
+    AlarmsEvent(event.GetSlot(), content, main_reserve_p_);
+  } else if (device == alarm_q_device_) {
+    AlarmsEvent(event.GetSlot(), content, main_reserve_q_);
+  } else if (IsDevice(dcs_p_.driver, device)) {
+    DcsEvent(event.GetSlot(), content, dcs_p_);
+  } else if (IsDevice(dcs_q_.driver, device)) {
+    DcsEvent(event.GetSlot(), content, dcs_q_);
+  } else if (IsDevice(tx_shelf_p_.driver[0], device) ||
+             IsDevice(tx_shelf_p_.driver[1], device)) {
+    ShelfEvent(event.GetIndex(), event.IsGPIOn(), tx_shelf_p_);
+  } else if (IsDevice(tx_shelf_q_.driver[0], device) ||
+             IsDevice(tx_shelf_q_.driver[1], device)) {
+    ShelfEvent(event.GetIndex(), event.IsGPIOn(), tx_shelf_q_);
+  } else if (IsDevice(bcd_[true].revertive_driver, device) ||
+             IsDevice(bcd_[true].command_driver, device)) {
+    BCDEvent(event.GetIndex(), event.IsGPIOn(), bcd_[true]);
+  } else if (IsDevice(bcd_[false].revertive_driver, device) ||
+             IsDevice(bcd_[false].command_driver, device)) {
+    BCDEvent(event.GetIndex(), event.IsGPIOn(), bcd_[false]);
+  }
+}
+
+void kxRadioPlatform::AlarmsEvent(unsigned long slot, unsigned long content,
+                                  unsigned long& value) {
+  if (As32(slot) != main_reserve_slot_) return;
+  value = As32(content);
+  Post(wxEVT_RP_ALARM);
+}
+
+void kxRadioPlatform::DcsEvent(unsigned long slot, unsigned long content,
+                               dcs& record) {
+  slot = As32(slot);
+  unsigned long* value = slot == record.input_slot       ? &record.input
+                         : slot == record.trigger_slot   ? &record.trigger
+                         : slot == record.countdown_slot ? &record.countdown
+                         : slot == record.ecd_slot       ? &record.ecd
+                                                         : nullptr;
+  if (!value) return;
+  *value = As32(content);
+  Post(wxEVT_RP_DCS);
+}
+
+void kxRadioPlatform::ShelfEvent(unsigned long gpi, bool state,
+                                 txshelf& shelf) {
+  gpi = As32(gpi);
+  bool decoded = false;
+  // A GPI number may lie in both groups; each group takes it.
+  for (int group = 0; group < 2; ++group) {
+    bool* flag = gpi == shelf.local_gpi[group]    ? &shelf.local[group]
+                 : gpi == shelf.remote_gpi[group] ? &shelf.remote[group]
+                 : gpi == shelf.forced_gpi[group] ? &shelf.forced[group]
+                                                  : nullptr;
+    if (!flag) continue;
+    *flag = state;
+    decoded = true;
+  }
+  if (decoded) Post(wxEVT_RP_TXS);
+}
+
+void kxRadioPlatform::BCDEvent(unsigned long gpi, bool state,
+                               bcd_co& record) {
+  gpi = As32(gpi);
+  bool* flag = gpi == record.prefer_q_gpi     ? &record.preferred_to_q
+               : gpi == record.force_p_gpi    ? &record.forced_to_p
+               : gpi == record.force_q_gpi    ? &record.forced_to_q
+               : gpi == record.q_selected_gpi ? &record.selected_to_q
+                                              : nullptr;
+  if (!flag) return;
+  *flag = state;
+  Post(wxEVT_RP_TXS);
+}
+
+void kxRadioPlatform::Post(wxEventType type) {
+  if (!handler_) return;
+  wxCommandEvent event(type, 0);
+  event.SetClientData(this);
+  handler_->AddPendingEvent(event);
+}
+
+unsigned long kxRadioPlatform::GetId() const { return id_; }
+
+unsigned long kxRadioPlatform::GetAlarmDevice(bool side) const {
+  return side ? alarm_p_device_ : alarm_q_device_;
+}
+
+unsigned long kxRadioPlatform::GetNwsDevice() const { return nws_device_; }
+
+unsigned long kxRadioPlatform::GetMainReserveSlot() const {
+  return main_reserve_slot_;
+}
+
+const kxRadioPlatform::dcs& kxRadioPlatform::GetDcs(bool side) const {
+  return side ? dcs_p_ : dcs_q_;
+}
+
+const kxRadioPlatform::txshelf& kxRadioPlatform::GetTxShelf(bool side) const {
+  return side ? tx_shelf_p_ : tx_shelf_q_;
+}
+
+const kxRadioPlatform::bcd_co& kxRadioPlatform::GetBCD(bool side) const {
+  return bcd_[side];
+}
+
+bool kxRadioPlatform::IsMainOnline(bool side) const {
+  return (side ? main_reserve_p_ : main_reserve_q_) == 0;
+}
+
+unsigned long kxRadioPlatform::GetDCSInput(bool side) const {
+  return GetDcs(side).input;
+}
+
+unsigned long kxRadioPlatform::GetDCSTrigger(bool side) const {
+  return GetDcs(side).trigger;
+}
+
+unsigned long kxRadioPlatform::GetDCSCountdown(bool side) const {
+  return GetDcs(side).countdown;
+}
+
+unsigned long kxRadioPlatform::GetDCSECD(bool side) const {
+  return GetDcs(side).ecd;
+}
+
+unsigned long kxRadioPlatform::GetDCSDevice(bool side) const {
+  return GetDcs(side).driver;
+}
+
+unsigned long kxRadioPlatform::GetDCSInputSlot(bool side) const {
+  return GetDcs(side).input_slot;
+}
+
+bool kxRadioPlatform::IsTxShelfLocal(bool shelf, bool command) const {
+  const txshelf& s = GetTxShelf(shelf);
+  return s.local_gpi[command] != 0 ? s.local[command] : !s.remote[command];
+}
+
+bool kxRadioPlatform::IsTxShelfRemote(bool shelf, bool command) const {
+  const txshelf& s = GetTxShelf(shelf);
+  return s.remote_gpi[command] != 0 ? s.remote[command] : !s.local[command];
+}
+
+bool kxRadioPlatform::IsTxShelfForced(bool shelf, bool command) const {
+  return GetTxShelf(shelf).forced[command];
+}
+
+unsigned long kxRadioPlatform::GetTxCommandDevice(bool side) const {
+  return GetTxShelf(side).driver[1];
+}
+
+unsigned long kxRadioPlatform::GetTxCommandBase(bool side) const {
+  return GetTxShelf(side).local_gpi[1];
+}
+
+unsigned long kxRadioPlatform::GetBCDCommandDevice(bool side) const {
+  return bcd_[side].command_driver;
+}
+
+unsigned long kxRadioPlatform::GetBCDSlotPreferB(bool side) const {
+  return bcd_[side].prefer_q_gpi;
+}
+
+unsigned long kxRadioPlatform::GetBCDSlotForceA(bool side) const {
+  return bcd_[side].force_p_gpi;
+}
+
+unsigned long kxRadioPlatform::GetBCDSlotForceB(bool side) const {
+  return bcd_[side].force_q_gpi;
+}
+
+bool kxRadioPlatform::IsBCDSelectedToQ(bool side) const {
+  return bcd_[side].selected_to_q;
+}
+
+bool kxRadioPlatform::IsBCDPreferedToQ(bool side) const {
+  return bcd_[side].preferred_to_q;
+}
+
+bool kxRadioPlatform::IsBCDForcedToP(bool side) const {
+  return bcd_[side].forced_to_p;
+}
+
+bool kxRadioPlatform::IsBCDForcedToQ(bool side) const {
+  return bcd_[side].forced_to_q;
+}
+
+bool kxRadioPlatform::GetOnlineSide() const {
+  if (tx_shelf_p_.driver[0] != 0) return tx_shelf_p_.local[0];
+  if (bcd_[true].revertive_driver != 0) return !bcd_[true].selected_to_q;
+  return true;
+}
+
+bool kxRadioPlatform::IsOnlineMainOnline() const {
+  return IsMainOnline(GetOnlineSide());
+}
+
+unsigned long kxRadioPlatform::GetOnlineDCSInput() const {
+  return GetDCSInput(GetOnlineSide());
+}
+
+unsigned long kxRadioPlatform::GetOnlineDCSTrigger() const {
+  return GetDCSTrigger(GetOnlineSide());
+}
+
+unsigned long kxRadioPlatform::GetOnlineDCSCountdown() const {
+  return GetDCSCountdown(GetOnlineSide());
+}
+
+unsigned long kxRadioPlatform::GetOnlineDCSECD() const {
+  return GetDCSECD(GetOnlineSide());
+}
+
+unsigned long kxRadioPlatform::Mon(int point, bool first) const {
+  return first ? monitors_[point].first : monitors_[point].second;
+}
+
+unsigned long kxRadioPlatform::GetMonRouter(bool first) const {
+  return Mon(ROUTER, first);
+}
+unsigned long kxRadioPlatform::GetMonPre(bool first) const {
+  return Mon(PRE, first);
+}
+unsigned long kxRadioPlatform::GetMonDist(bool first) const {
+  return Mon(DIST, first);
+}
+unsigned long kxRadioPlatform::GetMonPost(bool first) const {
+  return Mon(POST, first);
+}
+unsigned long kxRadioPlatform::GetMonTxShelf(bool first) const {
+  return Mon(TX_SHELF, first);
+}
+unsigned long kxRadioPlatform::GetMonCoder(bool first) const {
+  return Mon(CODER, first);
+}
+unsigned long kxRadioPlatform::GetMonDecoder(bool first) const {
+  return Mon(DECODER, first);
+}
+unsigned long kxRadioPlatform::GetMonCheck(bool first) const {
+  return Mon(CHECK, first);
+}
+
+const wxString& kxRadioPlatform::GetMonRouterDriver() const {
+  return monitors_[ROUTER].driver;
+}
+const wxString& kxRadioPlatform::GetMonPreDriver() const {
+  return monitors_[PRE].driver;
+}
+const wxString& kxRadioPlatform::GetMonDistDriver() const {
+  return monitors_[DIST].driver;
+}
+const wxString& kxRadioPlatform::GetMonPostDriver() const {
+  return monitors_[POST].driver;
+}
+const wxString& kxRadioPlatform::GetMonTxShelfDriver() const {
+  return monitors_[TX_SHELF].driver;
+}
+const wxString& kxRadioPlatform::GetMonCoderDriver() const {
+  return monitors_[CODER].driver;
+}
+const wxString& kxRadioPlatform::GetMonDecoderDriver() const {
+  return monitors_[DECODER].driver;
+}
+const wxString& kxRadioPlatform::GetMonCheckDriver() const {
+  return monitors_[CHECK].driver;
+}

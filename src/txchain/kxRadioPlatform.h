@@ -1,0 +1,194 @@
+// One transmitter site of a radio network, as the transmission-chain
+// monitoring sees it: for each chain side (P and Q) a DCS, a transmitter
+// shelf, a BCD change-over and a main/reserve slot on an alarm device, plus
+// eight monitoring points kept for the application.
+#ifndef KXZ_TXCHAIN_KXRADIOPLATFORM_H
+#define KXZ_TXCHAIN_KXRADIOPLATFORM_H
+
+#include <wx/event.h>
+#include <wx/string.h>
+
+#include "common/Export.h"
+#include "csi/wxNIEvent.h"
+#include "txchain/kxRadioEvents.h"
+
+class wxXmlNode;
+
+// Throughout, a bool side is true for side P and false for side Q. All
+// numbers are 32-bit values held in unsigned long.
+//
+// Given a handler (SetHandler), the platform registers its slots and GPIs
+// with the control-system client, decodes the client's events into its state
+// and posts wxEVT_RP_ALARM, wxEVT_RP_DCS or wxEVT_RP_TXS to the handler's
+// pending-event queue. The handler is not owned. Every registration ends when
+// the platform is destroyed. Use from the application's thread only.
+class KXZ_API kxRadioPlatform : public wxEvtHandler {
+ public:
+  // A DCS side: four information slots and their last contents.
+  struct dcs {
+    unsigned long driver = 0;  // the DCS device; 0: the side has none
+    unsigned long input_slot = 0;
+    unsigned long trigger_slot = 0;
+    unsigned long countdown_slot = 0;
+    unsigned long ecd_slot = 0;
+    unsigned long input = 0;
+    unsigned long trigger = 0;
+    unsigned long countdown = 0;
+    unsigned long ecd = 0;
+  };
+
+  // A transmitter shelf. Each pair holds the revertive group (status GPIs,
+  // index 0) and the command group (command GPIs, index 1).
+  struct txshelf {
+    unsigned long driver[2] = {0, 0};      // 0: the group is absent
+    unsigned long local_gpi[2] = {0, 0};   // the base of the group
+    unsigned long remote_gpi[2] = {0, 0};  // base + 1, wrapping at 2^32
+    unsigned long forced_gpi[2] = {0, 0};  // base + 2, wrapping at 2^32
+    bool local[2] = {false, false};
+    bool remote[2] = {false, false};
+    bool forced[2] = {false, false};
+  };
+
+  // A BCD change-over: one status GPI and three command GPIs.
+  struct bcd_co {
+    unsigned long revertive_driver = 0;  // the status device; 0: absent
+    unsigned long command_driver = 0;    // the command device; 0: absent
+    unsigned long prefer_q_gpi = 0;
+    unsigned long q_selected_gpi = 0;
+    unsigned long force_p_gpi = 0;
+    unsigned long force_q_gpi = 0;
+    bool preferred_to_q = false;
+    bool selected_to_q = false;
+    bool forced_to_p = false;
+    bool forced_to_q = false;
+  };
+
+  // The devices are those of the enclosing "txrouter" element. Registers
+  // nothing; connects OnTarnEvent to the client's three event types.
+  kxRadioPlatform(unsigned long alarm_p_device, unsigned long alarm_q_device,
+                  unsigned long nws_device);
+  // Ends every registration with the client, registered or not.
+  ~kxRadioPlatform() override;
+  kxRadioPlatform(const kxRadioPlatform&) = delete;
+  kxRadioPlatform& operator=(const kxRadioPlatform&) = delete;
+
+  // Loaders of the "platform" element and its parts. Names match exactly,
+  // numbers read leniently (text that is not a number gives 0); nothing
+  // fails. A later element of the same name is applied again.
+  void LoadPlatform(wxXmlNode* node);
+  void LoadDcs(wxXmlNode* node, dcs& record);  // "dcs_p" or "dcs_q"
+  void LoadTxShelves(wxXmlNode* node);         // "tx_shelves"
+  void LoadBCDChangeOvers(wxXmlNode* node);    // "bcd_co"
+  void LoadMonitoring(wxXmlNode* node);        // "monitoring"
+
+  // A handler registers and polls every configured slot and GPI (again, when
+  // one was set before); null ends every registration. State is kept.
+  void SetHandler(wxEvtHandler* handler);
+  void Register();
+  void Poll();
+
+  // Decoding of one client event, by device; the event type is not looked
+  // at. Devices and numbers the platform does not know change nothing.
+  void OnTarnEvent(wxNIEvent& event);
+  void AlarmsEvent(unsigned long slot, unsigned long content,
+                   unsigned long& value);
+  void DcsEvent(unsigned long slot, unsigned long content, dcs& record);
+  void ShelfEvent(unsigned long gpi, bool state, txshelf& shelf);
+  void BCDEvent(unsigned long gpi, bool state, bcd_co& record);
+
+  // Configured values, for tools that show or check a configuration.
+  unsigned long GetId() const;
+  unsigned long GetAlarmDevice(bool side) const;
+  unsigned long GetNwsDevice() const;
+  unsigned long GetMainReserveSlot() const;
+  const dcs& GetDcs(bool side) const;
+  const txshelf& GetTxShelf(bool side) const;
+  const bcd_co& GetBCD(bool side) const;
+
+  // Main/reserve and DCS state of a side.
+  bool IsMainOnline(bool side) const;  // main/reserve value 0
+  unsigned long GetDCSInput(bool side) const;
+  unsigned long GetDCSTrigger(bool side) const;
+  unsigned long GetDCSCountdown(bool side) const;
+  unsigned long GetDCSECD(bool side) const;
+  unsigned long GetDCSDevice(bool side) const;
+  unsigned long GetDCSInputSlot(bool side) const;
+
+  // Shelf state: shelf is the side, command false for the revertive group and
+  // true for the command group. A group without a local (remote) GPI number
+  // reports local (remote) as the negation of the other flag.
+  bool IsTxShelfLocal(bool shelf, bool command) const;
+  bool IsTxShelfRemote(bool shelf, bool command) const;
+  bool IsTxShelfForced(bool shelf, bool command) const;
+  unsigned long GetTxCommandDevice(bool side) const;
+  unsigned long GetTxCommandBase(bool side) const;
+
+  // BCD change-over of a side; A stands for side P, B for side Q.
+  unsigned long GetBCDCommandDevice(bool side) const;
+  unsigned long GetBCDSlotPreferB(bool side) const;
+  unsigned long GetBCDSlotForceA(bool side) const;
+  unsigned long GetBCDSlotForceB(bool side) const;
+  bool IsBCDSelectedToQ(bool side) const;
+  bool IsBCDPreferedToQ(bool side) const;
+  bool IsBCDForcedToP(bool side) const;
+  bool IsBCDForcedToQ(bool side) const;
+
+  // The online side, worked out anew at each call from side P's signals
+  // only: shelf P's revertive local flag when shelf P has a revertive
+  // device, else P unless BCD P (when it has a status device) reports side Q
+  // selected, else P.
+  bool GetOnlineSide() const;
+  bool IsOnlineMainOnline() const;
+  unsigned long GetOnlineDCSInput() const;
+  unsigned long GetOnlineDCSTrigger() const;
+  unsigned long GetOnlineDCSCountdown() const;
+  unsigned long GetOnlineDCSECD() const;
+
+  // Monitoring points, as written in the file: true gives the first number
+  // ("p"; "pre" for dist, "main" for check), false the second ("q"; "post",
+  // "alternate").
+  unsigned long GetMonRouter(bool first) const;
+  unsigned long GetMonPre(bool first) const;
+  unsigned long GetMonDist(bool first) const;
+  unsigned long GetMonPost(bool first) const;
+  unsigned long GetMonTxShelf(bool first) const;
+  unsigned long GetMonCoder(bool first) const;
+  unsigned long GetMonDecoder(bool first) const;
+  unsigned long GetMonCheck(bool first) const;
+  const wxString& GetMonRouterDriver() const;
+  const wxString& GetMonPreDriver() const;
+  const wxString& GetMonDistDriver() const;
+  const wxString& GetMonPostDriver() const;
+  const wxString& GetMonTxShelfDriver() const;
+  const wxString& GetMonCoderDriver() const;
+  const wxString& GetMonDecoderDriver() const;
+  const wxString& GetMonCheckDriver() const;
+
+ private:
+  struct monitor {
+    wxString driver;
+    unsigned long first = 0;
+    unsigned long second = 0;
+  };
+  enum { ROUTER, PRE, DIST, POST, TX_SHELF, CODER, DECODER, CHECK, MONITORS };
+
+  void Post(wxEventType type);
+  unsigned long Mon(int point, bool first) const;
+
+  wxEvtHandler* handler_;
+  unsigned long id_;
+  unsigned long alarm_p_device_;
+  unsigned long alarm_q_device_;
+  unsigned long nws_device_;
+  unsigned long main_reserve_slot_;
+  dcs dcs_p_;
+  dcs dcs_q_;
+  txshelf tx_shelf_p_;
+  txshelf tx_shelf_q_;
+  bcd_co bcd_[2];  // [1] side P, [0] side Q: indexed by the side flag
+  monitor monitors_[MONITORS];
+  unsigned long main_reserve_p_;
+  unsigned long main_reserve_q_;
+};
+
+#endif  // KXZ_TXCHAIN_KXRADIOPLATFORM_H
