@@ -21,6 +21,8 @@
 #include "switching/md5.h"
 
 // MCR panel configuration
+#include "mcr/McrConfiguration.h"
+#include "mcr/SourcePage.h"
 
 // Transmission-chain monitoring
 
