@@ -15,8 +15,12 @@
 #include "csi/wxNIEvent.h"
 
 // Switching configuration
+#include "switching/Configuration.h"
+#include "switching/Network.h"
+#include "switching/Platform.h"
 #include "switching/Source.h"
 #include "switching/SourcePlatform.h"
+#include "switching/Switch.h"
 #include "switching/Workstation.h"
 #include "switching/md5.h"
 

@@ -13,6 +13,7 @@ endif()
 foreach(expected IN ITEMS "GetClient()" "CSIClient::Register" "wxNIEvent::Clone"
                           "ConfigServer::SetHost" "LoadObserver::Install"
                           "md5::k" "Workstation::SetNetworks"
+                          "Configuration::LoadConfiguration" "Network::CheckPin"
                           ${EXTRA_EXPECTED})
   string(FIND "${symbols}" "${expected}" at)
   if(at EQUAL -1)

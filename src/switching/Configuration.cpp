@@ -1,0 +1,563 @@
+#include "switching/Configuration.h"
+
+#include <stdint.h>
+
+#include <memory>
+#include <vector>
+
+#include <wx/xml/xml.h>
+
+#include "common/ConfigFile.h"
+#include "common/IdList.h"
+#include "common/LoadReport.h"
+#include "common/NumberText.h"
+#include "common/XmlRead.h"
+#include "switching/Network.h"
+#include "switching/Platform.h"
+#include "switching/SourcePlatform.h"
+#include "switching/Switch.h"
+#include "switching/Workstation.h"
+
+using kxz::IdList;
+using kxz::LoadReport;
+using kxz::NumberText;
+using kxz::XmlRead;
+
+namespace {
+
+const char kFilePrefix[] = "kxziziziro_";
+
+// The sections of the file, in the order they are loaded.
+const char kConfigurationSection[] = "configuration";
+const char kNetworksSection[] = "networks";
+const char kSourcesSection[] = "sources";
+const char kWorkstationsSection[] = "workstations";
+const char kCrashPlatformSection[] = "crash_platform";
+
+// Keys are 32-bit numbers, also where unsigned long is wider.
+unsigned long Key(unsigned long value) { return static_cast<uint32_t>(value); }
+
+void ReportUnknownElement(const wxXmlNode* node) {
+  if (node->GetType() == wxXML_ELEMENT_NODE) {
+    LoadReport::Skip(node, LoadObserver::UNKNOWN_ELEMENT);
+  }
+}
+
+// For elements of the format that hold no elements of their own.
+void ReportChildElements(const wxXmlNode* node) {
+  if (!LoadReport::Active()) return;
+  for (const wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    ReportUnknownElement(child);
+  }
+}
+
+// A "source" of a workstation platform or of the crash platform.
+void LoadSourceEntry(SourcePlatform* platform, const wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {"index", "id"});
+  ReportChildElements(node);
+  const wxString indexText = XmlRead::Attribute(node, "index");
+  unsigned long index = 0;
+  if (!NumberText::ReadStrict(indexText, &index)) {
+    LoadReport::Skip(node, LoadObserver::NOT_A_NUMBER, "index", indexText);
+    return;
+  }
+  const wxString id = XmlRead::Attribute(node, "id");
+  if (!platform->AddSource(id, index)) {
+    LoadReport::Skip(node, LoadObserver::DUPLICATE, "id", id);
+  }
+}
+
+}  // namespace
+
+Configuration* Configuration::Get() {
+  static Configuration instance;
+  return &instance;
+}
+
+Configuration::Configuration() : crashPlatform_(nullptr) {}
+
+Configuration::~Configuration() { Clear(); }
+
+bool Configuration::DownloadConfiguration(unsigned long number) {
+  Clear();
+  return kxz::ConfigFile(kFilePrefix, number).Download();
+}
+
+bool Configuration::LoadConfiguration(unsigned long number) {
+  Clear();
+  wxXmlDocument document;
+  if (!kxz::ConfigFile(kFilePrefix, number).Parse(&document)) return false;
+  const wxXmlNode* root = document.GetRoot();
+  LoadReport::UnknownAttributes(root, {});
+  if (LoadReport::Active()) {
+    for (const wxXmlNode* child = root->GetChildren(); child;
+         child = child->GetNext()) {
+      if (!XmlRead::NameIs(child, kConfigurationSection) &&
+          !XmlRead::NameIs(child, kNetworksSection) &&
+          !XmlRead::NameIs(child, kSourcesSection) &&
+          !XmlRead::NameIs(child, kWorkstationsSection) &&
+          !XmlRead::NameIs(child, kCrashPlatformSection)) {
+        ReportUnknownElement(child);
+      }
+    }
+  }
+  // A loader that runs out of memory must not leave half a model, nor
+  // lookup entries of switches that were unwound.
+  try {
+    if (wxXmlNode* section = XmlRead::FindSection(root, kConfigurationSection))
+      LoadConfigurationNode(section);
+    if (wxXmlNode* section = XmlRead::FindSection(root, kNetworksSection))
+      LoadNetworks(section);
+    if (wxXmlNode* section = XmlRead::FindSection(root, kSourcesSection))
+      LoadSourcesNode(section);
+    if (wxXmlNode* section = XmlRead::FindSection(root, kWorkstationsSection))
+      LoadWorkstationsNode(section);
+    if (wxXmlNode* section = XmlRead::FindSection(root, kCrashPlatformSection))
+      LoadCrashSource(section);
+  } catch (...) {
+    Clear();
+    throw;
+  }
+  return true;
+}
+
+void Configuration::Clear() {
+  for (NetworkMap::value_type& entry : networks_) delete entry.second;
+  networks_.clear();
+  switches_.clear();
+  sources_.clear();
+  for (WorkstationMap::value_type& entry : workstations_) delete entry.second;
+  workstations_.clear();
+  masters_.clear();
+  delete crashPlatform_;
+  crashPlatform_ = nullptr;
+}
+
+Configuration::NetworkMap::const_iterator Configuration::GetNetworksBegin()
+    const {
+  return networks_.begin();
+}
+
+Configuration::NetworkMap::const_iterator Configuration::GetNetworksEnd()
+    const {
+  return networks_.end();
+}
+
+Configuration::SwitchMap::const_iterator Configuration::GetSwitchesBegin()
+    const {
+  return switches_.begin();
+}
+
+Configuration::SwitchMap::const_iterator Configuration::GetSwitchesEnd()
+    const {
+  return switches_.end();
+}
+
+Configuration::SourceMap::const_iterator Configuration::GetSourcesBegin()
+    const {
+  return sources_.begin();
+}
+
+Configuration::SourceMap::const_iterator Configuration::GetSourcesEnd()
+    const {
+  return sources_.end();
+}
+
+Configuration::WorkstationMap::const_iterator
+Configuration::GetWorkstationsBegin() const {
+  return workstations_.begin();
+}
+
+Configuration::WorkstationMap::const_iterator
+Configuration::GetWorkstationsEnd() const {
+  return workstations_.end();
+}
+
+Configuration::NetworkMap::const_iterator Configuration::FindNetwork(
+    unsigned long id) const {
+  return networks_.find(Key(id));
+}
+
+Configuration::SwitchMap::const_iterator Configuration::FindSwitch(
+    unsigned long index) const {
+  return switches_.find(Key(index));
+}
+
+Configuration::SourceMap::const_iterator Configuration::FindSource(
+    unsigned int index) const {
+  return sources_.find(Key(index));
+}
+
+Configuration::WorkstationMap::const_iterator Configuration::FindWorkstation(
+    unsigned long id) const {
+  return workstations_.find(Key(id));
+}
+
+size_t Configuration::GetNumberOfNetworks() const { return networks_.size(); }
+
+SourcePlatform* Configuration::GetCrashPlatform() const {
+  return crashPlatform_;
+}
+
+bool Configuration::IsWorkstationMaster(unsigned long id) const {
+  return masters_.count(Key(id)) != 0;
+}
+
+void Configuration::AddMasterWorkstationRange(const wxString& ids) {
+  IdList::Collect(ids, &masters_);
+}
+
+wxString Configuration::GetSourceName(int index) const {
+  if (index == -2) return wxString();
+  const SourceMap::const_iterator source =
+      sources_.find(static_cast<uint32_t>(index));
+  if (source == sources_.end()) return "ERROR";
+  return source->second.GetName();
+}
+
+wxString Configuration::GetSourceColour(int index) const {
+  if (index == -2) return "#000000";
+  const SourceMap::const_iterator source =
+      sources_.find(static_cast<uint32_t>(index));
+  if (source == sources_.end()) return "#aa0000";
+  const ClassMap::const_iterator colour =
+      classes_.find(source->second.GetClass());
+  if (colour == classes_.end()) return "#777575";
+  return colour->second;
+}
+
+void Configuration::ForgetSwitches(const Platform* platform) {
+  for (Platform::SwitchMap::const_iterator sw = platform->GetSwitchBegin();
+       sw != platform->GetSwitchEnd(); ++sw) {
+    const SwitchMap::iterator entry = switches_.find(sw->second->GetIndex());
+    // Another switch may hold the index; its entry stays.
+    if (entry != switches_.end() && entry->second == sw->second) {
+      switches_.erase(entry);
+    }
+  }
+}
+
+void Configuration::LoadConfigurationNode(wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {});
+  // Classes of earlier loads stay, so only a repeat within this file, or a
+  // colour that differs from the one kept, is worth a report.
+  std::set<wxString> loadedHere;
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (!XmlRead::NameIs(child, "source_classes")) {
+      ReportUnknownElement(child);
+      continue;
+    }
+    LoadReport::UnknownAttributes(child, {});
+    for (wxXmlNode* entry = child->GetChildren(); entry;
+         entry = entry->GetNext()) {
+      if (!XmlRead::NameIs(entry, "class")) {
+        ReportUnknownElement(entry);
+        continue;
+      }
+      LoadReport::UnknownAttributes(entry, {"name", "colour"});
+      ReportChildElements(entry);
+      const wxString name = XmlRead::Attribute(entry, "name");
+      const wxString colour = XmlRead::Attribute(entry, "colour");
+      const std::pair<ClassMap::iterator, bool> added =
+          classes_.emplace(name, colour);
+      if (!LoadReport::Active()) continue;
+      if (!added.second && loadedHere.count(name) != 0) {
+        LoadReport::Skip(entry, LoadObserver::DUPLICATE, "name", name);
+      } else if (!added.second && added.first->second != colour) {
+        LoadReport::Skip(entry, LoadObserver::DUPLICATE, "colour", colour);
+      }
+      loadedHere.insert(name);
+    }
+  }
+}
+
+void Configuration::LoadNetworks(wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {});
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (!XmlRead::NameIs(child, "network")) {
+      ReportUnknownElement(child);
+      continue;
+    }
+    LoadReport::UnknownAttributes(child, {"id", "name", "readonly", "mvp"});
+    const wxString idText = XmlRead::Attribute(child, "id");
+    unsigned long id = 0;
+    if (!NumberText::ReadStrict(idText, &id)) {
+      LoadReport::Skip(child, LoadObserver::NOT_A_NUMBER, "id", idText);
+      continue;
+    }
+    std::unique_ptr<Network> network(
+        new Network(XmlRead::Attribute(child, "name"), id,
+                    XmlRead::Attribute(child, "readonly") == "true"));
+    network->SetMvp(XmlRead::Attribute(child, "mvp", "1") == "1");
+
+    for (wxXmlNode* part = child->GetChildren(); part;
+         part = part->GetNext()) {
+      if (XmlRead::NameIs(part, "platform")) {
+        LoadNetworkPlatformNode(network.get(), part);
+      } else if (!XmlRead::NameIs(part, "platform_groups")) {
+        ReportUnknownElement(part);
+      }
+    }
+    // Groups come after all platforms, wherever they stand in the file.
+    for (wxXmlNode* part = child->GetChildren(); part;
+         part = part->GetNext()) {
+      if (XmlRead::NameIs(part, "platform_groups")) {
+        LoadNetworkPlatformGroupsNode(network.get(), part);
+      }
+    }
+
+    if (networks_.emplace(id, network.get()).second) {
+      network.release();
+      continue;
+    }
+    LoadReport::Skip(child, LoadObserver::DUPLICATE, "id", idText);
+    for (Network::PlatformMap::const_iterator platform =
+             network->GetPlatformsBegin();
+         platform != network->GetPlatformsEnd(); ++platform) {
+      ForgetSwitches(platform->second);
+    }
+  }
+}
+
+void Configuration::LoadNetworkPlatformNode(Network* network,
+                                            wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {"name", "type", "position"});
+  const wxString positionText = XmlRead::Attribute(node, "position");
+  const unsigned long position = NumberText::ReadLenient(positionText);
+  if (position == 0) {
+    LoadReport::Skip(node, LoadObserver::ZERO, "position", positionText);
+    return;
+  }
+  std::unique_ptr<Platform> platform(
+      new Platform(network, XmlRead::Attribute(node, "name"),
+                   XmlRead::Attribute(node, "type"), position));
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (XmlRead::NameIs(child, "switch")) {
+      LoadPlatformSwitchNode(platform.get(), child);
+    } else {
+      ReportUnknownElement(child);
+    }
+  }
+  if (network->AddPlatform(position, platform.get())) {
+    platform.release();
+    return;
+  }
+  LoadReport::Skip(node, LoadObserver::DUPLICATE, "position", positionText);
+  ForgetSwitches(platform.get());
+}
+
+void Configuration::LoadPlatformSwitchNode(Platform* platform,
+                                           wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {"id", "slot_base"});
+  ReportChildElements(node);
+  const wxString name = XmlRead::Attribute(node, "id");
+  const wxString slotBaseText = XmlRead::Attribute(node, "slot_base");
+  const unsigned long slotBase = NumberText::ReadLenient(slotBaseText);
+  if (slotBase == 0) {
+    LoadReport::Skip(node, LoadObserver::ZERO, "slot_base", slotBaseText);
+    return;
+  }
+  std::unique_ptr<Switch> sw(new Switch(platform, name, slotBase));
+  if (!platform->AddSwitch(name, sw.get())) {
+    LoadReport::Skip(node, LoadObserver::DUPLICATE, "id", name);
+    return;
+  }
+  Switch* added = sw.release();
+  if (!switches_.emplace(added->GetIndex(), added).second) {
+    LoadReport::Skip(node, LoadObserver::INDEX_TAKEN, "slot_base",
+                     slotBaseText);
+  }
+}
+
+void Configuration::LoadNetworkPlatformGroupsNode(Network* network,
+                                                  wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {});
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (!XmlRead::NameIs(child, "group")) {
+      ReportUnknownElement(child);
+      continue;
+    }
+    LoadReport::UnknownAttributes(child, {"name", "panel", "platforms"});
+    ReportChildElements(child);
+    const wxString panel = XmlRead::Attribute(child, "panel", "All");
+    const wxString platforms = XmlRead::Attribute(child, "platforms");
+    const wxString name = XmlRead::Attribute(child, "name");
+    if (LoadReport::Active()) {
+      if (network->FindGroup(name) != network->GetGroupsEnd()) {
+        LoadReport::Skip(child, LoadObserver::DUPLICATE, "name", name);
+      } else {
+        std::vector<IdList::Rejected> rejected;
+        for (const IdList::Range& range : IdList::Read(platforms, &rejected)) {
+          bool any = false;
+          for (Network::PlatformMap::const_iterator it =
+                   network->GetPlatformsBegin();
+               !any && it != network->GetPlatformsEnd(); ++it) {
+            any = range.first <= it->first && it->first <= range.last;
+          }
+          if (!any) {
+            LoadReport::Skip(
+                child, LoadObserver::UNKNOWN_REFERENCE, "platforms",
+                range.first == range.last
+                    ? wxString::Format("%lu", range.first)
+                    : wxString::Format("%lu-%lu", range.first, range.last));
+          }
+        }
+        LoadReport::ListItems(child, "platforms", rejected);
+      }
+    }
+    network->AddGroup(name, platforms, panel);
+  }
+}
+
+void Configuration::LoadSourcesNode(wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {});
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (!XmlRead::NameIs(child, "source")) {
+      ReportUnknownElement(child);
+      continue;
+    }
+    LoadReport::UnknownAttributes(child,
+                                  {"index", "name", "class", "switch_type"});
+    const wxString indexText = XmlRead::Attribute(child, "index");
+    unsigned long index = 0;
+    if (!NumberText::ReadStrict(indexText, &index)) {
+      LoadReport::Skip(child, LoadObserver::NOT_A_NUMBER, "index", indexText);
+      continue;
+    }
+    Source source(index, XmlRead::Attribute(child, "name"),
+                  XmlRead::Attribute(child, "class"));
+    // Only for the report: a repeated monitor id keeps its first index.
+    std::set<wxString> monitors;
+    for (wxXmlNode* part = child->GetChildren(); part;
+         part = part->GetNext()) {
+      if (XmlRead::NameIs(part, "monitor")) {
+        LoadReport::UnknownAttributes(part, {"id", "index"});
+        ReportChildElements(part);
+        const wxString id = XmlRead::Attribute(part, "id");
+        if (LoadReport::Active() && !monitors.insert(id).second) {
+          LoadReport::Skip(part, LoadObserver::DUPLICATE, "id", id);
+        }
+        source.SetMonitorIndex(
+            id, NumberText::ReadLenient(XmlRead::Attribute(part, "index", "0")));
+      } else if (XmlRead::NameIs(part, "exclude")) {
+        LoadReport::UnknownAttributes(part, {"id"});
+        ReportChildElements(part);
+        source.ExcludeNetwork(
+            NumberText::ReadLenient(XmlRead::Attribute(part, "id", "0")));
+      } else if (XmlRead::NameIs(part, "level")) {
+        // Part of the format, but nothing the library keeps.
+        LoadReport::UnknownAttributes(part, {"id", "index"});
+        ReportChildElements(part);
+      } else {
+        ReportUnknownElement(part);
+      }
+    }
+    if (!sources_.emplace(index, source).second) {
+      LoadReport::Skip(child, LoadObserver::DUPLICATE, "index", indexText);
+    }
+  }
+}
+
+void Configuration::LoadWorkstationsNode(wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {});
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (XmlRead::NameIs(child, "workstation")) {
+      LoadWorkstation(child);
+    } else if (XmlRead::NameIs(child, "master_workstations")) {
+      LoadReport::UnknownAttributes(child, {});
+      ReportChildElements(child);
+      // As AddMasterWorkstationRange, keeping the rejected items.
+      std::vector<IdList::Rejected> rejected;
+      IdList::Collect(XmlRead::Content(child), &masters_,
+                      LoadReport::Active() ? &rejected : nullptr);
+      LoadReport::ListItems(child, wxString(), rejected);
+    } else {
+      ReportUnknownElement(child);
+    }
+  }
+}
+
+void Configuration::LoadWorkstation(wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {"id"});
+  const wxString idText = XmlRead::Attribute(node, "id");
+  unsigned long id = 0;
+  if (!NumberText::ReadStrict(idText, &id)) {
+    LoadReport::Skip(node, LoadObserver::NOT_A_NUMBER, "id", idText);
+    return;
+  }
+  if (workstations_.count(id) != 0) {
+    LoadReport::Skip(node, LoadObserver::DUPLICATE, "id", idText);
+    return;
+  }
+  std::unique_ptr<Workstation> workstation(new Workstation(id));
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (XmlRead::NameIs(child, "platform")) {
+      LoadWorkstationPlatform(workstation.get(), child);
+    } else if (XmlRead::NameIs(child, "networks")) {
+      LoadWorkstationNetworks(workstation.get(), child);
+    } else if (XmlRead::NameIs(child, "tolvan")) {
+      LoadReport::UnknownAttributes(child, {});
+      ReportChildElements(child);
+      workstation->SetRemote(true);
+    } else {
+      ReportUnknownElement(child);
+    }
+  }
+  workstations_.emplace(id, workstation.release());
+}
+
+void Configuration::LoadWorkstationNetworks(Workstation* workstation,
+                                            wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {});
+  ReportChildElements(node);
+  if (LoadReport::Active()) {
+    std::vector<IdList::Rejected> rejected;
+    workstation->SetNetworks(XmlRead::Content(node), &rejected);
+    LoadReport::ListItems(node, wxString(), rejected);
+  } else {
+    workstation->SetNetworks(XmlRead::Content(node));
+  }
+}
+
+void Configuration::LoadWorkstationPlatform(Workstation* workstation,
+                                            wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {"type"});
+  const wxString type = XmlRead::Attribute(node, "type");
+  std::unique_ptr<SourcePlatform> platform(new SourcePlatform());
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (XmlRead::NameIs(child, "source")) {
+      LoadSourceEntry(platform.get(), child);
+    } else {
+      ReportUnknownElement(child);
+    }
+  }
+  if (workstation->AddSourcePlatform(type, platform.get())) {
+    platform.release();
+  } else {
+    LoadReport::Skip(node, LoadObserver::DUPLICATE, "type", type);
+  }
+}
+
+void Configuration::LoadCrashSource(wxXmlNode* node) {
+  LoadReport::UnknownAttributes(node, {});
+  std::unique_ptr<SourcePlatform> platform(new SourcePlatform());
+  for (wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (XmlRead::NameIs(child, "source")) {
+      LoadSourceEntry(platform.get(), child);
+    } else {
+      ReportUnknownElement(child);
+    }
+  }
+  delete crashPlatform_;
+  crashPlatform_ = platform.release();
+}

@@ -1,0 +1,131 @@
+// The switching configuration: the process-wide store of networks,
+// platforms, switches, sources, source classes, workstations, master
+// workstations and the crash platform, loaded from the file
+// "kxziziziro_<n>.xml" (n written with at least three digits).
+#ifndef KXZ_SWITCHING_CONFIGURATION_H
+#define KXZ_SWITCHING_CONFIGURATION_H
+
+#include <stddef.h>
+
+#include <map>
+#include <set>
+
+#include <wx/string.h>
+
+#include "common/Export.h"
+#include "switching/Source.h"
+
+class Network;
+class Platform;
+class SourcePlatform;
+class Switch;
+class Workstation;
+class wxXmlNode;
+
+// Owns the whole model: networks (which own their platforms and switches),
+// sources (by value), workstations and the crash platform. Everything it
+// hands out stays valid until the next Clear, download or load, each of
+// which empties the model first; a failed download or load leaves it empty.
+// Only the source-class table outlives Clear: a class keeps the colour of
+// its first definition for the life of the configuration.
+//
+// Only the first call of Get is safe against concurrent callers; everything
+// else belongs on the application's thread.
+class KXZ_API Configuration {
+ public:
+  // Network id -> owned network, ascending.
+  typedef std::map<unsigned long, Network*> NetworkMap;
+  // Switch index -> switch of some platform (not owned), ascending. Each
+  // index names the first switch of the file, in document order, that
+  // remains in the model.
+  typedef std::map<unsigned long, Switch*> SwitchMap;
+  // Source index -> source, ascending.
+  typedef std::map<unsigned long, Source> SourceMap;
+  // Workstation id -> owned workstation, ascending.
+  typedef std::map<unsigned long, Workstation*> WorkstationMap;
+
+  // The single instance, built empty on the first call.
+  static Configuration* Get();
+
+  Configuration();
+  ~Configuration();
+  Configuration(const Configuration&) = delete;
+  Configuration& operator=(const Configuration&) = delete;
+
+  // Empties the model, then copies the file of configuration number from
+  // the configuration server's "Config" share into the local configuration
+  // directory of the control-system client. Loads nothing; false when the
+  // copy failed.
+  bool DownloadConfiguration(unsigned long number);
+  // Empties the model, then reads the local copy. False when it cannot be
+  // read as an XML document with a root element; true otherwise, also when
+  // no section was found. Elements that cannot be used are skipped.
+  bool LoadConfiguration(unsigned long number);
+  // Destroys the networks, switches, sources, workstations, master
+  // workstations and the crash platform; keeps the source classes.
+  void Clear();
+
+  NetworkMap::const_iterator GetNetworksBegin() const;
+  NetworkMap::const_iterator GetNetworksEnd() const;
+  SwitchMap::const_iterator GetSwitchesBegin() const;
+  SwitchMap::const_iterator GetSwitchesEnd() const;
+  SourceMap::const_iterator GetSourcesBegin() const;
+  SourceMap::const_iterator GetSourcesEnd() const;
+  WorkstationMap::const_iterator GetWorkstationsBegin() const;
+  WorkstationMap::const_iterator GetWorkstationsEnd() const;
+
+  // Each gives the matching End iterator on a miss.
+  NetworkMap::const_iterator FindNetwork(unsigned long id) const;
+  SwitchMap::const_iterator FindSwitch(unsigned long index) const;
+  SourceMap::const_iterator FindSource(unsigned int index) const;
+  WorkstationMap::const_iterator FindWorkstation(unsigned long id) const;
+
+  size_t GetNumberOfNetworks() const;
+  // Null unless the file had a "crash_platform" section.
+  SourcePlatform* GetCrashPlatform() const;
+
+  // A master id need not name a loaded workstation.
+  bool IsWorkstationMaster(unsigned long id) const;
+  // Adds the ids of an id list ("1,3-5") to the master workstations; a
+  // range of more than kxz::IdList::kMaxIdsPerRange ids stands for nothing.
+  void AddMasterWorkstationRange(const wxString& ids);
+
+  // Labels for a source index as the application holds it: -2 gives "",
+  // any other value is taken as a 32-bit index (-1 is 4294967295), and an
+  // index that names no source gives "ERROR".
+  wxString GetSourceName(int index) const;
+  // -2 gives "#000000", an unknown index "#aa0000", a source whose class is
+  // not in the table "#777575"; otherwise the class colour as written.
+  wxString GetSourceColour(int index) const;
+
+ private:
+  typedef std::map<wxString, wxString> ClassMap;
+
+  // The section loaders, in the nesting of the file. Each only adds to the
+  // model and passes over what it cannot use, telling the load observer.
+  void LoadConfigurationNode(wxXmlNode* node);
+  void LoadNetworks(wxXmlNode* node);
+  void LoadNetworkPlatformNode(Network* network, wxXmlNode* node);
+  void LoadPlatformSwitchNode(Platform* platform, wxXmlNode* node);
+  void LoadNetworkPlatformGroupsNode(Network* network, wxXmlNode* node);
+  void LoadSourcesNode(wxXmlNode* node);
+  void LoadWorkstationsNode(wxXmlNode* node);
+  void LoadWorkstation(wxXmlNode* node);
+  void LoadWorkstationNetworks(Workstation* workstation, wxXmlNode* node);
+  void LoadWorkstationPlatform(Workstation* workstation, wxXmlNode* node);
+  void LoadCrashSource(wxXmlNode* node);
+
+  // Removes the lookup entries that name a switch of platform, so that the
+  // platform can be destroyed.
+  void ForgetSwitches(const Platform* platform);
+
+  NetworkMap networks_;
+  SwitchMap switches_;
+  SourceMap sources_;
+  WorkstationMap workstations_;
+  std::set<unsigned long> masters_;
+  ClassMap classes_;
+  SourcePlatform* crashPlatform_;
+};
+
+#endif  // KXZ_SWITCHING_CONFIGURATION_H

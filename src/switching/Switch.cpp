@@ -1,0 +1,74 @@
+#include "switching/Switch.h"
+
+Switch::Switch(Platform* platform, const wxString& name, unsigned int slotBase)
+    : platform_(platform),
+      name_(name),
+      slot_(static_cast<uint32_t>(slotBase) * 10u),
+      source_(-1),
+      next_(0),
+      status_(0),
+      workstationOffering_(0),
+      workstationRequesting_(0),
+      sustainingSource_(0),
+      master_(0),
+      allowed_(),
+      tielineSources_() {}
+
+Switch::~Switch() {}
+
+Platform* Switch::GetPlatform() const { return platform_; }
+const wxString& Switch::GetName() const { return name_; }
+unsigned Switch::GetSlot() const { return slot_; }
+unsigned Switch::GetIndex() const { return slot_ / 10u; }
+
+int Switch::GetSource() const { return source_; }
+void Switch::SetSource(int source) { source_ = source; }
+int Switch::GetNext() const { return next_; }
+void Switch::SetNext(int next) { next_ = next; }
+unsigned long Switch::GetStatus() const { return status_; }
+void Switch::SetStatus(unsigned long status) {
+  status_ = static_cast<uint32_t>(status);
+}
+
+unsigned long Switch::GetWorkstationOffering() const {
+  return workstationOffering_;
+}
+void Switch::SetWorkstationOffering(unsigned long workstation) {
+  workstationOffering_ = static_cast<uint32_t>(workstation);
+}
+unsigned long Switch::GetWorkstationRequesting() const {
+  return workstationRequesting_;
+}
+void Switch::SetWorkstationRequesting(unsigned long workstation) {
+  workstationRequesting_ = static_cast<uint32_t>(workstation);
+}
+
+int Switch::GetSustainingSource() const { return sustainingSource_; }
+void Switch::SetSustainingSource(int source) { sustainingSource_ = source; }
+unsigned long Switch::GetMaster() const { return master_; }
+void Switch::SetMaster(unsigned long master) {
+  master_ = static_cast<uint32_t>(master);
+}
+
+const wxString& Switch::GetComparisonStatus() const {
+  return comparisonStatus_;
+}
+void Switch::SetComparisonStatus(const wxString& status) {
+  comparisonStatus_ = status;
+}
+const wxString& Switch::GetTielineSources() const { return tielineSources_; }
+void Switch::SetTielineSources(const wxString& sources) {
+  tielineSources_ = sources;
+}
+
+bool Switch::IsAllowed(unsigned int i) const {
+  return i < kAllowedFlags && allowed_[i];
+}
+
+void Switch::UpdateAllowed(unsigned int i, bool allowed) {
+  if (i < kAllowedFlags) allowed_[i] = allowed;
+}
+
+void Switch::ResetAllowed() {
+  for (bool& flag : allowed_) flag = false;
+}
