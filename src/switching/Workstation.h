@@ -14,6 +14,12 @@
 
 class SourcePlatform;
 
+#if defined(__GNUC__) && !defined(_WIN32)
+#  define KXZ_WORKSTATION_INTERNAL __attribute__((visibility("hidden")))
+#else
+#  define KXZ_WORKSTATION_INTERNAL
+#endif
+
 // Owns its source platforms and frees them when destroyed, so it is handled
 // by pointer and never copied. Not thread-safe; use from one thread.
 class KXZ_API Workstation {
@@ -51,9 +57,10 @@ class KXZ_API Workstation {
   // of more than kxz::IdList::kMaxIdsPerRange ids stands for nothing.
   void SetNetworks(const wxString& text);
   // The same; items that stand for nothing (or only for their first id) are
-  // appended to *rejected when it is not null, so a loader can report them.
-  void SetNetworks(const wxString& text,
-                   std::vector<kxz::IdList::Rejected>* rejected);
+  // appended to *rejected when it is not null, so the loader can report them.
+  // It names an internal type, so the shared library does not export it.
+  KXZ_WORKSTATION_INTERNAL void SetNetworks(
+      const wxString& text, std::vector<kxz::IdList::Rejected>* rejected);
   // Ascending ids joined by "," without ranges; "" for no networks.
   wxString GetNetworkString() const;
 
@@ -66,5 +73,7 @@ class KXZ_API Workstation {
   NetworkSet networks_;
   bool remote_;
 };
+
+#undef KXZ_WORKSTATION_INTERNAL
 
 #endif  // KXZ_SWITCHING_WORKSTATION_H

@@ -48,88 +48,90 @@ inline void StoreWord(uint32_t word, unsigned char* p) {
 }  // namespace
 
 // The steps are written out with constant indexes so that the table entries
-// fold into immediates; a loop over the tables runs markedly slower.
+// fold into immediates; a loop over the tables runs markedly slower. The
+// message word and constant are added before the round function, which waits
+// on the step just done.
 #define KXZ_MD5_F(x, y, z) ((z) ^ ((x) & ((y) ^ (z))))
-#define KXZ_MD5_G(x, y, z) ((y) ^ ((z) & ((x) ^ (y))))
+// G is the sum of two terms with no bit in common, left unbracketed so that
+// the term without x, the value of the step just done, is added first.
+#define KXZ_MD5_G(x, y, z) (~(z) & (y)) + ((z) & (x))
 #define KXZ_MD5_H(x, y, z) ((x) ^ (y) ^ (z))
 #define KXZ_MD5_I(x, y, z) ((y) ^ ((x) | ~(z)))
-#define KXZ_MD5_STEP(f, a, b, c, d, i, word) \
-  a = b + Rotate(a + f(b, c, d) + (word) + k[i], r[i])
+#define KXZ_MD5_STEP(f, a, b, c, d, i, n) \
+  a = b + Rotate(a + LoadWord(data + 4 * (n)) + k[i] + f(b, c, d), r[i])
 
 void md5::ProcessBlocks(const unsigned char* data, size_t count) {
   uint32_t a = A, b = B, c = C, d = D;
   for (; count != 0; --count, data += kBlock) {
-    uint32_t x[16];
-    for (int i = 0; i < 16; ++i) x[i] = LoadWord(data + 4 * i);
     const uint32_t aa = a, bb = b, cc = c, dd = d;
 
-    KXZ_MD5_STEP(KXZ_MD5_F, a, b, c, d, 0, x[0]);
-    KXZ_MD5_STEP(KXZ_MD5_F, d, a, b, c, 1, x[1]);
-    KXZ_MD5_STEP(KXZ_MD5_F, c, d, a, b, 2, x[2]);
-    KXZ_MD5_STEP(KXZ_MD5_F, b, c, d, a, 3, x[3]);
-    KXZ_MD5_STEP(KXZ_MD5_F, a, b, c, d, 4, x[4]);
-    KXZ_MD5_STEP(KXZ_MD5_F, d, a, b, c, 5, x[5]);
-    KXZ_MD5_STEP(KXZ_MD5_F, c, d, a, b, 6, x[6]);
-    KXZ_MD5_STEP(KXZ_MD5_F, b, c, d, a, 7, x[7]);
-    KXZ_MD5_STEP(KXZ_MD5_F, a, b, c, d, 8, x[8]);
-    KXZ_MD5_STEP(KXZ_MD5_F, d, a, b, c, 9, x[9]);
-    KXZ_MD5_STEP(KXZ_MD5_F, c, d, a, b, 10, x[10]);
-    KXZ_MD5_STEP(KXZ_MD5_F, b, c, d, a, 11, x[11]);
-    KXZ_MD5_STEP(KXZ_MD5_F, a, b, c, d, 12, x[12]);
-    KXZ_MD5_STEP(KXZ_MD5_F, d, a, b, c, 13, x[13]);
-    KXZ_MD5_STEP(KXZ_MD5_F, c, d, a, b, 14, x[14]);
-    KXZ_MD5_STEP(KXZ_MD5_F, b, c, d, a, 15, x[15]);
+    KXZ_MD5_STEP(KXZ_MD5_F, a, b, c, d, 0, 0);
+    KXZ_MD5_STEP(KXZ_MD5_F, d, a, b, c, 1, 1);
+    KXZ_MD5_STEP(KXZ_MD5_F, c, d, a, b, 2, 2);
+    KXZ_MD5_STEP(KXZ_MD5_F, b, c, d, a, 3, 3);
+    KXZ_MD5_STEP(KXZ_MD5_F, a, b, c, d, 4, 4);
+    KXZ_MD5_STEP(KXZ_MD5_F, d, a, b, c, 5, 5);
+    KXZ_MD5_STEP(KXZ_MD5_F, c, d, a, b, 6, 6);
+    KXZ_MD5_STEP(KXZ_MD5_F, b, c, d, a, 7, 7);
+    KXZ_MD5_STEP(KXZ_MD5_F, a, b, c, d, 8, 8);
+    KXZ_MD5_STEP(KXZ_MD5_F, d, a, b, c, 9, 9);
+    KXZ_MD5_STEP(KXZ_MD5_F, c, d, a, b, 10, 10);
+    KXZ_MD5_STEP(KXZ_MD5_F, b, c, d, a, 11, 11);
+    KXZ_MD5_STEP(KXZ_MD5_F, a, b, c, d, 12, 12);
+    KXZ_MD5_STEP(KXZ_MD5_F, d, a, b, c, 13, 13);
+    KXZ_MD5_STEP(KXZ_MD5_F, c, d, a, b, 14, 14);
+    KXZ_MD5_STEP(KXZ_MD5_F, b, c, d, a, 15, 15);
 
-    KXZ_MD5_STEP(KXZ_MD5_G, a, b, c, d, 16, x[1]);
-    KXZ_MD5_STEP(KXZ_MD5_G, d, a, b, c, 17, x[6]);
-    KXZ_MD5_STEP(KXZ_MD5_G, c, d, a, b, 18, x[11]);
-    KXZ_MD5_STEP(KXZ_MD5_G, b, c, d, a, 19, x[0]);
-    KXZ_MD5_STEP(KXZ_MD5_G, a, b, c, d, 20, x[5]);
-    KXZ_MD5_STEP(KXZ_MD5_G, d, a, b, c, 21, x[10]);
-    KXZ_MD5_STEP(KXZ_MD5_G, c, d, a, b, 22, x[15]);
-    KXZ_MD5_STEP(KXZ_MD5_G, b, c, d, a, 23, x[4]);
-    KXZ_MD5_STEP(KXZ_MD5_G, a, b, c, d, 24, x[9]);
-    KXZ_MD5_STEP(KXZ_MD5_G, d, a, b, c, 25, x[14]);
-    KXZ_MD5_STEP(KXZ_MD5_G, c, d, a, b, 26, x[3]);
-    KXZ_MD5_STEP(KXZ_MD5_G, b, c, d, a, 27, x[8]);
-    KXZ_MD5_STEP(KXZ_MD5_G, a, b, c, d, 28, x[13]);
-    KXZ_MD5_STEP(KXZ_MD5_G, d, a, b, c, 29, x[2]);
-    KXZ_MD5_STEP(KXZ_MD5_G, c, d, a, b, 30, x[7]);
-    KXZ_MD5_STEP(KXZ_MD5_G, b, c, d, a, 31, x[12]);
+    KXZ_MD5_STEP(KXZ_MD5_G, a, b, c, d, 16, 1);
+    KXZ_MD5_STEP(KXZ_MD5_G, d, a, b, c, 17, 6);
+    KXZ_MD5_STEP(KXZ_MD5_G, c, d, a, b, 18, 11);
+    KXZ_MD5_STEP(KXZ_MD5_G, b, c, d, a, 19, 0);
+    KXZ_MD5_STEP(KXZ_MD5_G, a, b, c, d, 20, 5);
+    KXZ_MD5_STEP(KXZ_MD5_G, d, a, b, c, 21, 10);
+    KXZ_MD5_STEP(KXZ_MD5_G, c, d, a, b, 22, 15);
+    KXZ_MD5_STEP(KXZ_MD5_G, b, c, d, a, 23, 4);
+    KXZ_MD5_STEP(KXZ_MD5_G, a, b, c, d, 24, 9);
+    KXZ_MD5_STEP(KXZ_MD5_G, d, a, b, c, 25, 14);
+    KXZ_MD5_STEP(KXZ_MD5_G, c, d, a, b, 26, 3);
+    KXZ_MD5_STEP(KXZ_MD5_G, b, c, d, a, 27, 8);
+    KXZ_MD5_STEP(KXZ_MD5_G, a, b, c, d, 28, 13);
+    KXZ_MD5_STEP(KXZ_MD5_G, d, a, b, c, 29, 2);
+    KXZ_MD5_STEP(KXZ_MD5_G, c, d, a, b, 30, 7);
+    KXZ_MD5_STEP(KXZ_MD5_G, b, c, d, a, 31, 12);
 
-    KXZ_MD5_STEP(KXZ_MD5_H, a, b, c, d, 32, x[5]);
-    KXZ_MD5_STEP(KXZ_MD5_H, d, a, b, c, 33, x[8]);
-    KXZ_MD5_STEP(KXZ_MD5_H, c, d, a, b, 34, x[11]);
-    KXZ_MD5_STEP(KXZ_MD5_H, b, c, d, a, 35, x[14]);
-    KXZ_MD5_STEP(KXZ_MD5_H, a, b, c, d, 36, x[1]);
-    KXZ_MD5_STEP(KXZ_MD5_H, d, a, b, c, 37, x[4]);
-    KXZ_MD5_STEP(KXZ_MD5_H, c, d, a, b, 38, x[7]);
-    KXZ_MD5_STEP(KXZ_MD5_H, b, c, d, a, 39, x[10]);
-    KXZ_MD5_STEP(KXZ_MD5_H, a, b, c, d, 40, x[13]);
-    KXZ_MD5_STEP(KXZ_MD5_H, d, a, b, c, 41, x[0]);
-    KXZ_MD5_STEP(KXZ_MD5_H, c, d, a, b, 42, x[3]);
-    KXZ_MD5_STEP(KXZ_MD5_H, b, c, d, a, 43, x[6]);
-    KXZ_MD5_STEP(KXZ_MD5_H, a, b, c, d, 44, x[9]);
-    KXZ_MD5_STEP(KXZ_MD5_H, d, a, b, c, 45, x[12]);
-    KXZ_MD5_STEP(KXZ_MD5_H, c, d, a, b, 46, x[15]);
-    KXZ_MD5_STEP(KXZ_MD5_H, b, c, d, a, 47, x[2]);
+    KXZ_MD5_STEP(KXZ_MD5_H, a, b, c, d, 32, 5);
+    KXZ_MD5_STEP(KXZ_MD5_H, d, a, b, c, 33, 8);
+    KXZ_MD5_STEP(KXZ_MD5_H, c, d, a, b, 34, 11);
+    KXZ_MD5_STEP(KXZ_MD5_H, b, c, d, a, 35, 14);
+    KXZ_MD5_STEP(KXZ_MD5_H, a, b, c, d, 36, 1);
+    KXZ_MD5_STEP(KXZ_MD5_H, d, a, b, c, 37, 4);
+    KXZ_MD5_STEP(KXZ_MD5_H, c, d, a, b, 38, 7);
+    KXZ_MD5_STEP(KXZ_MD5_H, b, c, d, a, 39, 10);
+    KXZ_MD5_STEP(KXZ_MD5_H, a, b, c, d, 40, 13);
+    KXZ_MD5_STEP(KXZ_MD5_H, d, a, b, c, 41, 0);
+    KXZ_MD5_STEP(KXZ_MD5_H, c, d, a, b, 42, 3);
+    KXZ_MD5_STEP(KXZ_MD5_H, b, c, d, a, 43, 6);
+    KXZ_MD5_STEP(KXZ_MD5_H, a, b, c, d, 44, 9);
+    KXZ_MD5_STEP(KXZ_MD5_H, d, a, b, c, 45, 12);
+    KXZ_MD5_STEP(KXZ_MD5_H, c, d, a, b, 46, 15);
+    KXZ_MD5_STEP(KXZ_MD5_H, b, c, d, a, 47, 2);
 
-    KXZ_MD5_STEP(KXZ_MD5_I, a, b, c, d, 48, x[0]);
-    KXZ_MD5_STEP(KXZ_MD5_I, d, a, b, c, 49, x[7]);
-    KXZ_MD5_STEP(KXZ_MD5_I, c, d, a, b, 50, x[14]);
-    KXZ_MD5_STEP(KXZ_MD5_I, b, c, d, a, 51, x[5]);
-    KXZ_MD5_STEP(KXZ_MD5_I, a, b, c, d, 52, x[12]);
-    KXZ_MD5_STEP(KXZ_MD5_I, d, a, b, c, 53, x[3]);
-    KXZ_MD5_STEP(KXZ_MD5_I, c, d, a, b, 54, x[10]);
-    KXZ_MD5_STEP(KXZ_MD5_I, b, c, d, a, 55, x[1]);
-    KXZ_MD5_STEP(KXZ_MD5_I, a, b, c, d, 56, x[8]);
-    KXZ_MD5_STEP(KXZ_MD5_I, d, a, b, c, 57, x[15]);
-    KXZ_MD5_STEP(KXZ_MD5_I, c, d, a, b, 58, x[6]);
-    KXZ_MD5_STEP(KXZ_MD5_I, b, c, d, a, 59, x[13]);
-    KXZ_MD5_STEP(KXZ_MD5_I, a, b, c, d, 60, x[4]);
-    KXZ_MD5_STEP(KXZ_MD5_I, d, a, b, c, 61, x[11]);
-    KXZ_MD5_STEP(KXZ_MD5_I, c, d, a, b, 62, x[2]);
-    KXZ_MD5_STEP(KXZ_MD5_I, b, c, d, a, 63, x[9]);
+    KXZ_MD5_STEP(KXZ_MD5_I, a, b, c, d, 48, 0);
+    KXZ_MD5_STEP(KXZ_MD5_I, d, a, b, c, 49, 7);
+    KXZ_MD5_STEP(KXZ_MD5_I, c, d, a, b, 50, 14);
+    KXZ_MD5_STEP(KXZ_MD5_I, b, c, d, a, 51, 5);
+    KXZ_MD5_STEP(KXZ_MD5_I, a, b, c, d, 52, 12);
+    KXZ_MD5_STEP(KXZ_MD5_I, d, a, b, c, 53, 3);
+    KXZ_MD5_STEP(KXZ_MD5_I, c, d, a, b, 54, 10);
+    KXZ_MD5_STEP(KXZ_MD5_I, b, c, d, a, 55, 1);
+    KXZ_MD5_STEP(KXZ_MD5_I, a, b, c, d, 56, 8);
+    KXZ_MD5_STEP(KXZ_MD5_I, d, a, b, c, 57, 15);
+    KXZ_MD5_STEP(KXZ_MD5_I, c, d, a, b, 58, 6);
+    KXZ_MD5_STEP(KXZ_MD5_I, b, c, d, a, 59, 13);
+    KXZ_MD5_STEP(KXZ_MD5_I, a, b, c, d, 60, 4);
+    KXZ_MD5_STEP(KXZ_MD5_I, d, a, b, c, 61, 11);
+    KXZ_MD5_STEP(KXZ_MD5_I, c, d, a, b, 62, 2);
+    KXZ_MD5_STEP(KXZ_MD5_I, b, c, d, a, 63, 9);
 
     a += aa;
     b += bb;
