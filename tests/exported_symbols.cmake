@@ -14,6 +14,8 @@ foreach(expected IN ITEMS "GetClient()" "CSIClient::Register" "wxNIEvent::Clone"
                           "ConfigServer::SetHost" "LoadObserver::Install"
                           "md5::k" "Workstation::SetNetworks"
                           "Configuration::LoadConfiguration" "Network::CheckPin"
+                          "McrConfiguration::Get()"
+                          "McrConfiguration::LoadConfiguration"
                           ${EXTRA_EXPECTED})
   string(FIND "${symbols}" "${expected}" at)
   if(at EQUAL -1)

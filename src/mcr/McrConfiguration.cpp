@@ -1,0 +1,330 @@
+#include "mcr/McrConfiguration.h"
+
+#include <cstdint>
+
+#include <wx/xml/xml.h>
+
+#include "common/ConfigFile.h"
+#include "common/LoadReport.h"
+#include "common/NumberText.h"
+#include "common/XmlRead.h"
+#include "switching/Configuration.h"
+
+using kxz::LoadReport;
+using kxz::NumberText;
+using kxz::XmlRead;
+
+namespace {
+
+const char kFilePrefix[] = "kxziziziro_mcr_";
+
+const char* const kSections[] = {"platform_sources", "favourites", "pages"};
+
+bool IsElement(const wxXmlNode* node) {
+  return node->GetType() == wxXML_ELEMENT_NODE;
+}
+
+// For the elements of the format that have no children of their own.
+void ReportChildElements(const wxXmlNode* node) {
+  if (!LoadReport::Active()) return;
+  for (const wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (IsElement(child)) {
+      LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
+    }
+  }
+}
+
+// The attribute read with the strict conversion; a missing or unreadable one
+// is reported with the text as written.
+bool ReadNumber(const wxXmlNode* node, const char* attribute,
+                unsigned long* value) {
+  wxString text;
+  if (XmlRead::HasAttribute(node, attribute, &text) &&
+      NumberText::ReadStrict(text, value)) {
+    return true;
+  }
+  LoadReport::Skip(node, LoadObserver::NOT_A_NUMBER, attribute, text);
+  return false;
+}
+
+void ReportUnknownReference(const wxXmlNode* node, const char* attribute,
+                            unsigned long value) {
+  if (LoadReport::Active()) {
+    LoadReport::Skip(node, LoadObserver::UNKNOWN_REFERENCE, attribute,
+                     wxString::Format("%lu", value));
+  }
+}
+
+bool IsBlank(const wxString& text) {
+  for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+    const wxUniChar c = *it;
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' &&
+        c != '\f') {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Lookups take the key as the 32-bit number it stands for on every platform.
+unsigned long Key(unsigned long id) {
+  return static_cast<uint32_t>(id);
+}
+
+}  // namespace
+
+McrConfiguration* McrConfiguration::Get() {
+  static McrConfiguration instance;
+  return &instance;
+}
+
+McrConfiguration::McrConfiguration() {}
+
+bool McrConfiguration::DownloadConfiguration(unsigned long number) {
+  Clear();
+  return kxz::ConfigFile(kFilePrefix, number).Download();
+}
+
+bool McrConfiguration::LoadConfiguration(unsigned long number) {
+  Clear();
+  wxXmlDocument document;
+  if (!kxz::ConfigFile(kFilePrefix, number).Parse(&document)) return false;
+  const wxXmlNode* root = document.GetRoot();
+
+  if (wxXmlNode* section = XmlRead::FindSection(root, kSections[0])) {
+    LoadPlatformSources(section);
+  }
+  if (wxXmlNode* section = XmlRead::FindSection(root, kSections[1])) {
+    LoadFavourites(section);
+  }
+  if (wxXmlNode* section = XmlRead::FindSection(root, kSections[2])) {
+    LoadPages(section);
+  }
+
+  if (LoadReport::Active()) {
+    for (const wxXmlNode* child = root->GetChildren(); child;
+         child = child->GetNext()) {
+      if (!IsElement(child)) continue;
+      bool known = false;
+      for (const char* name : kSections) {
+        known = known || XmlRead::NameIs(child, name);
+      }
+      if (!known) LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
+    }
+  }
+  return true;
+}
+
+void McrConfiguration::Clear() {
+  platforms_.clear();
+  favourites_.clear();
+  pages_.clear();
+}
+
+McrConfiguration::SourcePlatformMap::iterator
+McrConfiguration::GetSourcePlatformBegin() {
+  return platforms_.begin();
+}
+
+McrConfiguration::SourcePlatformMap::iterator
+McrConfiguration::GetSourcePlatformEnd() {
+  return platforms_.end();
+}
+
+McrConfiguration::SourcePlatformMap::iterator
+McrConfiguration::FindSourcePlatform(unsigned int id) {
+  return platforms_.find(Key(id));
+}
+
+wxString McrConfiguration::GetSourcePlatformName(int id) const {
+  const SourcePlatformMap::const_iterator it =
+      platforms_.find(static_cast<uint32_t>(id));
+  return it == platforms_.end() ? wxString() : it->second.GetName();
+}
+
+McrConfiguration::FavouritesMap::iterator
+McrConfiguration::GetFavouritesBegin() {
+  return favourites_.begin();
+}
+
+McrConfiguration::FavouritesMap::iterator McrConfiguration::GetFavouritesEnd() {
+  return favourites_.end();
+}
+
+McrConfiguration::FavouritesMap::iterator McrConfiguration::FindFavourites(
+    unsigned long network) {
+  return favourites_.find(Key(network));
+}
+
+McrConfiguration::SourcePageMap::iterator
+McrConfiguration::GetSourcePageBegin() {
+  return pages_.begin();
+}
+
+McrConfiguration::SourcePageMap::iterator McrConfiguration::GetSourcePageEnd() {
+  return pages_.end();
+}
+
+McrConfiguration::SourcePageMap::iterator McrConfiguration::FindSourcePage(
+    unsigned long id) {
+  return pages_.find(Key(id));
+}
+
+void McrConfiguration::LoadPlatformSources(wxXmlNode* section) {
+  LoadReport::UnknownAttributes(section, {});
+  for (wxXmlNode* child = section->GetChildren(); child;
+       child = child->GetNext()) {
+    if (XmlRead::NameIs(child, "platform")) {
+      LoadPlatformSource(child);
+    } else if (IsElement(child)) {
+      LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
+    }
+  }
+}
+
+void McrConfiguration::LoadPlatformSource(wxXmlNode* platform) {
+  LoadReport::UnknownAttributes(platform, {"id", "name", "type"});
+  unsigned long id = 0;
+  if (!ReadNumber(platform, "id", &id)) return;
+  if (platforms_.count(id) != 0) {
+    LoadReport::Skip(platform, LoadObserver::DUPLICATE, "id",
+                     XmlRead::Attribute(platform, "id"));
+    return;
+  }
+  SourcePlatform& stored =
+      platforms_
+          .insert(SourcePlatformMap::value_type(
+              id, SourcePlatform(id, XmlRead::Attribute(platform, "name"),
+                                 XmlRead::Attribute(platform, "type"))))
+          .first->second;
+
+  for (const wxXmlNode* child = platform->GetChildren(); child;
+       child = child->GetNext()) {
+    if (!XmlRead::NameIs(child, "source")) {
+      if (IsElement(child)) {
+        LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
+      }
+      continue;
+    }
+    LoadReport::UnknownAttributes(child, {"index", "id"});
+    ReportChildElements(child);
+    unsigned long index = 0;
+    if (!ReadNumber(child, "index", &index)) continue;
+    Configuration* switching = Configuration::Get();
+    if (switching->FindSource(static_cast<unsigned int>(index)) ==
+        switching->GetSourcesEnd()) {
+      ReportUnknownReference(child, "index", index);
+      continue;
+    }
+    const wxString source_id = XmlRead::Attribute(child, "id");
+    if (!stored.AddSource(source_id, index)) {
+      LoadReport::Skip(child, LoadObserver::DUPLICATE, "id", source_id);
+    }
+  }
+}
+
+void McrConfiguration::LoadFavourites(wxXmlNode* section) {
+  LoadReport::UnknownAttributes(section, {});
+  for (const wxXmlNode* network = section->GetChildren(); network;
+       network = network->GetNext()) {
+    if (!XmlRead::NameIs(network, "network")) {
+      if (IsElement(network)) {
+        LoadReport::Skip(network, LoadObserver::UNKNOWN_ELEMENT);
+      }
+      continue;
+    }
+    LoadReport::UnknownAttributes(network, {"id"});
+    unsigned long network_id = 0;
+    if (!ReadNumber(network, "id", &network_id)) continue;
+    Configuration* switching = Configuration::Get();
+    if (switching->FindNetwork(network_id) == switching->GetNetworksEnd()) {
+      ReportUnknownReference(network, "id", network_id);
+      continue;
+    }
+
+    for (const wxXmlNode* list = network->GetChildren(); list;
+         list = list->GetNext()) {
+      if (!XmlRead::NameIs(list, "favourites")) {
+        if (IsElement(list)) {
+          LoadReport::Skip(list, LoadObserver::UNKNOWN_ELEMENT);
+        }
+        continue;
+      }
+      LoadReport::UnknownAttributes(list, {});
+      ReportChildElements(list);
+      // Several "favourites" elements, and several "network" elements of one
+      // id, add to one list; an empty element still makes the entry.
+      FavouriteList& favourites = favourites_[network_id];
+      const wxString text = XmlRead::Content(list);
+      // A piece is one id: no ranges, and nothing may follow the number, so a
+      // list written on its own lines loses its last id to the line break.
+      size_t start = 0;
+      for (;;) {
+        const size_t comma = text.find(',', start);
+        const wxString piece = text.substr(
+            start, comma == wxString::npos ? wxString::npos : comma - start);
+        unsigned long platform_id = 0;
+        if (NumberText::ReadStrict(piece, &platform_id)) {
+          if (platforms_.count(platform_id) != 0) {
+            favourites.push_back(platform_id);
+          } else {
+            ReportUnknownReference(list, "", platform_id);
+          }
+        } else if (!IsBlank(piece)) {
+          LoadReport::Skip(list, LoadObserver::LIST_ITEM_NOT_A_NUMBER, "",
+                           piece);
+        }
+        if (comma == wxString::npos) break;
+        start = comma + 1;
+      }
+    }
+  }
+}
+
+void McrConfiguration::LoadPages(wxXmlNode* section) {
+  LoadReport::UnknownAttributes(section, {});
+  for (const wxXmlNode* node = section->GetChildren(); node;
+       node = node->GetNext()) {
+    if (!XmlRead::NameIs(node, "page")) {
+      if (IsElement(node)) LoadReport::Skip(node, LoadObserver::UNKNOWN_ELEMENT);
+      continue;
+    }
+    LoadReport::UnknownAttributes(node, {"id", "name", "colour"});
+    unsigned long id = 0;
+    if (!ReadNumber(node, "id", &id)) continue;
+    // The one place where a repeated id does not keep the first element: the
+    // later name and colour win and the buttons of both are merged.
+    SourcePage& page = pages_[id];
+    page.name = XmlRead::Attribute(node, "name");
+    page.colour = XmlRead::Attribute(node, "colour");
+
+    for (const wxXmlNode* button = node->GetChildren(); button;
+         button = button->GetNext()) {
+      if (!XmlRead::NameIs(button, "button")) {
+        if (IsElement(button)) {
+          LoadReport::Skip(button, LoadObserver::UNKNOWN_ELEMENT);
+        }
+        continue;
+      }
+      LoadReport::UnknownAttributes(button, {"row", "col", "source"});
+      ReportChildElements(button);
+      unsigned long row = 0;
+      unsigned long column = 0;
+      unsigned long source = 0;
+      // Each attribute is read, so that a checker hears of every bad one.
+      const bool row_ok = ReadNumber(button, "row", &row);
+      const bool column_ok = ReadNumber(button, "col", &column);
+      const bool source_ok = ReadNumber(button, "source", &source);
+      if (!row_ok || !column_ok || !source_ok) continue;
+      if (!page.buttons
+               .insert(SourcePage::ButtonMap::value_type(
+                   SourcePage::ButtonMap::key_type(row, column), source))
+               .second &&
+          LoadReport::Active()) {
+        LoadReport::Skip(button, LoadObserver::DUPLICATE, "",
+                         wxString::Format("%lu,%lu", row, column));
+      }
+    }
+  }
+}
