@@ -29,5 +29,9 @@
 #include "mcr/SourcePage.h"
 
 // Transmission-chain monitoring
+#include "txchain/TxChainConfiguration.h"
+#include "txchain/kxRadioEvents.h"
+#include "txchain/kxRadioNetwork.h"
+#include "txchain/kxRadioPlatform.h"
 
 #endif  // KXZIZIZIROLIB_H

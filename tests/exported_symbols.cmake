@@ -16,6 +16,8 @@ foreach(expected IN ITEMS "GetClient()" "CSIClient::Register" "wxNIEvent::Clone"
                           "Configuration::LoadConfiguration" "Network::CheckPin"
                           "McrConfiguration::Get()"
                           "McrConfiguration::LoadConfiguration"
+                          "TxChainConfiguration::Get()"
+                          "kxRadioPlatform::OnTarnEvent" "wxEVT_RP_TXS"
                           ${EXTRA_EXPECTED})
   string(FIND "${symbols}" "${expected}" at)
   if(at EQUAL -1)
