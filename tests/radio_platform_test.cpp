@@ -552,7 +552,14 @@ const char kNeither[] = R"(<platform><mr_selected index="5"/>
   <tx_shelves><q revertive_driver="211" revertive_base="30"/></tx_shelves>
   <bcd_co><p command_driver="302" pref_q="2"/><q revertive_driver="311" q_selected="5"/></bcd_co></platform>)";
 
+const char kShelfWithoutBase[] = R"(<platform><mr_selected index="5"/>
+  <dcs_p driver="101"><input>1</input></dcs_p><dcs_q driver="102"><input>11</input></dcs_q>
+  <tx_shelves><p revertive_driver="201"/></tx_shelves></platform>)";
+
 const OnlineCase kOnlineCases[] = {
+    // The flag itself, not IsTxShelfLocal, which answers true here.
+    {"shelf P without base, nothing reported", kShelfWithoutBase, {}, false},
+    {"shelf P without base, GPI 0 on", kShelfWithoutBase, {{201, 0}}, true},
     {"shelf P local off", kShelfAndBcd, {}, false},
     {"shelf P local on", kShelfAndBcd, {{201, 10}}, true},
     {"shelf P wins over BCD P", kShelfAndBcd, {{201, 10}, {301, 1}}, true},
