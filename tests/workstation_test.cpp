@@ -161,21 +161,10 @@ TEST(Workstation, RangeAtTheBoundStillExpands) {
   EXPECT_FALSE(workstation.CanControlNetwork(65537));
 }
 
-TEST(Workstation, SetNetworksHandsOverRejectedItems) {
+TEST(Workstation, SetNetworksKeepsOnlyTheItemsThatRead) {
   Workstation workstation(1);
-  std::vector<kxz::IdList::Rejected> rejected;
-  workstation.SetNetworks("x,2,5-3,0-70000,6-y", &rejected);
+  workstation.SetNetworks("x,2,5-3,0-70000,6-y");
   EXPECT_EQ("2,6", workstation.GetNetworkString());
-  std::map<wxString, kxz::IdList::Problem> got;
-  for (const kxz::IdList::Rejected& r : rejected)
-    got.insert(std::make_pair(r.item, r.problem));
-  EXPECT_EQ(rejected.size(), got.size());
-  EXPECT_EQ((std::map<wxString, kxz::IdList::Problem>{
-                {"x", kxz::IdList::BAD_FIRST},
-                {"5-3", kxz::IdList::REVERSED},
-                {"0-70000", kxz::IdList::TOO_WIDE},
-                {"6-y", kxz::IdList::BAD_LAST}}),
-            got);
 }
 
 TEST(Workstation, RemoteFlagFollowsTheSetter) {

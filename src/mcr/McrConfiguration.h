@@ -64,7 +64,6 @@ class KXZ_API McrConfiguration {
   // GetSourcePageEnd() when no page has the id.
   SourcePageMap::iterator FindSourcePage(unsigned long id);
 
- private:
   // The section loaders that LoadConfiguration calls, in this order; each
   // only adds to the store and passes over what it cannot use, telling the
   // load observer.
@@ -76,6 +75,7 @@ class KXZ_API McrConfiguration {
   // colour and adds its buttons to the cells still free.
   void LoadPages(wxXmlNode* section);
 
+ private:
   // Declared in this order so that destruction releases the pages first and
   // the platform sources last.
   SourcePlatformMap platforms_;

@@ -134,9 +134,17 @@ void Configuration::Clear() {
   crashPlatform_ = nullptr;
 }
 
+Configuration::NetworkMap::iterator Configuration::GetNetworksBegin() {
+  return networks_.begin();
+}
+
 Configuration::NetworkMap::const_iterator Configuration::GetNetworksBegin()
     const {
   return networks_.begin();
+}
+
+Configuration::NetworkMap::iterator Configuration::GetNetworksEnd() {
+  return networks_.end();
 }
 
 Configuration::NetworkMap::const_iterator Configuration::GetNetworksEnd()
@@ -144,9 +152,17 @@ Configuration::NetworkMap::const_iterator Configuration::GetNetworksEnd()
   return networks_.end();
 }
 
+Configuration::SwitchMap::iterator Configuration::GetSwitchesBegin() {
+  return switches_.begin();
+}
+
 Configuration::SwitchMap::const_iterator Configuration::GetSwitchesBegin()
     const {
   return switches_.begin();
+}
+
+Configuration::SwitchMap::iterator Configuration::GetSwitchesEnd() {
+  return switches_.end();
 }
 
 Configuration::SwitchMap::const_iterator Configuration::GetSwitchesEnd()
@@ -154,9 +170,17 @@ Configuration::SwitchMap::const_iterator Configuration::GetSwitchesEnd()
   return switches_.end();
 }
 
+Configuration::SourceMap::iterator Configuration::GetSourcesBegin() {
+  return sources_.begin();
+}
+
 Configuration::SourceMap::const_iterator Configuration::GetSourcesBegin()
     const {
   return sources_.begin();
+}
+
+Configuration::SourceMap::iterator Configuration::GetSourcesEnd() {
+  return sources_.end();
 }
 
 Configuration::SourceMap::const_iterator Configuration::GetSourcesEnd()
@@ -164,9 +188,17 @@ Configuration::SourceMap::const_iterator Configuration::GetSourcesEnd()
   return sources_.end();
 }
 
+Configuration::WorkstationMap::iterator Configuration::GetWorkstationsBegin() {
+  return workstations_.begin();
+}
+
 Configuration::WorkstationMap::const_iterator
 Configuration::GetWorkstationsBegin() const {
   return workstations_.begin();
+}
+
+Configuration::WorkstationMap::iterator Configuration::GetWorkstationsEnd() {
+  return workstations_.end();
 }
 
 Configuration::WorkstationMap::const_iterator
@@ -174,9 +206,17 @@ Configuration::GetWorkstationsEnd() const {
   return workstations_.end();
 }
 
+Configuration::NetworkMap::iterator Configuration::FindNetwork(unsigned long id) {
+  return networks_.find(Key(id));
+}
+
 Configuration::NetworkMap::const_iterator Configuration::FindNetwork(
     unsigned long id) const {
   return networks_.find(Key(id));
+}
+
+Configuration::SwitchMap::iterator Configuration::FindSwitch(unsigned long index) {
+  return switches_.find(Key(index));
 }
 
 Configuration::SwitchMap::const_iterator Configuration::FindSwitch(
@@ -184,9 +224,17 @@ Configuration::SwitchMap::const_iterator Configuration::FindSwitch(
   return switches_.find(Key(index));
 }
 
+Configuration::SourceMap::iterator Configuration::FindSource(unsigned int index) {
+  return sources_.find(Key(index));
+}
+
 Configuration::SourceMap::const_iterator Configuration::FindSource(
     unsigned int index) const {
   return sources_.find(Key(index));
+}
+
+Configuration::WorkstationMap::iterator Configuration::FindWorkstation(unsigned long id) {
+  return workstations_.find(Key(id));
 }
 
 Configuration::WorkstationMap::const_iterator Configuration::FindWorkstation(
@@ -518,13 +566,15 @@ void Configuration::LoadWorkstationNetworks(Workstation* workstation,
                                             wxXmlNode* node) {
   LoadReport::UnknownAttributes(node, {});
   ReportChildElements(node);
+  const wxString networks = XmlRead::Content(node);
   if (LoadReport::Active()) {
+    // A second reading, only for the observer, names the rejected items.
     std::vector<IdList::Rejected> rejected;
-    workstation->SetNetworks(XmlRead::Content(node), &rejected);
+    std::set<unsigned long> ids;
+    IdList::Collect(networks, &ids, &rejected);
     LoadReport::ListItems(node, wxString(), rejected);
-  } else {
-    workstation->SetNetworks(XmlRead::Content(node));
   }
+  workstation->SetNetworks(networks);
 }
 
 void Configuration::LoadWorkstationPlatform(Workstation* workstation,

@@ -65,19 +65,33 @@ class KXZ_API Configuration {
   // workstations and the crash platform; keeps the source classes.
   void Clear();
 
+  // Each map comes as iterator and as const_iterator, so a caller may hold
+  // either kind.
+  NetworkMap::iterator GetNetworksBegin();
   NetworkMap::const_iterator GetNetworksBegin() const;
+  NetworkMap::iterator GetNetworksEnd();
   NetworkMap::const_iterator GetNetworksEnd() const;
+  SwitchMap::iterator GetSwitchesBegin();
   SwitchMap::const_iterator GetSwitchesBegin() const;
+  SwitchMap::iterator GetSwitchesEnd();
   SwitchMap::const_iterator GetSwitchesEnd() const;
+  SourceMap::iterator GetSourcesBegin();
   SourceMap::const_iterator GetSourcesBegin() const;
+  SourceMap::iterator GetSourcesEnd();
   SourceMap::const_iterator GetSourcesEnd() const;
+  WorkstationMap::iterator GetWorkstationsBegin();
   WorkstationMap::const_iterator GetWorkstationsBegin() const;
+  WorkstationMap::iterator GetWorkstationsEnd();
   WorkstationMap::const_iterator GetWorkstationsEnd() const;
 
   // Each gives the matching End iterator on a miss.
+  NetworkMap::iterator FindNetwork(unsigned long id);
   NetworkMap::const_iterator FindNetwork(unsigned long id) const;
+  SwitchMap::iterator FindSwitch(unsigned long index);
   SwitchMap::const_iterator FindSwitch(unsigned long index) const;
+  SourceMap::iterator FindSource(unsigned int index);
   SourceMap::const_iterator FindSource(unsigned int index) const;
+  WorkstationMap::iterator FindWorkstation(unsigned long id);
   WorkstationMap::const_iterator FindWorkstation(unsigned long id) const;
 
   size_t GetNumberOfNetworks() const;
@@ -98,11 +112,10 @@ class KXZ_API Configuration {
   // not in the table "#777575"; otherwise the class colour as written.
   wxString GetSourceColour(int index) const;
 
- private:
-  typedef std::map<wxString, wxString> ClassMap;
-
-  // The section loaders, in the nesting of the file. Each only adds to the
-  // model and passes over what it cannot use, telling the load observer.
+  // The section loaders, in the nesting of the file, which LoadConfiguration
+  // calls after Clear. Each only adds to the model and passes over what it
+  // cannot use, telling the load observer. A network or platform passed in
+  // must belong to this configuration: its switches enter the switch lookup.
   void LoadConfigurationNode(wxXmlNode* node);
   void LoadNetworks(wxXmlNode* node);
   void LoadNetworkPlatformNode(Network* network, wxXmlNode* node);
@@ -114,6 +127,9 @@ class KXZ_API Configuration {
   void LoadWorkstationNetworks(Workstation* workstation, wxXmlNode* node);
   void LoadWorkstationPlatform(Workstation* workstation, wxXmlNode* node);
   void LoadCrashSource(wxXmlNode* node);
+
+ private:
+  typedef std::map<wxString, wxString> ClassMap;
 
   // Removes the lookup entries that name a switch of platform, so that the
   // platform can be destroyed.

@@ -1,5 +1,7 @@
 #include "switching/Workstation.h"
 
+#include "common/IdList.h"
+
 #include "switching/SourcePlatform.h"
 
 Workstation::Workstation(unsigned long id) : id_(id), remote_(false) {}
@@ -50,13 +52,8 @@ Workstation::NetworkSet::const_iterator Workstation::GetNetworksEnd() const {
 }
 
 void Workstation::SetNetworks(const wxString& text) {
-  SetNetworks(text, nullptr);
-}
-
-void Workstation::SetNetworks(const wxString& text,
-                              std::vector<kxz::IdList::Rejected>* rejected) {
   networks_.clear();
-  kxz::IdList::Collect(text, &networks_, rejected);
+  kxz::IdList::Collect(text, &networks_);
 }
 
 wxString Workstation::GetNetworkString() const {

@@ -5,20 +5,12 @@
 
 #include <map>
 #include <set>
-#include <vector>
 
 #include <wx/string.h>
 
 #include "common/Export.h"
-#include "common/IdList.h"
 
 class SourcePlatform;
-
-#if defined(__GNUC__) && !defined(_WIN32)
-#  define KXZ_WORKSTATION_INTERNAL __attribute__((visibility("hidden")))
-#else
-#  define KXZ_WORKSTATION_INTERNAL
-#endif
 
 // Owns its source platforms and frees them when destroyed, so it is handled
 // by pointer and never copied. Not thread-safe; use from one thread.
@@ -54,13 +46,9 @@ class KXZ_API Workstation {
   NetworkSet::const_iterator GetNetworksEnd() const;
 
   // Replaces the networks by the ids of an id list such as "1,3-5"; a range
-  // of more than kxz::IdList::kMaxIdsPerRange ids stands for nothing.
+  // of more than 65536 ids stands for nothing, as does any item that does
+  // not read.
   void SetNetworks(const wxString& text);
-  // The same; items that stand for nothing (or only for their first id) are
-  // appended to *rejected when it is not null, so the loader can report them.
-  // It names an internal type, so the shared library does not export it.
-  KXZ_WORKSTATION_INTERNAL void SetNetworks(
-      const wxString& text, std::vector<kxz::IdList::Rejected>* rejected);
   // Ascending ids joined by "," without ranges; "" for no networks.
   wxString GetNetworkString() const;
 
@@ -73,7 +61,5 @@ class KXZ_API Workstation {
   NetworkSet networks_;
   bool remote_;
 };
-
-#undef KXZ_WORKSTATION_INTERNAL
 
 #endif  // KXZ_SWITCHING_WORKSTATION_H

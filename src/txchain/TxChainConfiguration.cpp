@@ -88,14 +88,26 @@ void TxChainConfiguration::Clear() {
   networks_.clear();
 }
 
+TxChainConfiguration::RadioNetworkMap::iterator TxChainConfiguration::GetRadioNetworksBegin() {
+  return networks_.begin();
+}
+
 TxChainConfiguration::RadioNetworkMap::const_iterator
 TxChainConfiguration::GetRadioNetworksBegin() const {
   return networks_.begin();
 }
 
+TxChainConfiguration::RadioNetworkMap::iterator TxChainConfiguration::GetRadioNetworksEnd() {
+  return networks_.end();
+}
+
 TxChainConfiguration::RadioNetworkMap::const_iterator
 TxChainConfiguration::GetRadioNetworksEnd() const {
   return networks_.end();
+}
+
+TxChainConfiguration::RadioNetworkMap::iterator TxChainConfiguration::FindRadioNetwork(unsigned long id) {
+  return networks_.find(static_cast<uint32_t>(id));
 }
 
 TxChainConfiguration::RadioNetworkMap::const_iterator
