@@ -1,0 +1,108 @@
+#include "FuzzSupport.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <wx/debug.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "csi/CSIClient.h"
+
+namespace kxzfuzz {
+
+namespace {
+
+// The library never logs; a message here is a finding.
+class FatalLog : public wxLog {
+ protected:
+  void DoLogRecord(wxLogLevel, const wxString& message,
+                   const wxLogRecordInfo&) override {
+    Fail("wx log message", message);
+  }
+};
+
+void FatalAssert(const wxString& file, int line, const wxString& function,
+                 const wxString& condition, const wxString& message) {
+  Fail("wx assertion",
+       wxString::Format("%s:%d %s: %s %s", file, line, function, condition,
+                        message));
+}
+
+wxString& Scratch() {
+  static wxString path;
+  return path;
+}
+
+void RemoveScratch() {
+  if (!Scratch().empty()) wxFileName::Rmdir(Scratch(), wxPATH_RMDIR_RECURSIVE);
+}
+
+}  // namespace
+
+void Initialize() {
+  static wxInitializer* wx = nullptr;
+  if (wx) return;
+  wx = new wxInitializer;
+  if (!wx->IsOk()) Fail("wx did not start");
+  wxSetAssertHandler(FatalAssert);
+  delete wxLog::SetActiveTarget(new FatalLog);
+
+  const char* base = getenv("TMPDIR");
+  wxString pattern = wxString(base && *base ? base : "/tmp") + "/kxz-fuzz-XXXXXX";
+  wxCharBuffer buffer = pattern.fn_str();
+  if (!mkdtemp(buffer.data())) Fail("no scratch directory", pattern);
+  Scratch() = wxString(buffer.data());
+  atexit(RemoveScratch);
+  GetClient()->SetConfigPath(Scratch());
+}
+
+const wxString& LocalDirectory() { return Scratch(); }
+
+wxString WriteLocal(const wxString& name, const uint8_t* data, size_t size) {
+  const wxString path = Scratch() + "/" + name;
+  FILE* out = fopen(path.fn_str(), "wb");
+  if (!out) Fail("cannot write", path);
+  if (size > 0 && fwrite(data, 1, size, out) != size) Fail("short write", path);
+  if (fclose(out) != 0) Fail("cannot close", path);
+  return path;
+}
+
+void CopySample(const wxString& name) {
+  const wxString from = wxString(KXZ_SAMPLE_SHARE) + "/" + name;
+  if (!wxCopyFile(from, Scratch() + "/" + name, true)) Fail("no sample", from);
+}
+
+void Fail(const char* what, const wxString& detail) {
+  fprintf(stderr, "kxz fuzz check failed: %s\n", what);
+  if (!detail.empty()) {
+    fprintf(stderr, "  %s\n", static_cast<const char*>(detail.utf8_str()));
+  }
+  abort();
+}
+
+void CheckingObserver::OnSkip(const Skip& skip) {
+  ++count_;
+  const wxString where = wxString::Format("reason %d, line %d, <%s> %s=\"%s\"",
+                                          static_cast<int>(skip.reason),
+                                          skip.line, skip.element,
+                                          skip.attribute, skip.value);
+  KXZ_FUZZ_CHECK(skip.file == file_, where + " in " + skip.file);
+  KXZ_FUZZ_CHECK(skip.line >= 1, where);
+  KXZ_FUZZ_CHECK(!skip.element.empty(), where);
+  KXZ_FUZZ_CHECK(skip.reason >= NOT_A_NUMBER && skip.reason <= INDEX_TAKEN,
+                 where);
+  if (skip.reason == UNKNOWN_ATTRIBUTE) {
+    KXZ_FUZZ_CHECK(!skip.attribute.empty(), where);
+  }
+}
+
+void Note(std::string* out, const wxString& line) {
+  out->append(line.utf8_str());
+  out->push_back('\n');
+}
+
+}  // namespace kxzfuzz

@@ -1,0 +1,70 @@
+// What the fuzz targets share: wx set up once with its asserts and log
+// messages made fatal (the library must cause neither), a scratch local
+// configuration directory, and a load observer that checks every report.
+#ifndef KXZ_FUZZ_FUZZSUPPORT_H
+#define KXZ_FUZZ_FUZZSUPPORT_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <string>
+
+#include <wx/string.h>
+
+#include "common/LoadObserver.h"
+
+namespace kxzfuzz {
+
+// Starts wx (once per process) and makes the client report the scratch
+// directory as the local configuration directory.
+void Initialize();
+
+// The scratch local configuration directory.
+const wxString& LocalDirectory();
+
+// Writes bytes as name in the scratch directory and returns its load path.
+wxString WriteLocal(const wxString& name, const uint8_t* data, size_t size);
+
+// Copies a sample file of examples/share into the scratch directory.
+void CopySample(const wxString& name);
+
+// Aborts with the message; the fuzzer keeps the input that got here.
+[[noreturn]] void Fail(const char* what, const wxString& detail = wxString());
+
+#define KXZ_FUZZ_CHECK(condition, detail)                                  \
+  do {                                                                     \
+    if (!(condition)) ::kxzfuzz::Fail(#condition, (detail));               \
+  } while (0)
+
+// A report must name the file being loaded, a line of it and an element,
+// and a report of an unknown attribute must name the attribute.
+class CheckingObserver : public LoadObserver {
+ public:
+  explicit CheckingObserver(const wxString& file) : file_(file) {}
+  void OnSkip(const Skip& skip) override;
+  size_t Count() const { return count_; }
+
+ private:
+  wxString file_;
+  size_t count_ = 0;
+};
+
+// Installs an observer for its lifetime and restores the earlier one.
+class ObserverScope {
+ public:
+  explicit ObserverScope(LoadObserver* observer)
+      : previous_(LoadObserver::Install(observer)) {}
+  ~ObserverScope() { LoadObserver::Install(previous_); }
+  ObserverScope(const ObserverScope&) = delete;
+  ObserverScope& operator=(const ObserverScope&) = delete;
+
+ private:
+  LoadObserver* previous_;
+};
+
+// Appends a readable line to a model fingerprint.
+void Note(std::string* out, const wxString& line);
+
+}  // namespace kxzfuzz
+
+#endif  // KXZ_FUZZ_FUZZSUPPORT_H
