@@ -208,6 +208,30 @@ TEST_F(RadioPlatformTest, OnlyConfiguredGroupsAreWatched) {
   EXPECT_EQ(expected, Calls(platform.get()));
 }
 
+TEST_F(RadioPlatformTest, ShelfGpisWrappingPastZeroAreStillWatched) {
+  // Base 4294967295 puts the three GPIs at 4294967295, 0 and 1: one range
+  // from local to forced would run backwards and cover none of them.
+  auto platform = MakePlatform(R"(<platform>
+    <tx_shelves><p revertive_driver="211" revertive_base="4294967295"/></tx_shelves>
+  </platform>)");
+  platform->SetHandler(&recorder);
+  const std::vector<std::string> expected = {
+      "REGISTER 22 0 0",           "REGISTER 322 0 0",
+      "REGISTER 211 4294967295 4294967295", "REGISTER 211 0 1",
+      "INFO_POLL 22 0 0",          "INFO_POLL 322 0 0",
+      "INFO_POLL 22 0 0",          "INFO_POLL 322 0 0",
+      "GPI_POLL 211 4294967295 4294967295", "GPI_POLL 211 0 1"};
+  EXPECT_EQ(expected, Calls(platform.get()));
+  ProcessPendingEvents();
+  recorder.received.clear();
+  GetClient()->SetGpi(211, 4294967295ul, true);
+  GetClient()->SetGpi(211, 0, true);
+  ProcessPendingEvents();
+  EXPECT_EQ("TXS TXS", recorder.Types());
+  EXPECT_TRUE(platform->GetTxShelf(true).local[0]);
+  EXPECT_TRUE(platform->GetTxShelf(true).remote[0]);
+}
+
 TEST_F(RadioPlatformTest, SecondHandlerRegistersAgainWithoutUnregistering) {
   auto platform = MakePlatform(kNoDrivers);
   RadioEventRecorder other;

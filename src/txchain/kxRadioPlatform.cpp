@@ -221,6 +221,27 @@ void kxRadioPlatform::SetHandler(wxEvtHandler* handler) {
   }
 }
 
+namespace {
+
+// The three GPIs of a shelf group run from its local to its forced GPI. A
+// base near 4294967295 wraps them past 0, and one range from local to forced
+// would then run backwards and cover nothing: such a group gets two ranges,
+// up to 4294967295 and on from 0.
+template <typename Call>
+void ForEachShelfRange(const kxRadioPlatform::txshelf& shelf, int group,
+                       Call call) {
+  const unsigned long first = shelf.local_gpi[group];
+  const unsigned long last = shelf.forced_gpi[group];
+  if (first <= last) {
+    call(first, last);
+  } else {
+    call(first, 4294967295ul);
+    call(0, last);
+  }
+}
+
+}  // namespace
+
 void kxRadioPlatform::Register() {
   const unsigned long mr = main_reserve_slot_;
   GetClient()->Register(this, alarm_p_device_, mr, mr, false);
@@ -228,9 +249,10 @@ void kxRadioPlatform::Register() {
   for (int group = 0; group < 2; ++group) {
     for (const txshelf* shelf : {&tx_shelf_p_, &tx_shelf_q_}) {
       if (shelf->driver[group] == 0) continue;
-      GetClient()->Register(this, shelf->driver[group],
-                            shelf->local_gpi[group], shelf->forced_gpi[group],
-                            false);
+      ForEachShelfRange(*shelf, group, [&](unsigned long first,
+                                           unsigned long last) {
+        GetClient()->Register(this, shelf->driver[group], first, last, false);
+      });
     }
   }
   for (const dcs* record : {&dcs_p_, &dcs_q_}) {
@@ -271,8 +293,10 @@ void kxRadioPlatform::Poll() {
   for (int group = 0; group < 2; ++group) {
     for (const txshelf* shelf : {&tx_shelf_p_, &tx_shelf_q_}) {
       if (shelf->driver[group] == 0) continue;
-      GetClient()->GpiPoll(shelf->driver[group], shelf->local_gpi[group],
-                           shelf->forced_gpi[group], 0, false);
+      ForEachShelfRange(*shelf, group, [&](unsigned long first,
+                                           unsigned long last) {
+        GetClient()->GpiPoll(shelf->driver[group], first, last, 0, false);
+      });
     }
   }
   for (const bcd_co* record : {&bcd_[true], &bcd_[false]}) {
