@@ -1,0 +1,56 @@
+#include "BoardOptions.h"
+
+#include <wx/cmdline.h>
+
+BoardOptions::BoardOptions()
+    : configuration(1),
+      share(KXZ_BOARD_SAMPLE_SHARE),
+      panel("MCR"),
+      step_ms(700),
+      quit_after_seconds(0) {}
+
+void BoardOptions::Describe(wxCmdLineParser& parser) {
+  parser.AddLongOption("config", "configuration number to download and load (1)",
+                       wxCMD_LINE_VAL_NUMBER);
+  parser.AddLongOption("share", "directory of the configuration share "
+                       "(the shipped sample)");
+  parser.AddLongOption("panel", "panel whose platform groups are offered (MCR)");
+  parser.AddLongOption("scenario", "play this kxtool monitor scenario through "
+                       "the stand-in client");
+  parser.AddLongOption("step-ms", "milliseconds between scenario steps (700)",
+                       wxCMD_LINE_VAL_NUMBER);
+  parser.AddLongOption("screenshot", "write a PNG of the board when it closes");
+  parser.AddLongOption("quit-after", "close the board after this many seconds",
+                       wxCMD_LINE_VAL_NUMBER);
+}
+
+namespace {
+
+// wxCmdLineParser reads numbers as long; the board wants them unsigned and,
+// for the step, not zero.
+bool ReadNumber(const wxCmdLineParser& parser, const char* name, long least,
+                unsigned long* value, wxString* error) {
+  long number = 0;
+  if (!parser.Found(name, &number)) return true;
+  if (number < least) {
+    *error = wxString::Format("--%s must be at least %ld", name, least);
+    return false;
+  }
+  *value = static_cast<unsigned long>(number);
+  return true;
+}
+
+}  // namespace
+
+bool BoardOptions::Read(const wxCmdLineParser& parser, wxString* error) {
+  if (!ReadNumber(parser, "config", 0, &configuration, error) ||
+      !ReadNumber(parser, "step-ms", 1, &step_ms, error) ||
+      !ReadNumber(parser, "quit-after", 1, &quit_after_seconds, error)) {
+    return false;
+  }
+  parser.Found("share", &share);
+  parser.Found("panel", &panel);
+  parser.Found("scenario", &scenario);
+  parser.Found("screenshot", &screenshot);
+  return true;
+}

@@ -1,0 +1,57 @@
+// The transmission chains of one network: a card per radio platform with
+// its sides P and Q (main/reserve, DCS input and countdown, shelf local,
+// remote and forced, BCD flags), the online side highlighted.
+#ifndef KXZ_BOARD_CHAINPANEL_H
+#define KXZ_BOARD_CHAINPANEL_H
+
+#include <map>
+#include <vector>
+
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+#include <wx/string.h>
+
+class Network;
+class kxRadioNetwork;
+class kxRadioPlatform;
+class wxDC;
+class wxStaticText;
+
+// Reads the platforms it shows through their status queries at every paint;
+// it owns none of them, and they must outlive the panel's use of them.
+class ChainPanel : public wxPanel {
+ public:
+  explicit ChainPanel(wxWindow* parent);
+
+  // The chains of a network, named after the platforms of the switching
+  // network at the same positions; chains may be null (none configured) and
+  // so may switching.
+  void ShowNetwork(const kxRadioNetwork* chains, const Network* switching);
+  // A platform posted an event of the given kind ("DCS"...): counts it and
+  // redraws the platform's card when it is shown.
+  void PlatformChanged(const kxRadioPlatform* platform, const wxString& kind);
+
+ private:
+  struct Seen {
+    unsigned long events = 0;
+    wxString last;
+  };
+
+  void OnPaintCards();
+  void Relayout();
+  wxRect CardRect(size_t index) const;
+  void DrawCard(wxDC& dc, const wxRect& card, unsigned long id,
+                const kxRadioPlatform& platform) const;
+  void DrawSide(wxDC& dc, int left, int top, bool side,
+                const kxRadioPlatform& platform) const;
+
+  wxStaticText* title_;
+  wxScrolledCanvas* cards_;
+  const Network* switching_;
+  // Platform ids with their platforms, ascending, as the network holds them.
+  std::vector<std::pair<unsigned long, const kxRadioPlatform*>> shown_;
+  std::map<const kxRadioPlatform*, Seen> seen_;
+  const kxRadioPlatform* latest_;
+};
+
+#endif  // KXZ_BOARD_CHAINPANEL_H
