@@ -28,3 +28,20 @@ test-32:
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-32
+
+# The board, the reference operator application: `make board` builds it and
+# opens it on the sample configuration, playing the demo scenario;
+# `make board-check` runs it unattended under a virtual X server.
+.PHONY: board board-check
+
+board:
+	scripts/install-deps.sh build gui
+	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target kxz_board
+	$(BUILD)/examples/board/kxz_board --scenario examples/scenarios/demo_001.txt
+
+board-check:
+	scripts/install-deps.sh build gui
+	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target kxz_board
+	scripts/board-check.sh $(BUILD)

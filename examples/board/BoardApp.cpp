@@ -5,6 +5,7 @@
 #include <wx/cmdline.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -35,6 +36,9 @@ bool BoardApp::OnCmdLineParsed(wxCmdLineParser& parser) {
 
 bool BoardApp::OnInit() {
   if (!wxApp::OnInit()) return false;
+  // Nobody closes a log dialog in an unattended run, and an open one would
+  // keep the board alive past --quit-after.
+  if (options_.quit_after_seconds) delete wxLog::SetActiveTarget(new wxLogStderr);
   wxImage::AddHandler(new wxPNGHandler);
 
   Scenario scenario;
@@ -46,7 +50,11 @@ bool BoardApp::OnInit() {
     return false;
   }
   wxString summary;
-  if (!LoadConfigurations(&summary)) return false;
+  if (!LoadConfigurations(&summary)) {
+    // OnExit does not run after a failed start.
+    RemoveLocalCopies();
+    return false;
+  }
 
   BoardFrame* frame = new BoardFrame(options_, summary, scenario);
   frame->Show();
@@ -63,10 +71,14 @@ int BoardApp::OnExit() {
   TxChainConfiguration::Get()->Clear();
   McrConfiguration::Get()->Clear();
   Configuration::Get()->Clear();
-  if (!local_dir_.empty()) {
-    wxFileName::Rmdir(local_dir_, wxPATH_RMDIR_RECURSIVE);
-  }
+  RemoveLocalCopies();
   return wxApp::OnExit();
+}
+
+void BoardApp::RemoveLocalCopies() {
+  if (local_dir_.empty()) return;
+  wxFileName::Rmdir(local_dir_, wxPATH_RMDIR_RECURSIVE);
+  local_dir_.clear();
 }
 
 void BoardApp::Fail(const wxString& reason) {

@@ -27,6 +27,8 @@ class BoardApp : public wxApp {
   // False when the switching configuration, without which there is no
   // board, cannot be had; a missing MCR or chain file leaves its panel empty.
   bool LoadConfigurations(wxString* summary);
+  // The directory of this run's local copies goes with the run.
+  void RemoveLocalCopies();
 
   BoardOptions options_;
   wxString local_dir_;

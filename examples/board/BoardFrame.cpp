@@ -204,9 +204,10 @@ void BoardFrame::OnClose(wxCloseEvent&) {
   WatchChains(false);
   std::printf(
       "kxz_board: played %zu of %zu scenario steps; handled %lu platform "
-      "events (%lu alarm, %lu DCS, %lu TXS)\n",
+      "events (%lu alarm, %lu DCS, %lu TXS); saw %lu online-side changes\n",
       steps_played_, scenario_.GetSteps().size(),
-      events_[0] + events_[1] + events_[2], events_[0], events_[1], events_[2]);
+      events_[0] + events_[1] + events_[2], events_[0], events_[1], events_[2],
+      chains_->GetOnlineChanges());
   std::fflush(stdout);
   Destroy();
 }

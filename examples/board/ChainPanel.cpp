@@ -27,7 +27,10 @@ const char* const kRowLabels[] = {"Main", "DCS", "Shelf", "BCD"};
 }  // namespace
 
 ChainPanel::ChainPanel(wxWindow* parent)
-    : wxPanel(parent), switching_(nullptr), latest_(nullptr) {
+    : wxPanel(parent),
+      switching_(nullptr),
+      latest_(nullptr),
+      online_changes_(0) {
   title_ = new wxStaticText(this, wxID_ANY, "Transmission chains");
   title_->SetFont(title_->GetFont().Bold());
   cards_ = new wxScrolledCanvas(this, wxID_ANY, wxDefaultPosition,
@@ -67,8 +70,11 @@ void ChainPanel::ShowNetwork(const kxRadioNetwork* chains,
 void ChainPanel::PlatformChanged(const kxRadioPlatform* platform,
                                  const wxString& kind) {
   Seen& seen = seen_[platform];
+  const bool online = platform->GetOnlineSide();
+  if (seen.events && online != seen.online) ++online_changes_;
   ++seen.events;
   seen.last = kind;
+  seen.online = online;
   const kxRadioPlatform* before = latest_;
   latest_ = platform;
   for (size_t i = 0; i < shown_.size(); ++i) {

@@ -30,11 +30,15 @@ class ChainPanel : public wxPanel {
   // A platform posted an event of the given kind ("DCS"...): counts it and
   // redraws the platform's card when it is shown.
   void PlatformChanged(const kxRadioPlatform* platform, const wxString& kind);
+  // How often an event found a platform's online side changed since its
+  // previous event, over all platforms, shown or not.
+  unsigned long GetOnlineChanges() const { return online_changes_; }
 
  private:
   struct Seen {
     unsigned long events = 0;
     wxString last;
+    bool online = true;  // the online side after the last event
   };
 
   void OnPaintCards();
@@ -52,6 +56,7 @@ class ChainPanel : public wxPanel {
   std::vector<std::pair<unsigned long, const kxRadioPlatform*>> shown_;
   std::map<const kxRadioPlatform*, Seen> seen_;
   const kxRadioPlatform* latest_;
+  unsigned long online_changes_;
 };
 
 #endif  // KXZ_BOARD_CHAINPANEL_H
