@@ -1,0 +1,29 @@
+// One thing kxtool check has to say about a configuration file.
+#ifndef KXTOOL_FINDING_H
+#define KXTOOL_FINDING_H
+
+#include <wx/string.h>
+
+namespace kxtool {
+
+struct Finding {
+  enum Severity {
+    NOTE,     // worth knowing; does not change the exit status
+    WARNING,  // skipped, or loads but is almost surely wrong
+    ERROR,    // the file cannot be read at all
+  };
+
+  wxString file;  // as the user named it: DIR/kxziziziro_001.xml
+  int line = 0;   // 0 when the finding concerns the whole file
+  Severity severity = WARNING;
+  wxString code;     // stable, for filters and CI: "not-a-number"
+  wxString message;  // one plain sentence
+
+  // "FILE:LINE: warning: MESSAGE [CODE]", without the line when it is 0.
+  wxString Format() const;
+  static const char* SeverityName(Severity severity);
+};
+
+}  // namespace kxtool
+
+#endif  // KXTOOL_FINDING_H

@@ -1,0 +1,196 @@
+#include "FormatTable.h"
+
+#include <algorithm>
+
+#include <wx/xml/xml.h>
+
+namespace kxtool {
+
+namespace {
+
+const std::vector<ElementFormat>& Table() {
+  static const std::vector<ElementFormat> table = {
+      // The switching file.
+      {SWITCHING, "", "configuration", {}, {}, false},
+      {SWITCHING, "configuration", "source_classes", {}, {}, false},
+      {SWITCHING, "source_classes", "class", {"name", "colour"}, {}, false},
+      {SWITCHING, "", "networks", {}, {}, false},
+      {SWITCHING, "networks", "network", {"id", "name", "readonly", "mvp"},
+       {}, false},
+      {SWITCHING, "network", "platform", {"name", "type", "position"},
+       {"position"}, false},
+      {SWITCHING, "platform", "switch", {"id", "slot_base"}, {"slot_base"},
+       false},
+      {SWITCHING, "network", "platform_groups", {}, {}, false},
+      {SWITCHING, "platform_groups", "group", {"name", "panel", "platforms"},
+       {}, false},
+      {SWITCHING, "", "sources", {}, {}, false},
+      {SWITCHING, "sources", "source", {"index", "name", "class",
+                                        "switch_type"}, {}, false},
+      {SWITCHING, "source", "monitor", {"id", "index"}, {"index"}, false},
+      {SWITCHING, "source", "exclude", {"id"}, {"id"}, false},
+      {SWITCHING, "source", "level", {"id", "index"}, {}, false},
+      {SWITCHING, "", "workstations", {}, {}, false},
+      {SWITCHING, "workstations", "workstation", {"id"}, {}, false},
+      {SWITCHING, "workstations", "master_workstations", {}, {}, false},
+      {SWITCHING, "workstation", "platform", {"type"}, {}, false},
+      {SWITCHING, "platform", "source", {"index", "id"}, {}, false},
+      {SWITCHING, "workstation", "networks", {}, {}, false},
+      {SWITCHING, "workstation", "tolvan", {}, {}, false},
+      {SWITCHING, "", "crash_platform", {}, {}, false},
+      {SWITCHING, "crash_platform", "source", {"index", "id"}, {}, false},
+      // The MCR file.
+      {MCR, "", "platform_sources", {}, {}, false},
+      {MCR, "platform_sources", "platform", {"id", "name", "type"}, {}, false},
+      {MCR, "platform", "source", {"index", "id"}, {}, false},
+      {MCR, "", "favourites", {}, {}, false},
+      {MCR, "favourites", "network", {"id"}, {}, false},
+      {MCR, "network", "favourites", {}, {}, false},
+      {MCR, "", "pages", {}, {}, false},
+      {MCR, "pages", "page", {"id", "name", "colour"}, {}, false},
+      {MCR, "page", "button", {"row", "col", "source"}, {}, false},
+      // The chains file.
+      {CHAINS, "", "txrouter", {"alarm_p", "alarm_q", "nws"},
+       {"alarm_p", "alarm_q", "nws"}, false},
+      {CHAINS, "txrouter", "network", {"id", "label", "split"}, {}, false},
+      {CHAINS, "network", "platform", {"id"}, {"id"}, false},
+      {CHAINS, "platform", "mr_selected", {"index"}, {"index"}, false},
+      {CHAINS, "platform", "dcs_p", {"driver"}, {"driver"}, false},
+      {CHAINS, "platform", "dcs_q", {"driver"}, {"driver"}, false},
+      {CHAINS, "dcs_p", "input", {}, {}, true},
+      {CHAINS, "dcs_p", "trigger", {}, {}, true},
+      {CHAINS, "dcs_p", "countdown", {}, {}, true},
+      {CHAINS, "dcs_p", "ecd", {}, {}, true},
+      {CHAINS, "dcs_q", "input", {}, {}, true},
+      {CHAINS, "dcs_q", "trigger", {}, {}, true},
+      {CHAINS, "dcs_q", "countdown", {}, {}, true},
+      {CHAINS, "dcs_q", "ecd", {}, {}, true},
+      {CHAINS, "platform", "tx_shelves", {}, {}, false},
+      {CHAINS, "tx_shelves", "p", {"revertive_driver", "revertive_base",
+                                   "command_driver", "command_base"},
+       {"revertive_driver", "revertive_base", "command_driver",
+        "command_base"}, false},
+      {CHAINS, "tx_shelves", "q", {"revertive_driver", "revertive_base",
+                                   "command_driver", "command_base"},
+       {"revertive_driver", "revertive_base", "command_driver",
+        "command_base"}, false},
+      {CHAINS, "platform", "bcd_co", {}, {}, false},
+      {CHAINS, "bcd_co", "p", {"revertive_driver", "q_selected",
+                               "command_driver", "pref_q", "force_p",
+                               "force_q"},
+       {"revertive_driver", "q_selected", "command_driver", "pref_q",
+        "force_p", "force_q"}, false},
+      {CHAINS, "bcd_co", "q", {"revertive_driver", "q_selected",
+                               "command_driver", "pref_q", "force_p",
+                               "force_q"},
+       {"revertive_driver", "q_selected", "command_driver", "pref_q",
+        "force_p", "force_q"}, false},
+      {CHAINS, "platform", "monitoring", {}, {}, false},
+      {CHAINS, "monitoring", "router", {"p", "q", "driver"}, {"p", "q"},
+       false},
+      {CHAINS, "monitoring", "pre", {"p", "q", "driver"}, {"p", "q"}, false},
+      {CHAINS, "monitoring", "dist", {"pre", "post", "driver"},
+       {"pre", "post"}, false},
+      {CHAINS, "monitoring", "post", {"p", "q", "driver"}, {"p", "q"}, false},
+      {CHAINS, "monitoring", "tx_shelf", {"p", "q", "driver"}, {"p", "q"},
+       false},
+      {CHAINS, "monitoring", "coder", {"p", "q", "driver"}, {"p", "q"},
+       false},
+      {CHAINS, "monitoring", "decoder", {"p", "q", "driver"}, {"p", "q"},
+       false},
+      {CHAINS, "monitoring", "check", {"main", "alternate", "driver"},
+       {"main", "alternate"}, false},
+  };
+  return table;
+}
+
+size_t Distance(const wxString& a, const wxString& b) {
+  std::vector<size_t> row(b.length() + 1);
+  for (size_t j = 0; j < row.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.length(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.length(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1,
+                         diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row.back();
+}
+
+}  // namespace
+
+bool FormatTable::SameName(FileKind kind, const wxString& written,
+                           const char* name) {
+  if (kind != CHAINS || wxString(name) == "network") {
+    return written.CmpNoCase(name) == 0;
+  }
+  return written == name;
+}
+
+const ElementFormat* FormatTable::Find(FileKind kind, const wxString& parent,
+                                       const wxString& name) {
+  for (const ElementFormat& format : Table()) {
+    if (format.kind != kind || !SameName(kind, name, format.name)) continue;
+    if (parent.empty() ? *format.parent == '\0'
+                       : *format.parent != '\0' &&
+                             SameName(kind, parent, format.parent)) {
+      return &format;
+    }
+  }
+  return nullptr;
+}
+
+const ElementFormat* FormatTable::Of(FileKind kind, const wxXmlNode* root,
+                                     const wxXmlNode* node) {
+  if (!node || node == root || !node->GetParent()) return nullptr;
+  const wxXmlNode* parent = node->GetParent();
+  return Find(kind, parent == root ? wxString() : parent->GetName(),
+              node->GetName());
+}
+
+std::vector<const ElementFormat*> FormatTable::Children(
+    FileKind kind, const wxString& parent) {
+  std::vector<const ElementFormat*> children;
+  for (const ElementFormat& format : Table()) {
+    if (format.kind != kind) continue;
+    if (parent.empty() ? *format.parent == '\0'
+                       : *format.parent != '\0' &&
+                             SameName(kind, parent, format.parent)) {
+      children.push_back(&format);
+    }
+  }
+  return children;
+}
+
+std::vector<const ElementFormat*> FormatTable::Places(FileKind kind,
+                                                      const wxString& name) {
+  std::vector<const ElementFormat*> places;
+  for (const ElementFormat& format : Table()) {
+    if (format.kind == kind && SameName(kind, name, format.name)) {
+      places.push_back(&format);
+    }
+  }
+  return places;
+}
+
+wxString FormatTable::Closest(const wxString& written,
+                              const std::vector<wxString>& candidates) {
+  wxString best;
+  size_t best_distance = 3;
+  const wxString lower = written.Lower();
+  for (const wxString& candidate : candidates) {
+    if (candidate == written) continue;
+    const size_t distance = Distance(lower, candidate.Lower());
+    // Short names differ in a letter too easily to be guessed.
+    if (distance < best_distance && distance * 3 <= candidate.length()) {
+      best = candidate;
+      best_distance = distance;
+    }
+  }
+  return best;
+}
+
+}  // namespace kxtool

@@ -1,0 +1,50 @@
+// A small streaming JSON writer: objects, arrays, strings, numbers and
+// booleans, indented by two spaces so that a diff of two runs reads well.
+#ifndef KXTOOL_JSONWRITER_H
+#define KXTOOL_JSONWRITER_H
+
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+namespace kxtool {
+
+// Write a value with Begin…/End… or Value; inside an object, Key comes
+// before each value. The text is UTF-8.
+class JsonWriter {
+ public:
+  JsonWriter& BeginObject();
+  JsonWriter& EndObject();
+  JsonWriter& BeginArray();
+  JsonWriter& EndArray();
+  JsonWriter& Key(const char* key);
+  JsonWriter& Value(const wxString& text);
+  JsonWriter& Value(const char* text) { return Value(wxString(text)); }
+  JsonWriter& Value(unsigned long number);
+  JsonWriter& Value(long number);
+  JsonWriter& Value(int number) { return Value(static_cast<long>(number)); }
+  JsonWriter& Value(bool flag);
+  JsonWriter& Null();
+
+  // The document, ending in a line break once the outermost value is done.
+  const std::string& Text() const { return text_; }
+
+  static std::string Escape(const wxString& text);
+
+ private:
+  void BeforeValue();
+  void Close(char bracket);
+  void NewLine();
+
+  struct Level {
+    bool empty;
+  };
+  std::string text_;
+  std::vector<Level> levels_;
+  bool after_key_ = false;
+};
+
+}  // namespace kxtool
+
+#endif  // KXTOOL_JSONWRITER_H

@@ -1,0 +1,58 @@
+// kxtool monitor: watches every radio platform of the loaded chains
+// configuration through the stand-in client while a scenario plays, and
+// prints what the platforms post and the state they report.
+#ifndef KXTOOL_MONITOR_H
+#define KXTOOL_MONITOR_H
+
+#include <iosfwd>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <wx/event.h>
+#include <wx/string.h>
+
+class Scenario;
+class kxRadioPlatform;
+
+namespace kxtool {
+
+// The application's event handler, as far as the platforms can tell. It
+// gives itself to every network of TxChainConfiguration::Get() while it
+// plays and takes itself back afterwards; use it on the thread that owns
+// the console application object.
+class Monitor : public wxEvtHandler {
+ public:
+  explicit Monitor(std::ostream& out);
+  ~Monitor() override;
+  Monitor(const Monitor&) = delete;
+  Monitor& operator=(const Monitor&) = delete;
+
+  // Starts the monitoring (registration and first poll, reported as the
+  // first block), plays every step, and ends with a wait when steps are
+  // left after the last one. The scenario must have parsed.
+  void Play(const Scenario& scenario);
+
+  // What the last block printed: the events, then one status row per
+  // platform that posted. For tests.
+  int EventsInLastBlock() const { return last_events_; }
+
+ private:
+  typedef std::pair<unsigned long, unsigned long> Name;  // network, platform
+
+  void Start();
+  void Stop();
+  void OnPlatformEvent(wxCommandEvent& event);
+  // Delivers what is pending, then prints the events and the status table.
+  void Report(const wxString& title);
+
+  std::ostream& out_;
+  std::map<const kxRadioPlatform*, Name> names_;
+  std::vector<std::pair<wxEventType, const kxRadioPlatform*>> events_;
+  bool started_ = false;
+  int last_events_ = 0;
+};
+
+}  // namespace kxtool
+
+#endif  // KXTOOL_MONITOR_H

@@ -1,0 +1,97 @@
+#include "NumberCheck.h"
+
+#include <set>
+
+#include <wx/xml/xml.h>
+
+#include "FormatTable.h"
+#include "Numbers.h"
+#include "XmlFile.h"
+
+namespace kxtool {
+
+namespace {
+
+// Where a lenient 0 makes the loader skip the element and say so itself.
+bool LoaderReportsZero(FileKind kind, const wxString& attribute) {
+  return kind == SWITCHING &&
+         (attribute == "position" || attribute == "slot_base");
+}
+
+class Walker {
+ public:
+  Walker(FileKind kind, const wxString& path, std::vector<Finding>* findings)
+      : kind_(kind), path_(path), findings_(findings) {}
+
+  void Element(const wxXmlNode* node, const ElementFormat& format) {
+    for (const char* attribute : format.lenient) {
+      wxString text;
+      if (node->GetAttribute(attribute, &text)) {
+        Check(node, wxString(" ") + attribute + " ", text, attribute);
+      }
+    }
+    if (format.lenient_content) {
+      Check(node, " content ", XmlFile::Content(node), wxString());
+    }
+    for (const wxXmlNode* child : XmlFile::Elements(node)) {
+      if (const ElementFormat* inner =
+              FormatTable::Find(kind_, node->GetName(), child->GetName())) {
+        Element(child, *inner);
+      }
+    }
+  }
+
+ private:
+  void Check(const wxXmlNode* node, const wxString& what, const wxString& text,
+             const wxString& attribute) {
+    wxString rest;
+    bool overflow = false;
+    const unsigned long value = Numbers::ReadLenient(text, &rest, &overflow);
+    const wxString head =
+        "<" + node->GetName() + ">" + what + Numbers::Quote(text);
+    if (value == 0 && LoaderReportsZero(kind_, attribute)) return;
+    wxString message;
+    if (overflow) {
+      message = head + " does not fit in 32 bits and reads as 4294967295";
+    } else if (rest == text) {
+      message = head + (Numbers::IsBlank(text)
+                            ? " is empty and reads as 0"
+                            : " is not a number and reads as 0");
+    } else if (!Numbers::IsBlank(rest)) {
+      message = head + wxString::Format(" reads as %lu; ", value) +
+                Numbers::Quote(rest) + " after the number is ignored";
+    } else {
+      return;
+    }
+    Finding finding;
+    finding.file = path_;
+    finding.line = node->GetLineNumber();
+    finding.code = "lenient-number";
+    finding.message = message;
+    findings_->push_back(finding);
+  }
+
+  FileKind kind_;
+  wxString path_;
+  std::vector<Finding>* findings_;
+};
+
+}  // namespace
+
+void NumberCheck::Run(FileKind kind, const XmlFile& file, const wxString& path,
+                      std::vector<Finding>* findings) {
+  const wxXmlNode* root = file.Root();
+  if (!root) return;
+  Walker walker(kind, path, findings);
+  // The switching and MCR loaders read the first section of a name only;
+  // the chains loader reads every "txrouter".
+  std::set<const ElementFormat*> seen;
+  for (const wxXmlNode* child : XmlFile::Elements(root)) {
+    const ElementFormat* format = FormatTable::Find(kind, "", child->GetName());
+    if (!format) continue;
+    if (kind != CHAINS && !seen.insert(format).second) continue;
+    walker.Element(child, *format);
+  }
+}
+
+}  // namespace kxtool

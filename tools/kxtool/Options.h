@@ -1,0 +1,33 @@
+// The command line of kxtool: a command, its directory and configuration
+// number, and its switches.
+#ifndef KXTOOL_OPTIONS_H
+#define KXTOOL_OPTIONS_H
+
+#include <vector>
+
+#include <wx/string.h>
+
+namespace kxtool {
+
+struct Options {
+  enum Command { NONE, HELP, VERSION, CHECK, SHOW, MONITOR, DIGEST };
+
+  Command command = NONE;
+  Command help_on = NONE;  // HELP: the command asked about, or NONE
+  wxString directory;
+  bool has_number = false;
+  unsigned long number = 0;
+  bool json = false;
+  wxString scenario;
+
+  // Reads the arguments after the program name. False, with a message that
+  // names the argument at fault, when they do not make a command.
+  static bool Parse(const std::vector<wxString>& args, Options* options,
+                    wxString* error);
+
+  static const char* CommandName(Command command);
+};
+
+}  // namespace kxtool
+
+#endif  // KXTOOL_OPTIONS_H

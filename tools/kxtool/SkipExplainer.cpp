@@ -1,0 +1,539 @@
+#include "SkipExplainer.h"
+
+#include <stdint.h>
+
+#include <algorithm>
+#include <functional>
+
+#include <wx/xml/xml.h>
+
+#include "FormatTable.h"
+#include "ModelLocator.h"
+#include "Numbers.h"
+#include "XmlFile.h"
+#include "switching/Configuration.h"
+#include "switching/Network.h"
+#include "switching/Platform.h"
+#include "switching/Switch.h"
+
+namespace kxtool {
+
+namespace {
+
+typedef LoadObserver::Skip Skip;
+
+wxString Tag(const wxString& name) { return "<" + name + ">"; }
+
+wxString Q(const wxString& text) { return Numbers::Quote(text); }
+
+wxString Trimmed(const wxString& text) {
+  wxString trimmed = text;
+  trimmed.Trim(true).Trim(false);
+  return trimmed;
+}
+
+bool HasElementChildren(const wxXmlNode* node) {
+  return node && !XmlFile::Elements(node).empty();
+}
+
+wxString SkippedWhat(const wxXmlNode* node, const wxString& element) {
+  return Tag(element) +
+         (HasElementChildren(node) ? " skipped with everything inside it"
+                                   : " skipped");
+}
+
+// An id-list item that reads once the white space in it is gone: around the
+// item and around the "-" of a range.
+bool ReadsWithoutSpace(const wxString& item, bool ranges) {
+  const wxString trimmed = Trimmed(item);
+  unsigned long first = 0;
+  unsigned long last = 0;
+  if (Numbers::ReadStrict(trimmed, &first)) return trimmed != item;
+  if (!ranges || trimmed.Find('-') == wxNOT_FOUND) return false;
+  return Numbers::ReadStrict(Trimmed(trimmed.BeforeFirst('-')), &first) &&
+         Numbers::ReadStrict(Trimmed(trimmed.AfterFirst('-')), &last) &&
+         first <= last;
+}
+
+bool IsAllDigits(const wxString& text) {
+  if (text.empty()) return false;
+  for (wxString::const_iterator c = text.begin(); c != text.end(); ++c) {
+    if (*c < '0' || *c > '9') return false;
+  }
+  return true;
+}
+
+// What makes a strict number fail, in words, when it is one of the usual
+// slips; empty otherwise.
+wxString WhyNotANumber(const wxString& value) {
+  const wxString trimmed = Trimmed(value);
+  unsigned long number = 0;
+  if (trimmed != value && Numbers::ReadStrict(trimmed, &number)) {
+    return ": white space after the number is not allowed";
+  }
+  wxString digits = trimmed;
+  if (digits.StartsWith("+") || digits.StartsWith("-")) digits = digits.Mid(1);
+  if (IsAllDigits(digits)) return ": it does not fit in 32 bits";
+  if (trimmed.Lower().StartsWith("0x")) return ": hexadecimal is not read";
+  return wxString();
+}
+
+// The id of the "network" element that holds node, for messages.
+wxString NetworkOf(const wxXmlNode* node) {
+  for (const wxXmlNode* up = node; up; up = up->GetParent()) {
+    if (up->GetName().CmpNoCase("network") == 0) {
+      return up->GetAttribute("id", "?");
+    }
+  }
+  return "?";
+}
+
+std::vector<wxString> Names(const std::vector<const ElementFormat*>& formats) {
+  std::vector<wxString> names;
+  for (const ElementFormat* format : formats) names.push_back(format->name);
+  return names;
+}
+
+wxString Joined(const std::vector<const char*>& names) {
+  wxString text;
+  for (const char* name : names) {
+    if (!text.empty()) text += ", ";
+    text += name;
+  }
+  return text;
+}
+
+}  // namespace
+
+SkipExplainer::SkipExplainer(FileKind kind, const wxString& path,
+                             const XmlFile& file, const ModelLocator& locator)
+    : kind_(kind), path_(path), file_(file), locator_(locator) {}
+
+Finding SkipExplainer::Explain(const Skip& skip) const {
+  Finding finding;
+  finding.file = skip.file.empty() ? path_ : skip.file;
+  finding.line = skip.line;
+  finding.severity = Finding::WARNING;
+  const wxXmlNode* node =
+      file_.Find(skip.line, skip.element, skip.attribute, skip.value);
+  switch (skip.reason) {
+    case LoadObserver::NOT_A_NUMBER:
+      finding.message = NotANumber(skip, node, &finding);
+      break;
+    case LoadObserver::ZERO:
+      finding.message = Zero(skip, node, &finding);
+      break;
+    case LoadObserver::DUPLICATE:
+      finding.message = Duplicate(skip, node, &finding);
+      break;
+    case LoadObserver::DUPLICATE_SECTION: {
+      finding.code = "duplicate-section";
+      const wxXmlNode* first = ModelLocator::Section(
+          kind_, file_.Root(), skip.element.Lower().utf8_str());
+      finding.message =
+          Tag(skip.element) + " ignored with everything inside it: only the "
+          "first \"" + skip.element.Lower() + "\" section" +
+          (first ? wxString::Format(" (line %d)", first->GetLineNumber())
+                 : wxString()) +
+          " is read";
+      break;
+    }
+    case LoadObserver::UNKNOWN_ELEMENT:
+      finding.message = UnknownElement(skip, node, &finding);
+      break;
+    case LoadObserver::UNKNOWN_ATTRIBUTE:
+      finding.message = UnknownAttribute(skip, node, &finding);
+      break;
+    case LoadObserver::UNKNOWN_REFERENCE:
+      finding.message = UnknownReference(skip, node, &finding);
+      break;
+    case LoadObserver::LIST_ITEM_NOT_A_NUMBER:
+    case LoadObserver::LIST_ITEM_BAD_LAST:
+    case LoadObserver::LIST_RANGE_REVERSED:
+    case LoadObserver::LIST_RANGE_TOO_WIDE:
+      finding.message = ListItem(skip, node, &finding);
+      break;
+    case LoadObserver::INDEX_TAKEN:
+      finding.message = IndexTaken(skip, &finding);
+      break;
+  }
+  if (finding.code.empty()) {
+    finding.code = "skipped";
+    finding.message = Tag(skip.element) + " skipped";
+  }
+  return finding;
+}
+
+wxString SkipExplainer::MissingAttribute(const wxXmlNode* node,
+                                         const wxString& attribute) const {
+  if (!node) return wxString();
+  for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+    if (a->GetName() != attribute && a->GetName().CmpNoCase(attribute) == 0) {
+      return " (there is " + Q(a->GetName()) +
+             ", but attribute names are case-sensitive)";
+    }
+  }
+  return wxString();
+}
+
+wxString SkipExplainer::NotANumber(const Skip& skip, const wxXmlNode* node,
+                                   Finding* finding) const {
+  const wxString what = SkippedWhat(node, skip.element);
+  if (node && !node->HasAttribute(skip.attribute)) {
+    finding->code = "missing-attribute";
+    return what + ": it has no " + skip.attribute +
+           MissingAttribute(node, skip.attribute);
+  }
+  finding->code = "not-a-number";
+  if (skip.value.empty()) return what + ": its " + skip.attribute + " is empty";
+  return what + ": " + skip.attribute + " " + Q(skip.value) +
+         " is not a whole number" + WhyNotANumber(skip.value);
+}
+
+wxString SkipExplainer::Zero(const Skip& skip, const wxXmlNode* node,
+                             Finding* finding) const {
+  const wxString what = SkippedWhat(node, skip.element);
+  if (node && !node->HasAttribute(skip.attribute)) {
+    finding->code = "missing-attribute";
+    return what + ": it has no " + skip.attribute +
+           MissingAttribute(node, skip.attribute);
+  }
+  wxString rest;
+  Numbers::ReadLenient(skip.value, &rest);
+  if (Numbers::IsBlank(skip.value)) {
+    finding->code = "zero";
+    return what + ": its " + skip.attribute + " is empty, which reads as 0";
+  }
+  if (rest != skip.value) {
+    finding->code = "zero";
+    return what + ": " + skip.attribute + " " + Q(skip.value) +
+           " is 0, and 0 stands for none";
+  }
+  finding->code = "not-a-number";
+  return what + ": " + skip.attribute + " " + Q(skip.value) +
+         " is not a number and reads as 0, which stands for none";
+}
+
+wxString SkipExplainer::Duplicate(const Skip& skip, const wxXmlNode* node,
+                                  Finding* finding) const {
+  finding->code = "duplicate";
+  const wxString element = skip.element.Lower();
+  const int twin = EarlierTwin(node, skip.attribute, skip.value);
+  const wxString at =
+      twin > 0 ? wxString::Format(" (line %d)", twin) : wxString();
+  const wxString what = SkippedWhat(node, skip.element);
+  if (element == "class" && skip.attribute == "colour") {
+    // Only a class of an earlier load keeps another colour without a repeat
+    // in this file.
+    finding->severity = Finding::NOTE;
+    finding->code = "class-colour-kept";
+    return Tag(skip.element) + " " + Q(node ? node->GetAttribute("name", "")
+                                            : wxString()) +
+           ": colour " + Q(skip.value) + " is not used, because a "
+           "configuration loaded earlier in this run gave the class another "
+           "colour, and a class keeps its first colour";
+  }
+  if (element == "button") {
+    const wxString row = skip.value.BeforeFirst(',');
+    const wxString column = skip.value.AfterFirst(',');
+    return what + ": the cell at row " + row + ", column " + column +
+           " already has a button" + at + "; the first one stays";
+  }
+  if (element == "class") {
+    return what + ": class " + Q(skip.value) + " is already defined" + at +
+           "; the first colour stays";
+  }
+  if (element == "switch") {
+    return what + ": its platform already has a switch " + Q(skip.value) + at;
+  }
+  if (element == "monitor") {
+    return Tag(skip.element) + " ignored: the source already has a monitor " +
+           Q(skip.value) + at + "; the first index stays";
+  }
+  if (element == "group") {
+    return what + ": the network already has a group " + Q(skip.value) + at;
+  }
+  if (element == "platform" && skip.attribute == "type") {
+    return what + ": the workstation already has a platform of type " +
+           Q(skip.value) + at;
+  }
+  if (element == "source" && skip.attribute == "id") {
+    return what + ": the platform already has a source " + Q(skip.value) +
+           at + "; the first index stays";
+  }
+  return what + ": " + skip.attribute + " " + Q(skip.value) +
+         " is already taken" + (twin > 0 ? " by the element on line " +
+                                               wxString::Format("%d", twin)
+                                         : wxString()) +
+         "; the first one stays";
+}
+
+wxString SkipExplainer::UnknownElement(const Skip& skip,
+                                       const wxXmlNode* node,
+                                       Finding* finding) const {
+  finding->code = "unknown-element";
+  const wxXmlNode* root = file_.Root();
+  const wxXmlNode* parent = node ? node->GetParent() : nullptr;
+  const bool section = parent && parent == root;
+  const wxString parent_name =
+      section || !parent ? wxString() : parent->GetName();
+  const std::vector<const ElementFormat*> known =
+      FormatTable::Children(kind_, parent_name);
+  const wxString what = SkippedWhat(node, skip.element);
+
+  if (kind_ == CHAINS) {
+    for (const ElementFormat* format : known) {
+      if (skip.element.CmpNoCase(format->name) == 0) {
+        finding->code = "element-case";
+        return what + ": element names are case-sensitive in the chains "
+               "file; write " + Tag(format->name);
+      }
+    }
+  }
+  const wxString where =
+      !parent ? wxString("not part of the format here")
+      : section ? wxString("not a section of this file")
+      : known.empty() ? Tag(parent_name) + " holds no elements"
+                      : "not an element of " + Tag(parent_name);
+  const wxString closest = FormatTable::Closest(skip.element, Names(known));
+  if (!closest.empty()) {
+    return what + ": " + where + " (did you mean " + Tag(closest) + "?)";
+  }
+  const std::vector<const ElementFormat*> places =
+      FormatTable::Places(kind_, skip.element);
+  if (!places.empty()) {
+    return what + ": " + where + " (" + Tag(places[0]->name) +
+           (*places[0]->parent ? " belongs inside " + Tag(places[0]->parent)
+                               : wxString(" is a section of the file")) +
+           ")";
+  }
+  return what + ": " + where;
+}
+
+wxString SkipExplainer::UnknownAttribute(const Skip& skip,
+                                         const wxXmlNode* node,
+                                         Finding* finding) const {
+  finding->code = "unknown-attribute";
+  const ElementFormat* format = FormatTable::Of(kind_, file_.Root(), node);
+  const wxString head =
+      Tag(skip.element) + " attribute " + Q(skip.attribute) + " ignored";
+  if (!format || format->attributes.empty()) {
+    return head + ": " + Tag(skip.element) + " takes no attributes";
+  }
+  std::vector<wxString> known;
+  for (const char* name : format->attributes) {
+    if (skip.attribute.CmpNoCase(name) == 0) {
+      finding->code = "attribute-case";
+      return head + ": attribute names are case-sensitive; write " + Q(name);
+    }
+    known.push_back(name);
+  }
+  const wxString closest = FormatTable::Closest(skip.attribute, known);
+  if (!closest.empty()) {
+    return head + ": not an attribute of " + Tag(skip.element) +
+           " (did you mean " + Q(closest) + "?)";
+  }
+  return head + ": not an attribute of " + Tag(skip.element) + " (it has " +
+         Joined(format->attributes) + ")";
+}
+
+wxString SkipExplainer::UnknownReference(const Skip& skip,
+                                         const wxXmlNode* node,
+                                         Finding* finding) const {
+  const wxString element = skip.element.Lower();
+  if (kind_ == SWITCHING && element == "group") {
+    finding->code = "group-position-without-platform";
+    const bool range = skip.value.Find('-') != wxNOT_FOUND;
+    return Tag(skip.element) + " " +
+           Q(node ? node->GetAttribute("name", "") : wxString()) + ": " +
+           (range ? "positions " : "position ") + skip.value +
+           (range ? " name" : " names") + " no platform of network " +
+           NetworkOf(node);
+  }
+  if (kind_ == MCR && element == "source") {
+    finding->code = "unknown-source";
+    return Tag(skip.element) + " skipped: index " + skip.value +
+           " names no source of the switching configuration";
+  }
+  if (kind_ == MCR && element == "network") {
+    finding->code = "unknown-network";
+    return SkippedWhat(node, skip.element) + ": network " + skip.value +
+           " is not in the switching configuration";
+  }
+  if (kind_ == MCR && element == "favourites") {
+    finding->code = "unknown-platform-source";
+    return Tag(skip.element) + ": favourite " + skip.value +
+           " dropped: no platform source has that id";
+  }
+  finding->code = "unknown-reference";
+  return Tag(skip.element) + ": " +
+         (skip.attribute.empty() ? wxString("value") : skip.attribute) + " " +
+         Q(skip.value) + " names nothing that is loaded";
+}
+
+wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
+                                 Finding* finding) const {
+  const bool ranges = !(kind_ == MCR && skip.element.Lower() == "favourites");
+  const wxString where =
+      Tag(skip.element) +
+      (skip.attribute.empty() ? wxString() : " " + skip.attribute);
+  const wxString item = Q(skip.value);
+  // The last item of content written on its own lines ends in the line
+  // break before the closing tag.
+  const bool last_before_tag =
+      skip.attribute.empty() && skip.value.Find('\n') != wxNOT_FOUND && node &&
+      XmlFile::Content(node).EndsWith(skip.value);
+  const wxString tag_hint =
+      last_before_tag ? "; put the closing tag right after the last id"
+                      : wxString();
+
+  switch (skip.reason) {
+    case LoadObserver::LIST_ITEM_BAD_LAST: {
+      unsigned long first = 0;
+      Numbers::ReadStrict(skip.value.BeforeFirst('-'), &first);
+      const wxString stands =
+          where + ": item " + item +
+          wxString::Format(" stands only for %lu", first);
+      if (ReadsWithoutSpace(skip.value, true)) {
+        finding->code = "list-item-lost-to-whitespace";
+        return stands + ": white space in a range is not allowed" + tag_hint;
+      }
+      finding->code = "list-range-bad-end";
+      return stands + ": the range end " + Q(skip.value.AfterFirst('-')) +
+             " is not a whole number";
+    }
+    case LoadObserver::LIST_RANGE_REVERSED: {
+      finding->code = "list-range-reversed";
+      return where + ": item " + item + " stands for nothing: the range runs "
+             "backwards; write \"" + Trimmed(skip.value.AfterFirst('-')) +
+             "-" + Trimmed(skip.value.BeforeFirst('-')) + "\"";
+    }
+    case LoadObserver::LIST_RANGE_TOO_WIDE: {
+      finding->code = "list-range-too-wide";
+      unsigned long first = 0;
+      unsigned long last = 0;
+      Numbers::ReadStrict(skip.value.BeforeFirst('-'), &first);
+      Numbers::ReadStrict(skip.value.AfterFirst('-'), &last);
+      const uint64_t span = uint64_t(last) - uint64_t(first) + 1;
+      return where + ": item " + item + " stands for nothing: it spans " +
+             wxString::Format("%llu", static_cast<unsigned long long>(span)) +
+             " ids, more than one range of a list may expand";
+    }
+    default:
+      break;
+  }
+  if (ReadsWithoutSpace(skip.value, ranges)) {
+    finding->code = "list-item-lost-to-whitespace";
+    if (last_before_tag) {
+      return where + ": the last item " + item + " is lost to the line break "
+             "before the closing tag (white space after a number is not "
+             "allowed)" + tag_hint;
+    }
+    return where + ": item " + item +
+           " stands for nothing: white space after a number is not allowed";
+  }
+  finding->code = "list-item-not-a-number";
+  if (!ranges && skip.value.Find('-') != wxNOT_FOUND) {
+    return where + ": item " + item + " stands for nothing: favourites are "
+           "single ids, and ranges are not read";
+  }
+  return where + ": item " + item + " is not a number and stands for nothing";
+}
+
+wxString SkipExplainer::IndexTaken(const Skip& skip, Finding* finding) const {
+  finding->code = "switch-index-hidden";
+  const wxXmlNode* node =
+      file_.Find(skip.line, skip.element, "slot_base", skip.value);
+  const wxString name = node ? node->GetAttribute("id", "") : wxString();
+  const uint32_t slot =
+      static_cast<uint32_t>(Numbers::ReadLenient(skip.value)) * 10u;
+  const unsigned long index = slot / 10;
+  wxString holder = "an earlier switch";
+  Configuration* switching = Configuration::Get();
+  const Configuration::SwitchMap::const_iterator held =
+      switching->FindSwitch(index);
+  if (held != switching->GetSwitchesEnd()) {
+    const ::Switch* sw = held->second;
+    const ::Platform* platform = sw->GetPlatform();
+    const unsigned long network = platform->GetNetwork()->GetId();
+    holder = "switch " + Q(sw->GetName()) +
+             wxString::Format(" of network %lu, platform %u", network,
+                              platform->GetPosition());
+    if (const wxXmlNode* element =
+            locator_.Switch(network, platform->GetPosition(), sw->GetName())) {
+      holder += wxString::Format(" (line %d)", element->GetLineNumber());
+    }
+  }
+  return Tag(skip.element) + " " + Q(name) +
+         wxString::Format(": index %lu is already held by ", index) + holder +
+         "; FindSwitch gives that one, never this one";
+}
+
+int SkipExplainer::EarlierTwin(const wxXmlNode* node,
+                               const wxString& attribute,
+                               const wxString& value) const {
+  if (!node || !node->GetParent()) return 0;
+  const FileKind kind = kind_;
+  auto same_name = [kind](const wxString& a, const wxString& b) {
+    return kind != CHAINS || a.CmpNoCase("network") == 0 ? a.CmpNoCase(b) == 0
+                                                         : a == b;
+  };
+  const ElementFormat* format = FormatTable::Of(kind_, file_.Root(), node);
+  const bool lenient =
+      format && std::find_if(format->lenient.begin(), format->lenient.end(),
+                             [&](const char* name) {
+                               return attribute == name;
+                             }) != format->lenient.end();
+  auto same_key = [&](const wxXmlNode* other) {
+    if (!same_name(other->GetName(), node->GetName())) return false;
+    if (attribute.empty()) {
+      // A button's cell: row and column.
+      unsigned long row = 0, column = 0, other_row = 1, other_column = 1;
+      return Numbers::ReadStrict(value.BeforeFirst(','), &row) &&
+             Numbers::ReadStrict(value.AfterFirst(','), &column) &&
+             Numbers::ReadStrict(other->GetAttribute("row", ""), &other_row) &&
+             Numbers::ReadStrict(other->GetAttribute("col", ""),
+                                 &other_column) &&
+             row == other_row && column == other_column;
+    }
+    wxString text;
+    if (!other->GetAttribute(attribute, &text)) return false;
+    if (text == value) return true;
+    if (lenient) {
+      return Numbers::ReadLenient(text) == Numbers::ReadLenient(value);
+    }
+    unsigned long a = 0, b = 1;
+    return Numbers::ReadStrict(text, &a) && Numbers::ReadStrict(value, &b) &&
+           a == b;
+  };
+  for (const wxXmlNode* sibling = node->GetParent()->GetChildren();
+       sibling && sibling != node; sibling = sibling->GetNext()) {
+    if (sibling->GetType() == wxXML_ELEMENT_NODE && same_key(sibling)) {
+      return sibling->GetLineNumber();
+    }
+  }
+  // Keys that are unique beyond one parent: classes, groups, networks of
+  // the chains file.
+  const wxString parent_name = node->GetParent()->GetName();
+  int found = 0;
+  bool reached = false;
+  std::function<void(const wxXmlNode*)> walk = [&](const wxXmlNode* at) {
+    for (const wxXmlNode* child : XmlFile::Elements(at)) {
+      if (reached || found) return;
+      if (child == node) {
+        reached = true;
+        return;
+      }
+      if (same_name(child->GetParent()->GetName(), parent_name) &&
+          same_key(child)) {
+        found = child->GetLineNumber();
+        return;
+      }
+      walk(child);
+    }
+  };
+  if (file_.Root()) walk(file_.Root());
+  return found;
+}
+
+}  // namespace kxtool

@@ -1,0 +1,223 @@
+#include "Tool.h"
+
+#include <clocale>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "CheckReport.h"
+#include "Checker.h"
+#include "ConfigDirectory.h"
+#include "HelpText.h"
+#include "ModelPrinter.h"
+#include "Monitor.h"
+#include "Print.h"
+#include "Scenario.h"
+#include "Terminal.h"
+#include "XmlFile.h"
+#include "csi/CSIClient.h"
+#include "mcr/McrConfiguration.h"
+#include "switching/Configuration.h"
+#include "switching/md5.h"
+#include "txchain/TxChainConfiguration.h"
+
+#ifndef KXTOOL_VERSION
+#define KXTOOL_VERSION "unknown"
+#endif
+
+namespace kxtool {
+
+namespace {
+
+const int kUnusable = 2;
+
+wxString NumberList(const std::set<unsigned long>& numbers) {
+  wxString text;
+  for (unsigned long number : numbers) {
+    if (!text.empty()) text += ", ";
+    text += wxString::Format("%lu", number);
+  }
+  return text;
+}
+
+// "FILE:LINE: cannot be read as XML: ..." for a file the library would
+// refuse; empty when the file reads.
+wxString Unreadable(const wxString& path) {
+  XmlFile file;
+  if (file.Load(path)) return wxString();
+  return path +
+         (file.ErrorLine() > 0 ? wxString::Format(":%d", file.ErrorLine())
+                               : wxString()) +
+         ": cannot be read as XML: " + file.Error();
+}
+
+}  // namespace
+
+Tool::Tool(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+int Tool::Fail(const wxString& message) {
+  Print(err_, "kxtool: error: " + message + "\n");
+  return kUnusable;
+}
+
+int Tool::Run(const std::vector<wxString>& args) {
+  Options options;
+  wxString error;
+  if (!Options::Parse(args, &options, &error)) return Fail(error);
+  switch (options.command) {
+    case Options::HELP:
+      Print(out_, HelpText::For(options.help_on));
+      return 0;
+    case Options::VERSION:
+      Print(out_, "kxtool " KXTOOL_VERSION "\n");
+      return 0;
+    case Options::CHECK:
+      return Check(options);
+    case Options::SHOW:
+      return Show(options);
+    case Options::MONITOR:
+      return Monitor(options);
+    case Options::DIGEST:
+      return Digest();
+    case Options::NONE:
+      break;
+  }
+  return Fail("no command given; try \"kxtool --help\"");
+}
+
+bool Tool::OpenDirectory(const ConfigDirectory& directory) {
+  if (directory.Exists()) return true;
+  Fail("no such directory: " + directory.Path());
+  return false;
+}
+
+bool Tool::ChooseNumber(const Options& options,
+                        const ConfigDirectory& directory,
+                        unsigned long* number) {
+  if (options.has_number) {
+    *number = options.number;
+    return true;
+  }
+  const std::set<unsigned long> numbers = directory.Numbers();
+  if (numbers.size() == 1) {
+    *number = *numbers.begin();
+    return true;
+  }
+  if (numbers.empty()) {
+    Fail("no configuration files in " + directory.Path() +
+         " (kxziziziro_NNN.xml, kxziziziro_mcr_NNN.xml, "
+         "kxziziziro_chains_NNN.xml)");
+  } else {
+    Fail(directory.Path() + " holds configurations " + NumberList(numbers) +
+         "; choose one with -n");
+  }
+  return false;
+}
+
+int Tool::Check(const Options& options) {
+  const ConfigDirectory directory(options.directory);
+  if (!OpenDirectory(directory)) return kUnusable;
+  std::set<unsigned long> numbers;
+  if (options.has_number) {
+    numbers.insert(options.number);
+  } else {
+    numbers = directory.Numbers();
+    if (numbers.empty()) {
+      return Fail("no configuration files in " + directory.Path() +
+                  " (kxziziziro_NNN.xml, kxziziziro_mcr_NNN.xml, "
+                  "kxziziziro_chains_NNN.xml)");
+    }
+  }
+  const Checker checker(directory);
+  CheckResult result;
+  for (unsigned long number : numbers) checker.Check(number, &result);
+  Print(out_, options.json ? CheckReport::Json(directory.Path(), result)
+                           : CheckReport::Text(result));
+  return result.ExitStatus();
+}
+
+int Tool::Show(const Options& options) {
+  const ConfigDirectory directory(options.directory);
+  if (!OpenDirectory(directory)) return kUnusable;
+  unsigned long number = 0;
+  if (!ChooseNumber(options, directory, &number)) return kUnusable;
+  ModelPrinter::Files files;
+  bool any = false;
+  for (int kind = 0; kind < kFileKinds; ++kind) {
+    const FileKind k = static_cast<FileKind>(kind);
+    files.path[kind] = directory.FilePath(k, number);
+    files.present[kind] = directory.HasFile(k, number);
+    any = any || files.present[kind];
+    if (!files.present[kind]) continue;
+    const wxString unreadable = Unreadable(files.path[kind]);
+    if (!unreadable.empty()) return Fail(unreadable);
+  }
+  if (!any) {
+    return Fail(wxString::Format("no file of configuration %lu in ", number) +
+                directory.Path());
+  }
+  GetClient()->SetConfigPath(directory.Path());
+  Configuration::Get()->LoadConfiguration(number);
+  McrConfiguration::Get()->LoadConfiguration(number);
+  TxChainConfiguration::Get()->Clear();
+  TxChainConfiguration::Get()->LoadConfiguration(number);
+  Print(out_, options.json ? ModelPrinter::Json(number, files)
+                           : ModelPrinter::Text(number, files));
+  return 0;
+}
+
+int Tool::Monitor(const Options& options) {
+  const ConfigDirectory directory(options.directory);
+  if (!OpenDirectory(directory)) return kUnusable;
+  unsigned long number = 0;
+  if (!ChooseNumber(options, directory, &number)) return kUnusable;
+  const wxString path = directory.FilePath(CHAINS, number);
+  if (!directory.HasFile(CHAINS, number)) {
+    return Fail("no chains file for configuration " +
+                wxString::Format("%lu: ", number) + path);
+  }
+  const wxString unreadable = Unreadable(path);
+  if (!unreadable.empty()) return Fail(unreadable);
+
+  Scenario scenario;
+  if (!scenario.Load(options.scenario)) {
+    if (scenario.GetErrorLine() == 0) return Fail(scenario.GetError());
+    Print(err_, options.scenario +
+                    wxString::Format(":%d: error: ", scenario.GetErrorLine()) +
+                    scenario.GetError() + "; nothing was played\n");
+    return kUnusable;
+  }
+
+  GetClient()->SetConfigPath(directory.Path());
+  TxChainConfiguration::Get()->Clear();
+  TxChainConfiguration::Get()->LoadConfiguration(number);
+  Print(out_, "chains  " + path + "\nscenario  " + options.scenario + "\n");
+  kxtool::Monitor monitor(out_);
+  monitor.Play(scenario);
+  return 0;
+}
+
+int Tool::Digest() {
+  const bool terminal = Terminal::InputIsTerminal();
+  if (terminal) {
+    Print(err_, "PIN: ");
+    err_.flush();
+  }
+  std::string line;
+  if (!Terminal::ReadLineWithoutEcho(&line)) {
+    return Fail("no PIN on standard input");
+  }
+  if (line.empty()) return Fail("the PIN is empty");
+  // The library digests a PIN in the multibyte encoding of the C locale;
+  // the PIN comes in the terminal's, which the environment names.
+  std::setlocale(LC_CTYPE, "");
+  const wxString pin(line.c_str(), wxConvLibc);
+  if (pin.empty()) {
+    return Fail("the PIN is not text in the encoding of the current locale");
+  }
+  md5 digest;
+  Print(out_, digest.md5Hash(pin) + "\n");
+  return 0;
+}
+
+}  // namespace kxtool

@@ -1,0 +1,45 @@
+// kxtool's commands: reads the command line, runs the command and returns
+// the exit status. Output goes to the given streams, so tests can read it.
+#ifndef KXTOOL_TOOL_H
+#define KXTOOL_TOOL_H
+
+#include <iosfwd>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "Options.h"
+
+namespace kxtool {
+
+class ConfigDirectory;
+
+// Uses the library's singletons and the stand-in client; one command at a
+// time, on the thread that owns the console application object.
+class Tool {
+ public:
+  Tool(std::ostream& out, std::ostream& err);
+
+  // args without the program name. 0, 1 or 2, as --help explains.
+  int Run(const std::vector<wxString>& args);
+
+ private:
+  int Check(const Options& options);
+  int Show(const Options& options);
+  int Monitor(const Options& options);
+  int Digest();
+
+  // The directory must exist; false after an error message otherwise.
+  bool OpenDirectory(const ConfigDirectory& directory);
+  // The -n number, or the only configuration of the directory.
+  bool ChooseNumber(const Options& options, const ConfigDirectory& directory,
+                    unsigned long* number);
+  int Fail(const wxString& message);
+
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+}  // namespace kxtool
+
+#endif  // KXTOOL_TOOL_H

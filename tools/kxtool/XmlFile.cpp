@@ -1,0 +1,120 @@
+#include "XmlFile.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/regex.h>
+
+namespace kxtool {
+
+namespace {
+
+// Catches what wx's XML loader logs, which is the only place it says what is
+// wrong and on which line; nothing reaches the user's terminal.
+class LogCatcher : public wxLog {
+ public:
+  LogCatcher()
+      : previous_(wxLog::SetActiveTarget(this)),
+        was_enabled_(wxLog::EnableLogging(true)) {}
+  ~LogCatcher() override {
+    wxLog::EnableLogging(was_enabled_);
+    wxLog::SetActiveTarget(previous_);
+  }
+  const wxString& First() const { return first_; }
+
+ protected:
+  void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
+    if (level <= wxLOG_Warning && first_.empty()) first_ = text;
+  }
+
+ private:
+  wxLog* previous_;
+  bool was_enabled_;
+  wxString first_;
+};
+
+}  // namespace
+
+bool XmlFile::Load(const wxString& path) {
+  loaded_ = false;
+  error_.clear();
+  error_line_ = 0;
+  lines_.clear();
+  if (!wxFileName::FileExists(path)) {
+    error_ = "no such file";
+    return false;
+  }
+  wxString logged;
+  {
+    LogCatcher catcher;
+    loaded_ = document_.Load(path, "UTF-8");
+    logged = catcher.First();
+  }
+  if (!loaded_) {
+    // wx words it "XML parsing error: 'mismatched tag' at line 5".
+    wxRegEx parse("'(.*)' at line ([0-9]+)");
+    long line = 0;
+    if (parse.Matches(logged) && parse.GetMatch(logged, 2).ToLong(&line)) {
+      error_ = parse.GetMatch(logged, 1);
+      error_line_ = static_cast<int>(line);
+    } else {
+      error_ = logged.empty() ? wxString("cannot be read") : logged;
+    }
+    return false;
+  }
+  if (!document_.GetRoot()) {
+    loaded_ = false;
+    error_ = "no root element";
+    return false;
+  }
+  Index(document_.GetRoot());
+  return true;
+}
+
+const wxXmlNode* XmlFile::Root() const {
+  return loaded_ ? document_.GetRoot() : nullptr;
+}
+
+void XmlFile::Index(const wxXmlNode* node) {
+  lines_[node->GetLineNumber()].push_back(node);
+  for (const wxXmlNode* child : Elements(node)) Index(child);
+}
+
+const wxXmlNode* XmlFile::Find(int line, const wxString& name,
+                               const wxString& attribute,
+                               const wxString& value) const {
+  const auto at = lines_.find(line);
+  if (at == lines_.end()) return nullptr;
+  const wxXmlNode* first = nullptr;
+  for (const wxXmlNode* node : at->second) {
+    if (node->GetName() != name) continue;
+    if (!first) first = node;
+    wxString text;
+    if (attribute.empty() ||
+        (node->GetAttribute(attribute, &text) && text == value)) {
+      return node;
+    }
+  }
+  return first;
+}
+
+std::vector<const wxXmlNode*> XmlFile::Elements(const wxXmlNode* node) {
+  std::vector<const wxXmlNode*> elements;
+  for (const wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (child->GetType() == wxXML_ELEMENT_NODE) elements.push_back(child);
+  }
+  return elements;
+}
+
+wxString XmlFile::Content(const wxXmlNode* node) {
+  for (const wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (child->GetType() == wxXML_TEXT_NODE ||
+        child->GetType() == wxXML_CDATA_SECTION_NODE) {
+      return child->GetContent();
+    }
+  }
+  return wxString();
+}
+
+}  // namespace kxtool

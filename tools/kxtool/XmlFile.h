@@ -1,0 +1,55 @@
+// A configuration file read a second time, the way the library reads it, so
+// that kxtool can say why a file is not XML and find the element behind a
+// report or a loaded object.
+#ifndef KXTOOL_XMLFILE_H
+#define KXTOOL_XMLFILE_H
+
+#include <map>
+#include <vector>
+
+#include <wx/string.h>
+#include <wx/xml/xml.h>
+
+namespace kxtool {
+
+class XmlFile {
+ public:
+  XmlFile() = default;
+  XmlFile(const XmlFile&) = delete;
+  XmlFile& operator=(const XmlFile&) = delete;
+
+  // Parses the file as UTF-8 (unless it declares another encoding). False
+  // when it cannot be read, is not well-formed or has no root element; then
+  // Error says why and ErrorLine where (0 when the parser gave no line).
+  bool Load(const wxString& path);
+
+  const wxString& Error() const { return error_; }
+  int ErrorLine() const { return error_line_; }
+  // Null unless Load succeeded.
+  const wxXmlNode* Root() const;
+
+  // The element of that name, as written, that starts on the line. When the
+  // line holds several, the first whose attribute has the value, else the
+  // first of the name; null when there is none.
+  const wxXmlNode* Find(int line, const wxString& name,
+                        const wxString& attribute = wxString(),
+                        const wxString& value = wxString()) const;
+
+  // The elements among node's children, in document order.
+  static std::vector<const wxXmlNode*> Elements(const wxXmlNode* node);
+  // The text of the first text or CDATA child, as the loaders read it.
+  static wxString Content(const wxXmlNode* node);
+
+ private:
+  void Index(const wxXmlNode* node);
+
+  wxXmlDocument document_;
+  bool loaded_ = false;
+  wxString error_;
+  int error_line_ = 0;
+  std::map<int, std::vector<const wxXmlNode*>> lines_;
+};
+
+}  // namespace kxtool
+
+#endif  // KXTOOL_XMLFILE_H
