@@ -29,6 +29,24 @@ test-32:
 clean:
 	rm -rf $(BUILD) $(BUILD)-32
 
+# Hardening: the suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# the fuzz targets (FUZZ_SECONDS each, default 60), and the installed package
+# used by an application and by a project that adds this one as a
+# subdirectory. The sanitizer build and the fuzz targets share one build.
+.PHONY: test-sanitize fuzz install-check
+
+test-sanitize:
+	scripts/install-deps.sh build test clang
+	scripts/sanitize.sh $(BUILD)-sanitize
+
+fuzz:
+	scripts/install-deps.sh build test clang
+	scripts/fuzz.sh $(BUILD)-sanitize
+
+install-check:
+	scripts/install-deps.sh build
+	scripts/install-check.sh $(BUILD)-install
+
 # The board, the reference operator application: `make board` builds it and
 # opens it on the sample configuration, playing the demo scenario;
 # `make board-check` runs it unattended under a virtual X server.
