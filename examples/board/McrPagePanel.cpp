@@ -94,10 +94,6 @@ void McrPagePanel::ShowPage() {
       wxButton* button = new wxButton(grid_, wxID_ANY,
                                       config->GetSourceName(source),
                                       wxDefaultPosition, wxSize(120, 44));
-      const wxColour colour = BoardStyle::ParseColour(
-          config->GetSourceColour(source), BoardStyle::kDim);
-      button->SetBackgroundColour(colour);
-      button->SetForegroundColour(BoardStyle::TextOn(colour));
       button->Bind(wxEVT_BUTTON, [this, source](wxCommandEvent&) {
         if (on_source_) on_source_(source);
       });
@@ -121,5 +117,13 @@ void McrPagePanel::EnableButtons() {
                         source != config->GetSourcesEnd() &&
                         !source->second.IsNetworkExcluded(network_->GetId());
     button.first->Enable(usable);
+    // The theme shows a disabled button in its own colours no less bright,
+    // so an unusable source is greyed out here.
+    const wxColour colour =
+        usable ? BoardStyle::ParseColour(config->GetSourceColour(button.second),
+                                         BoardStyle::kDim)
+               : BoardStyle::kDim;
+    button.first->SetBackgroundColour(colour);
+    button.first->SetForegroundColour(BoardStyle::TextOn(colour));
   }
 }
