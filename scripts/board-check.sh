@@ -19,7 +19,9 @@ png="$work/board.png"
 start=$(date +%s)
 status=0
 # The scenario needs about 14 steps of 250 ms; the rest is start-up margin.
-timeout -k 10 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+# GTK is kept on the X server and off the accessibility bus, which a CI
+# machine may not have and would wait for.
+GDK_BACKEND=x11 NO_AT_BRIDGE=1 timeout -k 10 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$board" --scenario "$scenario" --step-ms 250 --screenshot "$png" \
   --quit-after 8 >"$work/out.txt" 2>"$work/err.txt" || status=$?
 cat "$work/out.txt"
