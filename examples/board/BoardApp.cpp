@@ -1,6 +1,7 @@
 #include "BoardApp.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include <wx/cmdline.h>
 #include <wx/filename.h>

@@ -1,6 +1,7 @@
 #include "BoardFrame.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>

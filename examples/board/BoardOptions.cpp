@@ -1,5 +1,7 @@
 #include "BoardOptions.h"
 
+#include <climits>
+
 #include <wx/cmdline.h>
 
 BoardOptions::BoardOptions()
@@ -26,14 +28,14 @@ void BoardOptions::Describe(wxCmdLineParser& parser) {
 
 namespace {
 
-// wxCmdLineParser reads numbers as long; the board wants them unsigned and,
-// for the step, not zero.
+// wxCmdLineParser reads numbers as long; the board wants them unsigned and
+// small enough for a wxTimer's int of milliseconds.
 bool ReadNumber(const wxCmdLineParser& parser, const char* name, long least,
-                unsigned long* value, wxString* error) {
+                long most, unsigned long* value, wxString* error) {
   long number = 0;
   if (!parser.Found(name, &number)) return true;
-  if (number < least) {
-    *error = wxString::Format("--%s must be at least %ld", name, least);
+  if (number < least || number > most) {
+    *error = wxString::Format("--%s must be from %ld to %ld", name, least, most);
     return false;
   }
   *value = static_cast<unsigned long>(number);
@@ -43,9 +45,9 @@ bool ReadNumber(const wxCmdLineParser& parser, const char* name, long least,
 }  // namespace
 
 bool BoardOptions::Read(const wxCmdLineParser& parser, wxString* error) {
-  if (!ReadNumber(parser, "config", 0, &configuration, error) ||
-      !ReadNumber(parser, "step-ms", 1, &step_ms, error) ||
-      !ReadNumber(parser, "quit-after", 1, &quit_after_seconds, error)) {
+  if (!ReadNumber(parser, "config", 0, LONG_MAX, &configuration, error) ||
+      !ReadNumber(parser, "step-ms", 1, 3600000, &step_ms, error) ||
+      !ReadNumber(parser, "quit-after", 1, 86400, &quit_after_seconds, error)) {
     return false;
   }
   parser.Found("share", &share);

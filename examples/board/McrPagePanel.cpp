@@ -1,5 +1,8 @@
 #include "McrPagePanel.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>

@@ -4,6 +4,7 @@
 #define KXZ_BOARD_MCRPAGEPANEL_H
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <wx/panel.h>
