@@ -104,20 +104,23 @@ const std::vector<ElementFormat>& Table() {
   return table;
 }
 
+// Edits between two names, a swap of neighbours counting as one.
 size_t Distance(const wxString& a, const wxString& b) {
-  std::vector<size_t> row(b.length() + 1);
-  for (size_t j = 0; j < row.size(); ++j) row[j] = j;
-  for (size_t i = 1; i <= a.length(); ++i) {
-    size_t diagonal = row[0];
-    row[0] = i;
-    for (size_t j = 1; j <= b.length(); ++j) {
-      const size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1,
-                         diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
+  const size_t n = a.length();
+  const size_t m = b.length();
+  std::vector<std::vector<size_t>> d(n + 1, std::vector<size_t>(m + 1));
+  for (size_t i = 0; i <= n; ++i) d[i][0] = i;
+  for (size_t j = 0; j <= m; ++j) d[0][j] = j;
+  for (size_t i = 1; i <= n; ++i) {
+    for (size_t j = 1; j <= m; ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                          d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
     }
   }
-  return row.back();
+  return d[n][m];
 }
 
 }  // namespace
@@ -184,8 +187,11 @@ wxString FormatTable::Closest(const wxString& written,
   for (const wxString& candidate : candidates) {
     if (candidate == written) continue;
     const size_t distance = Distance(lower, candidate.Lower());
-    // Short names differ in a letter too easily to be guessed.
-    if (distance < best_distance && distance * 3 <= candidate.length()) {
+    // Short names differ in a letter too easily to be guessed at.
+    const size_t allowed = candidate.length() >= 6 ? 2
+                           : candidate.length() >= 3 ? 1
+                                                      : 0;
+    if (distance < best_distance && distance <= allowed) {
       best = candidate;
       best_distance = distance;
     }

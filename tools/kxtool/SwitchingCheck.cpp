@@ -2,12 +2,15 @@
 
 #include <stdint.h>
 
+#include <set>
+
 #include <wx/xml/xml.h>
 
 #include "FormatTable.h"
 #include "ModelLocator.h"
 #include "Numbers.h"
 #include "XmlFile.h"
+#include "switching/Configuration.h"
 
 namespace kxtool {
 
@@ -17,10 +20,8 @@ bool Is(const wxXmlNode* node, const char* name) {
   return FormatTable::SameName(SWITCHING, node->GetName(), name);
 }
 
-}  // namespace
-
-void SwitchingCheck::Run(const XmlFile& file, const wxString& path,
-                         std::vector<Finding>* findings) {
+void SlotBases(const XmlFile& file, const wxString& path,
+               std::vector<Finding>* findings) {
   const wxXmlNode* networks =
       ModelLocator::Section(SWITCHING, file.Root(), "networks");
   if (!networks) return;
@@ -54,6 +55,71 @@ void SwitchingCheck::Run(const XmlFile& file, const wxString& path,
       }
     }
   }
+}
+
+// The classes this file defines. The library's table also keeps classes of
+// files loaded before, which an application that loads this file alone
+// would not have.
+std::set<wxString> ClassNames(const XmlFile& file) {
+  std::set<wxString> names;
+  const wxXmlNode* section =
+      ModelLocator::Section(SWITCHING, file.Root(), "configuration");
+  if (!section) return names;
+  for (const wxXmlNode* classes : XmlFile::Elements(section)) {
+    if (!Is(classes, "source_classes")) continue;
+    for (const wxXmlNode* entry : XmlFile::Elements(classes)) {
+      if (Is(entry, "class")) names.insert(entry->GetAttribute("name", ""));
+    }
+  }
+  return names;
+}
+
+const wxXmlNode* SourceElement(const XmlFile& file, unsigned long index) {
+  const wxXmlNode* section =
+      ModelLocator::Section(SWITCHING, file.Root(), "sources");
+  if (!section) return nullptr;
+  for (const wxXmlNode* source : XmlFile::Elements(section)) {
+    unsigned long value = 0;
+    if (Is(source, "source") &&
+        Numbers::ReadStrict(source->GetAttribute("index", ""), &value) &&
+        value == index) {
+      return source;
+    }
+  }
+  return nullptr;
+}
+
+void SourceClasses(const XmlFile& file, const wxString& path,
+                   std::vector<Finding>* findings) {
+  const std::set<wxString> classes = ClassNames(file);
+  Configuration* config = Configuration::Get();
+  for (Configuration::SourceMap::const_iterator source =
+           config->GetSourcesBegin();
+       source != config->GetSourcesEnd(); ++source) {
+    // A source without a class is plainly meant to have none.
+    const wxString& name = source->second.GetClass();
+    if (name.empty() || classes.count(name) != 0) continue;
+    const wxXmlNode* node = SourceElement(file, source->first);
+    Finding finding;
+    finding.file = path;
+    finding.line = node ? node->GetLineNumber() : 0;
+    finding.code = "source-class-undefined";
+    finding.message =
+        wxString::Format("<source> %lu ", source->first) +
+        Numbers::Quote(source->second.GetName()) + ": class " +
+        Numbers::Quote(name) +
+        " is not defined in <source_classes> (class names are "
+        "case-sensitive), so the source shows in the fallback colour";
+    findings->push_back(finding);
+  }
+}
+
+}  // namespace
+
+void SwitchingCheck::Run(const XmlFile& file, const wxString& path,
+                         std::vector<Finding>* findings) {
+  SlotBases(file, path, findings);
+  SourceClasses(file, path, findings);
 }
 
 }  // namespace kxtool

@@ -1,5 +1,6 @@
 // Checks of the switching file that its loader cannot make: a slot base
-// whose slot wraps in 32-bit arithmetic loads under another switch index.
+// whose slot wraps in 32-bit arithmetic loads under another switch index,
+// and a source whose class the file does not define shows grey.
 #ifndef KXTOOL_SWITCHINGCHECK_H
 #define KXTOOL_SWITCHINGCHECK_H
 
@@ -15,6 +16,7 @@ class XmlFile;
 
 class SwitchingCheck {
  public:
+  // Reads the loaded Configuration for the sources.
   static void Run(const XmlFile& file, const wxString& path,
                   std::vector<Finding>* findings);
 };
