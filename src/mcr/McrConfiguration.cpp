@@ -127,13 +127,25 @@ McrConfiguration::GetSourcePlatformBegin() {
   return platforms_.begin();
 }
 
+McrConfiguration::SourcePlatformMap::const_iterator McrConfiguration::GetSourcePlatformBegin() const {
+  return platforms_.begin();
+}
+
 McrConfiguration::SourcePlatformMap::iterator
 McrConfiguration::GetSourcePlatformEnd() {
   return platforms_.end();
 }
 
+McrConfiguration::SourcePlatformMap::const_iterator McrConfiguration::GetSourcePlatformEnd() const {
+  return platforms_.end();
+}
+
 McrConfiguration::SourcePlatformMap::iterator
 McrConfiguration::FindSourcePlatform(unsigned int id) {
+  return platforms_.find(Key(id));
+}
+
+McrConfiguration::SourcePlatformMap::const_iterator McrConfiguration::FindSourcePlatform(unsigned int id) const {
   return platforms_.find(Key(id));
 }
 
@@ -148,7 +160,15 @@ McrConfiguration::GetFavouritesBegin() {
   return favourites_.begin();
 }
 
+McrConfiguration::FavouritesMap::const_iterator McrConfiguration::GetFavouritesBegin() const {
+  return favourites_.begin();
+}
+
 McrConfiguration::FavouritesMap::iterator McrConfiguration::GetFavouritesEnd() {
+  return favourites_.end();
+}
+
+McrConfiguration::FavouritesMap::const_iterator McrConfiguration::GetFavouritesEnd() const {
   return favourites_.end();
 }
 
@@ -157,8 +177,16 @@ McrConfiguration::FavouritesMap::iterator McrConfiguration::FindFavourites(
   return favourites_.find(Key(network));
 }
 
+McrConfiguration::FavouritesMap::const_iterator McrConfiguration::FindFavourites(unsigned long network) const {
+  return favourites_.find(Key(network));
+}
+
 McrConfiguration::SourcePageMap::iterator
 McrConfiguration::GetSourcePageBegin() {
+  return pages_.begin();
+}
+
+McrConfiguration::SourcePageMap::const_iterator McrConfiguration::GetSourcePageBegin() const {
   return pages_.begin();
 }
 
@@ -166,8 +194,16 @@ McrConfiguration::SourcePageMap::iterator McrConfiguration::GetSourcePageEnd() {
   return pages_.end();
 }
 
+McrConfiguration::SourcePageMap::const_iterator McrConfiguration::GetSourcePageEnd() const {
+  return pages_.end();
+}
+
 McrConfiguration::SourcePageMap::iterator McrConfiguration::FindSourcePage(
     unsigned long id) {
+  return pages_.find(Key(id));
+}
+
+McrConfiguration::SourcePageMap::const_iterator McrConfiguration::FindSourcePage(unsigned long id) const {
   return pages_.find(Key(id));
 }
 
