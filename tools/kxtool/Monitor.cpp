@@ -136,7 +136,7 @@ void Monitor::Stop() {
 void Monitor::Report(const wxString& title) {
   events_.clear();
   Scenario::ProcessPending();
-  last_events_ = static_cast<int>(events_.size());
+  const int count = static_cast<int>(events_.size());
   Print(out_, "\n== " + title + "\n");
   if (events_.empty()) {
     Print(out_, "  no events\n");
@@ -168,8 +168,8 @@ void Monitor::Report(const wxString& title) {
     ++r.second;
   }
   for (const auto& entry : posted) flush(entry.first);
-  Print(out_, wxString::Format("  %d event%s\n", last_events_,
-                               last_events_ == 1 ? "" : "s"));
+  Print(out_, wxString::Format("  %d event%s\n", count,
+                               count == 1 ? "" : "s"));
   for (const auto& line : lines) {
     Print(out_, wxString::Format("    network %lu platform %lu: ",
                                  line.first.first, line.first.second) +

@@ -33,10 +33,6 @@ class Monitor : public wxEvtHandler {
   // left after the last one. The scenario must have parsed.
   void Play(const Scenario& scenario);
 
-  // What the last block printed: the events, then one status row per
-  // platform that posted. For tests.
-  int EventsInLastBlock() const { return last_events_; }
-
  private:
   typedef std::pair<unsigned long, unsigned long> Name;  // network, platform
 
@@ -50,7 +46,6 @@ class Monitor : public wxEvtHandler {
   std::map<const kxRadioPlatform*, Name> names_;
   std::vector<std::pair<wxEventType, const kxRadioPlatform*>> events_;
   bool started_ = false;
-  int last_events_ = 0;
 };
 
 }  // namespace kxtool

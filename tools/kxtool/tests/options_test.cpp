@@ -16,7 +16,7 @@ struct Case {
   bool ok;
   Options::Command command;
   const char* directory;
-  long number;  // -1: none given
+  long long number;  // -1: none given
   bool json;
   const char* error;  // a part of the message
 };
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"check d -n 7 --json", true, Options::CHECK, "d", 7, true, ""},
         Case{"check -n7 d", true, Options::CHECK, "d", 7, false, ""},
         Case{"show --number=4294967295 d", true, Options::SHOW, "d",
-             4294967295L, false, ""},
+             4294967295LL, false, ""},
         Case{"show d --number 0", true, Options::SHOW, "d", 0, false, ""},
         Case{"monitor d s.txt -n 1", true, Options::MONITOR, "d", 1, false,
              ""},
