@@ -78,8 +78,12 @@ void CopySample(const wxString& name) {
 
 void Fail(const char* what, const wxString& detail) {
   fprintf(stderr, "kxz fuzz check failed: %s\n", what);
+  // The detail may hold what UTF-8 cannot encode; that must not assert
+  // again on the way out.
+  wxSetAssertHandler(nullptr);
   if (!detail.empty()) {
-    fprintf(stderr, "  %s\n", static_cast<const char*>(detail.utf8_str()));
+    const wxScopedCharBuffer text = detail.utf8_str();
+    fprintf(stderr, "  %s\n", text.data() ? text.data() : "(not printable)");
   }
   abort();
 }

@@ -58,6 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const wxString text =
       wxString::FromUTF8(reinterpret_cast<const char*>(data), size);
   if (size > 0 && text.empty()) return 0;  // not UTF-8
+  // wx's UTF-8 reader lets through values above U+10FFFF, which have no
+  // UTF-8 form to compare with.
+  for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+    if ((*it).GetValue() > 0x10FFFF) return 0;
+  }
   const wxString digested = text.BeforeFirst(wxUniChar(0));
   const wxScopedCharBuffer utf8 = digested.utf8_str();
   OpenSslDigest(utf8.data(), strlen(utf8.data()), want);
