@@ -8,7 +8,6 @@
 #include "TextInput.h"
 #include "common/NumberText.h"
 
-using kxz::NumberText;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   kxzfuzz::Initialize();

@@ -8,6 +8,7 @@
 #include "common/ConfigServer.h"
 #include "common/Export.h"
 #include "common/LoadObserver.h"
+#include "common/NumberText.h"
 
 // Control-system client
 #include "csi/CSICall.h"

@@ -4,7 +4,6 @@
 #include "common/NumberText.h"
 
 using kxz::IdList;
-using kxz::NumberText;
 
 namespace {
 
@@ -13,34 +12,35 @@ struct NumberCase {
   bool strict_ok;
   unsigned long strict;   // when strict_ok
   unsigned long lenient;
+  const char* rest;       // what the lenient reading passes over
 };
 
 const NumberCase kNumbers[] = {
-    {"7", true, 7, 7},
-    {" 7", true, 7, 7},
-    {"\t\n 7", true, 7, 7},
-    {"+7", true, 7, 7},
-    {"0", true, 0, 0},
-    {"007", true, 7, 7},
-    {"-1", true, 4294967295ul, 4294967295ul},
-    {"-4294967295", true, 1, 1},
-    {"4294967295", true, 4294967295ul, 4294967295ul},
-    {"", false, 0, 0},
-    {" ", false, 0, 0},
-    {"-", false, 0, 0},
-    {"+", false, 0, 0},
-    {"7 ", false, 0, 7},
-    {"7a", false, 0, 7},
-    {"12ab", false, 0, 12},
-    {"0x7", false, 0, 0},
-    {"abc", false, 0, 0},
-    {"- 7", false, 0, 0},
-    {"+-7", false, 0, 0},
-    {"4294967296", false, 0, 4294967295ul},
-    {"-4294967296", false, 0, 4294967295ul},
-    {"99999999999999999999999", false, 0, 4294967295ul},
-    {"4294967296x", false, 0, 4294967295ul},
-    {"1.5", false, 0, 1},
+    {"7", true, 7, 7, ""},
+    {" 7", true, 7, 7, ""},
+    {"\t\n 7", true, 7, 7, ""},
+    {"+7", true, 7, 7, ""},
+    {"0", true, 0, 0, ""},
+    {"007", true, 7, 7, ""},
+    {"-1", true, 4294967295ul, 4294967295ul, ""},
+    {"-4294967295", true, 1, 1, ""},
+    {"4294967295", true, 4294967295ul, 4294967295ul, ""},
+    {"", false, 0, 0, ""},
+    {" ", false, 0, 0, " "},
+    {"-", false, 0, 0, "-"},
+    {"+", false, 0, 0, "+"},
+    {"7 ", false, 0, 7, " "},
+    {"7a", false, 0, 7, "a"},
+    {"12ab", false, 0, 12, "ab"},
+    {"0x7", false, 0, 0, "x7"},
+    {"abc", false, 0, 0, "abc"},
+    {"- 7", false, 0, 0, "- 7"},
+    {"+-7", false, 0, 0, "+-7"},
+    {"4294967296", false, 0, 4294967295ul, ""},
+    {"-4294967296", false, 0, 4294967295ul, ""},
+    {"99999999999999999999999", false, 0, 4294967295ul, ""},
+    {"4294967296x", false, 0, 4294967295ul, "x"},
+    {"1.5", false, 0, 1, ".5"},
 };
 
 TEST(NumberText, StrictAndLenientReadAs32Bit) {
@@ -50,6 +50,13 @@ TEST(NumberText, StrictAndLenientReadAs32Bit) {
     EXPECT_EQ(c.strict_ok, NumberText::ReadStrict(c.text, &value));
     EXPECT_EQ(c.strict_ok ? c.strict : 12345ul, value);
     EXPECT_EQ(c.lenient, NumberText::ReadLenient(c.text));
+    wxString rest;
+    bool overflow = false;
+    EXPECT_EQ(c.lenient, NumberText::ReadLenient(c.text, &rest, &overflow));
+    EXPECT_EQ(wxString(c.rest), rest);
+    // In this table only the numbers that do not fit read as 4294967295
+    // without qualifying as strict.
+    EXPECT_EQ(c.lenient == 4294967295ul && !c.strict_ok, overflow);
   }
 }
 

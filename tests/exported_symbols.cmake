@@ -12,6 +12,7 @@ if(internal)
 endif()
 foreach(expected IN ITEMS "GetClient()" "CSIClient::Register" "wxNIEvent::Clone"
                           "ConfigServer::SetHost" "LoadObserver::Install"
+                          "NumberText::ReadStrict"
                           "md5::k" "Workstation::SetNetworks"
                           "Configuration::LoadConfiguration" "Network::CheckPin"
                           "McrConfiguration::Get()"

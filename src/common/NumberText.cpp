@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-namespace kxz {
-
 namespace {
 
 const uint64_t kMax32 = 0xFFFFFFFFu;
@@ -13,7 +11,7 @@ const uint64_t kMax32 = 0xFFFFFFFFu;
 struct Reading {
   bool digits = false;    // at least one digit was read
   bool overflow = false;  // the magnitude does not fit in 32 bits
-  bool rest = false;      // something follows the digits
+  size_t rest = 0;        // where the text after the digits starts
   uint32_t value = 0;     // the value, negated modulo 2^32 after a minus
 };
 
@@ -42,7 +40,7 @@ Reading Read(const wxString& text) {
       if (magnitude > kMax32) r.overflow = true;
     }
   }
-  r.rest = it != end;
+  r.rest = r.digits ? static_cast<size_t>(it - text.begin()) : 0;
   uint32_t value = static_cast<uint32_t>(magnitude);
   r.value = negative ? static_cast<uint32_t>(0u - value) : value;
   return r;
@@ -52,16 +50,21 @@ Reading Read(const wxString& text) {
 
 bool NumberText::ReadStrict(const wxString& text, unsigned long* value) {
   const Reading r = Read(text);
-  if (!r.digits || r.rest || r.overflow) return false;
+  if (!r.digits || r.rest != text.length() || r.overflow) return false;
   *value = r.value;
   return true;
 }
 
 unsigned long NumberText::ReadLenient(const wxString& text) {
+  return ReadLenient(text, nullptr, nullptr);
+}
+
+unsigned long NumberText::ReadLenient(const wxString& text, wxString* rest,
+                                      bool* overflow) {
   const Reading r = Read(text);
+  if (rest) *rest = text.substr(r.rest);
+  if (overflow) *overflow = r.overflow;
   if (!r.digits) return 0;
   if (r.overflow) return static_cast<unsigned long>(kMax32);
   return r.value;
 }
-
-}  // namespace kxz

@@ -1,14 +1,15 @@
-// The two ways the configuration files read a decimal number.
-// Both behave as 32-bit unsigned arithmetic on every platform, whatever the
-// width of unsigned long.
+// The two ways the configuration files read a decimal number. Both behave as
+// 32-bit unsigned arithmetic on every platform, whatever the width of
+// unsigned long. Exported so that tools explain a value exactly as the
+// loaders read it.
 #ifndef KXZ_COMMON_NUMBERTEXT_H
 #define KXZ_COMMON_NUMBERTEXT_H
 
 #include <wx/string.h>
 
-namespace kxz {
+#include "common/Export.h"
 
-class NumberText {
+class KXZ_API NumberText {
  public:
   // Leading white space, an optional sign (a minus negates modulo 2^32), then
   // decimal digits and nothing else; the value must fit in 32 bits.
@@ -18,8 +19,12 @@ class NumberText {
   // The value of the leading number: 0 when there are no leading digits,
   // 4294967295 when the number does not fit in 32 bits. Never fails.
   static unsigned long ReadLenient(const wxString& text);
-};
 
-}  // namespace kxz
+  // The same, telling what the reading passed over: *rest gets the text
+  // after the digits (all of it when there are none), *overflow whether the
+  // number was cut to 4294967295. Either may be null.
+  static unsigned long ReadLenient(const wxString& text, wxString* rest,
+                                   bool* overflow = nullptr);
+};
 
 #endif  // KXZ_COMMON_NUMBERTEXT_H

@@ -11,7 +11,6 @@
 #include "switching/Configuration.h"
 
 using kxz::LoadReport;
-using kxz::NumberText;
 using kxz::XmlRead;
 
 namespace {

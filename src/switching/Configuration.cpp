@@ -20,7 +20,6 @@
 
 using kxz::IdList;
 using kxz::LoadReport;
-using kxz::NumberText;
 using kxz::XmlRead;
 
 namespace {

@@ -12,7 +12,6 @@
 #include "txchain/kxRadioNetwork.h"
 
 using kxz::LoadReport;
-using kxz::NumberText;
 using kxz::XmlRead;
 
 namespace {

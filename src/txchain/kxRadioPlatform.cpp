@@ -11,7 +11,6 @@
 #include "csi/CSIClient.h"
 
 using kxz::LoadReport;
-using kxz::NumberText;
 using kxz::XmlRead;
 
 namespace {

@@ -1,4 +1,5 @@
 #include "ChainCheck.h"
+#include <kxzizizirolib.h>
 
 #include <wx/xml/xml.h>
 
@@ -70,9 +71,9 @@ void AlarmDevices(const XmlFile& file, const wxString& path,
       continue;
     }
     const unsigned long p =
-        Numbers::ReadLenient(router->GetAttribute("alarm_p", "22"));
+        NumberText::ReadLenient(router->GetAttribute("alarm_p", "22"));
     const unsigned long q =
-        Numbers::ReadLenient(router->GetAttribute("alarm_q", "322"));
+        NumberText::ReadLenient(router->GetAttribute("alarm_q", "322"));
     if (p != q) continue;
     const Role alarm_p = {"the alarm P device", "main/reserve P", p, 1};
     const Role alarm_q = {"the alarm Q device", "main/reserve Q", q, 2};

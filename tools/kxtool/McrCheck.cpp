@@ -1,4 +1,5 @@
 #include "McrCheck.h"
+#include <kxzizizirolib.h>
 
 #include <map>
 
@@ -53,7 +54,7 @@ void RepeatedPages(const XmlFile& file, const wxString& path,
   for (const wxXmlNode* page : XmlFile::Elements(pages)) {
     unsigned long id = 0;
     if (!FormatTable::SameName(MCR, page->GetName(), "page") ||
-        !Numbers::ReadStrict(page->GetAttribute("id", ""), &id)) {
+        !NumberText::ReadStrict(page->GetAttribute("id", ""), &id)) {
       continue;
     }
     const auto first = first_line.emplace(id, page->GetLineNumber());

@@ -1,4 +1,5 @@
 #include "ModelLocator.h"
+#include <kxzizizirolib.h>
 
 #include <stdint.h>
 
@@ -17,13 +18,13 @@ bool StrictIs(const wxXmlNode* node, const char* attribute,
   wxString text;
   unsigned long value = 0;
   return node->GetAttribute(attribute, &text) &&
-         Numbers::ReadStrict(text, &value) &&
+         NumberText::ReadStrict(text, &value) &&
          value == static_cast<uint32_t>(expected);
 }
 
 bool LenientIs(const wxXmlNode* node, const char* attribute,
                unsigned long expected) {
-  return Numbers::ReadLenient(node->GetAttribute(attribute, "0")) ==
+  return NumberText::ReadLenient(node->GetAttribute(attribute, "0")) ==
          static_cast<uint32_t>(expected);
 }
 

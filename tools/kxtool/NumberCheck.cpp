@@ -1,4 +1,5 @@
 #include "NumberCheck.h"
+#include <kxzizizirolib.h>
 
 #include <set>
 
@@ -46,7 +47,7 @@ class Walker {
              const wxString& attribute) {
     wxString rest;
     bool overflow = false;
-    const unsigned long value = Numbers::ReadLenient(text, &rest, &overflow);
+    const unsigned long value = NumberText::ReadLenient(text, &rest, &overflow);
     const wxString head =
         "<" + node->GetName() + ">" + what + Numbers::Quote(text);
     if (value == 0 && LoaderReportsZero(kind_, attribute)) return;

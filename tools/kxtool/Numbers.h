@@ -1,6 +1,5 @@
-// The two ways the configuration files write numbers, as kxtool needs them
-// to find the element behind a loaded object and to explain a skip. The
-// library's own readers are internal; these follow the same rules.
+// Text helpers for explaining numbers as the files write them; the numbers
+// themselves are read with the library's NumberText, as the loaders do.
 #ifndef KXTOOL_NUMBERS_H
 #define KXTOOL_NUMBERS_H
 
@@ -10,17 +9,6 @@ namespace kxtool {
 
 class Numbers {
  public:
-  // Leading white space, an optional sign (minus negates modulo 2^32), then
-  // decimal digits and nothing after them, within 32 bits.
-  static bool ReadStrict(const wxString& text, unsigned long* value);
-
-  // The value of the leading number: 0 without leading digits, 4294967295
-  // when it does not fit. *rest, when given, receives what follows the
-  // digits, and *overflow whether the number was cut to 4294967295.
-  static unsigned long ReadLenient(const wxString& text,
-                                   wxString* rest = nullptr,
-                                   bool* overflow = nullptr);
-
   // True when the text holds only white space (or nothing).
   static bool IsBlank(const wxString& text);
   // The text without any white space.

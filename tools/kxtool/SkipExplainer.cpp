@@ -1,4 +1,5 @@
 #include "SkipExplainer.h"
+#include <kxzizizirolib.h>
 
 #include <stdint.h>
 
@@ -48,10 +49,10 @@ bool ReadsWithoutSpace(const wxString& item, bool ranges) {
   const wxString trimmed = Trimmed(item);
   unsigned long first = 0;
   unsigned long last = 0;
-  if (Numbers::ReadStrict(trimmed, &first)) return trimmed != item;
+  if (NumberText::ReadStrict(trimmed, &first)) return trimmed != item;
   if (!ranges || trimmed.Find('-') == wxNOT_FOUND) return false;
-  return Numbers::ReadStrict(Trimmed(trimmed.BeforeFirst('-')), &first) &&
-         Numbers::ReadStrict(Trimmed(trimmed.AfterFirst('-')), &last) &&
+  return NumberText::ReadStrict(Trimmed(trimmed.BeforeFirst('-')), &first) &&
+         NumberText::ReadStrict(Trimmed(trimmed.AfterFirst('-')), &last) &&
          first <= last;
 }
 
@@ -68,7 +69,7 @@ bool IsAllDigits(const wxString& text) {
 wxString WhyNotANumber(const wxString& value) {
   const wxString trimmed = Trimmed(value);
   unsigned long number = 0;
-  if (trimmed != value && Numbers::ReadStrict(trimmed, &number)) {
+  if (trimmed != value && NumberText::ReadStrict(trimmed, &number)) {
     return ": white space after the number is not allowed";
   }
   wxString digits = trimmed;
@@ -199,7 +200,7 @@ wxString SkipExplainer::Zero(const Skip& skip, const wxXmlNode* node,
            MissingAttribute(node, skip.attribute);
   }
   wxString rest;
-  Numbers::ReadLenient(skip.value, &rest);
+  NumberText::ReadLenient(skip.value, &rest);
   if (Numbers::IsBlank(skip.value)) {
     finding->code = "zero";
     return what + ": its " + skip.attribute + " is empty, which reads as 0";
@@ -390,7 +391,7 @@ wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
   switch (skip.reason) {
     case LoadObserver::LIST_ITEM_BAD_LAST: {
       unsigned long first = 0;
-      Numbers::ReadStrict(skip.value.BeforeFirst('-'), &first);
+      NumberText::ReadStrict(skip.value.BeforeFirst('-'), &first);
       const wxString stands =
           where + ": item " + item +
           wxString::Format(" stands only for %lu", first);
@@ -412,8 +413,8 @@ wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
       finding->code = "list-range-too-wide";
       unsigned long first = 0;
       unsigned long last = 0;
-      Numbers::ReadStrict(skip.value.BeforeFirst('-'), &first);
-      Numbers::ReadStrict(skip.value.AfterFirst('-'), &last);
+      NumberText::ReadStrict(skip.value.BeforeFirst('-'), &first);
+      NumberText::ReadStrict(skip.value.AfterFirst('-'), &last);
       const uint64_t span = uint64_t(last) - uint64_t(first) + 1;
       return where + ": item " + item + " stands for nothing: it spans " +
              wxString::Format("%llu", static_cast<unsigned long long>(span)) +
@@ -446,7 +447,7 @@ wxString SkipExplainer::IndexTaken(const Skip& skip, Finding* finding) const {
       file_.Find(skip.line, skip.element, "slot_base", skip.value);
   const wxString name = node ? node->GetAttribute("id", "") : wxString();
   const uint32_t slot =
-      static_cast<uint32_t>(Numbers::ReadLenient(skip.value)) * 10u;
+      static_cast<uint32_t>(NumberText::ReadLenient(skip.value)) * 10u;
   const unsigned long index = slot / 10;
   wxString holder = "an earlier switch";
   Configuration* switching = Configuration::Get();
@@ -489,10 +490,10 @@ int SkipExplainer::EarlierTwin(const wxXmlNode* node,
     if (attribute.empty()) {
       // A button's cell: row and column.
       unsigned long row = 0, column = 0, other_row = 1, other_column = 1;
-      return Numbers::ReadStrict(value.BeforeFirst(','), &row) &&
-             Numbers::ReadStrict(value.AfterFirst(','), &column) &&
-             Numbers::ReadStrict(other->GetAttribute("row", ""), &other_row) &&
-             Numbers::ReadStrict(other->GetAttribute("col", ""),
+      return NumberText::ReadStrict(value.BeforeFirst(','), &row) &&
+             NumberText::ReadStrict(value.AfterFirst(','), &column) &&
+             NumberText::ReadStrict(other->GetAttribute("row", ""), &other_row) &&
+             NumberText::ReadStrict(other->GetAttribute("col", ""),
                                  &other_column) &&
              row == other_row && column == other_column;
     }
@@ -500,10 +501,10 @@ int SkipExplainer::EarlierTwin(const wxXmlNode* node,
     if (!other->GetAttribute(attribute, &text)) return false;
     if (text == value) return true;
     if (lenient) {
-      return Numbers::ReadLenient(text) == Numbers::ReadLenient(value);
+      return NumberText::ReadLenient(text) == NumberText::ReadLenient(value);
     }
     unsigned long a = 0, b = 1;
-    return Numbers::ReadStrict(text, &a) && Numbers::ReadStrict(value, &b) &&
+    return NumberText::ReadStrict(text, &a) && NumberText::ReadStrict(value, &b) &&
            a == b;
   };
   for (const wxXmlNode* sibling = node->GetParent()->GetChildren();

@@ -1,4 +1,5 @@
 #include "SwitchingCheck.h"
+#include <kxzizizirolib.h>
 
 #include <stdint.h>
 
@@ -28,7 +29,7 @@ void SlotBases(const XmlFile& file, const wxString& path,
   for (const wxXmlNode* network : XmlFile::Elements(networks)) {
     unsigned long id = 0;
     if (!Is(network, "network") ||
-        !Numbers::ReadStrict(network->GetAttribute("id", ""), &id)) {
+        !NumberText::ReadStrict(network->GetAttribute("id", ""), &id)) {
       continue;
     }
     for (const wxXmlNode* platform : XmlFile::Elements(network)) {
@@ -36,7 +37,7 @@ void SlotBases(const XmlFile& file, const wxString& path,
       for (const wxXmlNode* sw : XmlFile::Elements(platform)) {
         if (!Is(sw, "switch")) continue;
         const unsigned long base =
-            Numbers::ReadLenient(sw->GetAttribute("slot_base", ""));
+            NumberText::ReadLenient(sw->GetAttribute("slot_base", ""));
         const uint32_t slot = static_cast<uint32_t>(base) * 10u;
         if (base == 0 || slot / 10 == base) continue;
         Finding finding;
@@ -81,7 +82,7 @@ const wxXmlNode* SourceElement(const XmlFile& file, unsigned long index) {
   for (const wxXmlNode* source : XmlFile::Elements(section)) {
     unsigned long value = 0;
     if (Is(source, "source") &&
-        Numbers::ReadStrict(source->GetAttribute("index", ""), &value) &&
+        NumberText::ReadStrict(source->GetAttribute("index", ""), &value) &&
         value == index) {
       return source;
     }
