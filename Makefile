@@ -63,3 +63,18 @@ board-check:
 	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target kxz_board
 	scripts/board-check.sh $(BUILD)
+
+# Benchmarks: a Release build of its own with Google Benchmark, then the run,
+# which prints each load, event and digest beside its floor and the ratios
+# against their targets. BENCH_FLAGS go to the program (Google Benchmark's
+# flags, --kxz_markdown=FILE).
+.PHONY: bench
+BENCH_FLAGS ?=
+
+bench:
+	scripts/install-deps.sh build bench
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release \
+	  -DKXZ_BUILD_BENCHMARKS=ON -DKXZ_BUILD_TESTS=OFF -DKXZ_BUILD_TOOLS=OFF \
+	  $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-bench -j $(JOBS) --target kxz_bench
+	$(BUILD)-bench/bench/kxz_bench $(BENCH_FLAGS)

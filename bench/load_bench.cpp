@@ -1,0 +1,148 @@
+// Loads of the three configuration files, each against a bare parse of the
+// same file by wxXmlDocument, the floor that no load can go below; and the
+// growth of the switching load's time per switch from scale 10 to 100.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <wx/xml/xml.h>
+
+#include "BenchSet.h"
+#include "PairedTiming.h"
+#include "mcr/McrConfiguration.h"
+#include "switching/Configuration.h"
+#include "txchain/TxChainConfiguration.h"
+
+namespace {
+
+// The parse as the loaders ask for it. The document is destroyed inside the
+// call, as the loaders destroy theirs.
+bool Parse(const wxString& path) {
+  wxXmlDocument document;
+  const bool parsed = document.Load(path, "UTF-8") && document.GetRoot();
+  benchmark::DoNotOptimize(document.GetRoot());
+  return parsed;
+}
+
+wxString Path(const std::string& path) {
+  return wxString::FromUTF8(path.c_str());
+}
+
+// Every load replaces the model of the one before, as a reload does: the
+// first load runs before the timing, so that each timed one also clears a
+// full model.
+void SwitchingLoad(benchmark::State& state) {
+  const unsigned scale = static_cast<unsigned>(state.range(0));
+  Configuration* config = Configuration::Get();
+  const wxString path = Path(BenchSet::SwitchingPath(scale));
+  if (!Parse(path) || !config->LoadConfiguration(scale) ||
+      config->GetNumberOfNetworks() != BenchSet::Counts(scale).networks) {
+    state.SkipWithError("the generated switching file does not load whole");
+    return;
+  }
+  PairedTiming::Run(
+      state, 1, [&] { config->LoadConfiguration(scale); },
+      [&] { Parse(path); });
+  config->Clear();
+  state.counters["switches"] =
+      static_cast<double>(BenchSet::Counts(scale).switches);
+  state.counters["MB"] = BenchSet::Megabytes(BenchSet::SwitchingPath(scale));
+}
+
+// Time per switch at scale 100 against scale 10, on the same number of
+// switches: one load of scale 100 against ten of scale 10, alternating.
+// "ratio" is then the growth of the time per switch.
+void SwitchingLoadGrowth(benchmark::State& state) {
+  Configuration* config = Configuration::Get();
+  const unsigned large = BenchSet::kLarge;
+  const unsigned small = large / 10;
+  if (BenchSet::Counts(large).switches != 10 * BenchSet::Counts(small).switches ||
+      !config->LoadConfiguration(large)) {
+    state.SkipWithError("the generated sets do not scale by ten");
+    return;
+  }
+  PairedTiming::Run(
+      state, 1, [&] { config->LoadConfiguration(large); },
+      [&] {
+        for (int i = 0; i < 10; ++i) config->LoadConfiguration(small);
+      });
+  config->Clear();
+}
+
+// The same for the bare parse: how the floor itself grows.
+void SwitchingParseGrowth(benchmark::State& state) {
+  const wxString large = Path(BenchSet::SwitchingPath(BenchSet::kLarge));
+  const wxString small = Path(BenchSet::SwitchingPath(BenchSet::kLarge / 10));
+  PairedTiming::Run(
+      state, 1, [&] { Parse(large); },
+      [&] {
+        for (int i = 0; i < 10; ++i) Parse(small);
+      });
+}
+
+// The MCR load checks its sources and networks against the switching
+// configuration, which stays loaded for it.
+void McrLoad(benchmark::State& state) {
+  const unsigned scale = BenchSet::kLarge;
+  McrConfiguration* mcr = McrConfiguration::Get();
+  const wxString path = Path(BenchSet::McrPath(scale));
+  if (!Configuration::Get()->LoadConfiguration(scale) ||
+      !mcr->LoadConfiguration(scale) ||
+      mcr->GetSourcePageBegin() == mcr->GetSourcePageEnd()) {
+    state.SkipWithError("the generated MCR file does not load");
+    return;
+  }
+  PairedTiming::Run(
+      state, 1, [&] { mcr->LoadConfiguration(scale); },
+      [&] { Parse(path); });
+  mcr->Clear();
+  Configuration::Get()->Clear();
+  state.counters["MB"] = BenchSet::Megabytes(BenchSet::McrPath(scale));
+}
+
+// The chains load adds to what is held, so each load clears first: a
+// reload, like the two others.
+void ChainsLoad(benchmark::State& state) {
+  const unsigned scale = BenchSet::kLarge;
+  TxChainConfiguration* chains = TxChainConfiguration::Get();
+  const wxString path = Path(BenchSet::ChainsPath(scale));
+  chains->Clear();
+  if (!chains->LoadConfiguration(scale) ||
+      chains->GetRadioNetworksBegin() == chains->GetRadioNetworksEnd()) {
+    state.SkipWithError("the generated chains file does not load");
+    return;
+  }
+  PairedTiming::Run(
+      state, 1,
+      [&] {
+        chains->Clear();
+        chains->LoadConfiguration(scale);
+      },
+      [&] { Parse(path); });
+  chains->Clear();
+  state.counters["MB"] = BenchSet::Megabytes(BenchSet::ChainsPath(scale));
+}
+
+const bool kRegistered = [] {
+  for (unsigned scale : BenchSet::kScales) {
+    benchmark::RegisterBenchmark("SwitchingLoad", SwitchingLoad)
+        ->Arg(scale)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("SwitchingLoadGrowth", SwitchingLoadGrowth)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SwitchingParseGrowth", SwitchingParseGrowth)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("McrLoad", McrLoad)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("ChainsLoad", ChainsLoad)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace
