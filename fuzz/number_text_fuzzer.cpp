@@ -8,7 +8,6 @@
 #include "TextInput.h"
 #include "common/NumberText.h"
 
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   kxzfuzz::Initialize();
   return 0;
