@@ -789,6 +789,10 @@ TEST_F(ConfigurationTest, MasterWorkstations) {
   EXPECT_TRUE(config.IsWorkstationMaster(9));
   EXPECT_FALSE(config.IsWorkstationMaster(3));
   EXPECT_TRUE(config.IsWorkstationMaster(4294967295ul));
+  const std::vector<unsigned long> all(config.GetMasterWorkstationsBegin(),
+                                       config.GetMasterWorkstationsEnd());
+  EXPECT_EQ((std::vector<unsigned long>{1, 2, 5, 9, 4294967294ul, 4294967295ul}),
+            all);
 }
 
 TEST_F(ConfigurationTest, CrashPlatform) {

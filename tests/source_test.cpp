@@ -45,6 +45,10 @@ TEST(Source, FirstMonitorIndexOfAnIdStays) {
   EXPECT_EQ(5ul, source.GetMonitorIndex("a"));
   EXPECT_EQ(0ul, source.GetMonitorIndex("B"));
   EXPECT_EQ(0ul, source.GetMonitorIndex("A "));
+  const std::map<wxString, unsigned long> all(source.GetMonitorsBegin(),
+                                              source.GetMonitorsEnd());
+  EXPECT_EQ((std::map<wxString, unsigned long>{{"", 3}, {"A", 0}, {"a", 5}}),
+            all);
 }
 
 TEST(Source, CopiesHaveTheirOwnCollections) {

@@ -247,6 +247,16 @@ SourcePlatform* Configuration::GetCrashPlatform() const {
   return crashPlatform_;
 }
 
+Configuration::MasterSet::const_iterator
+Configuration::GetMasterWorkstationsBegin() const {
+  return masters_.begin();
+}
+
+Configuration::MasterSet::const_iterator
+Configuration::GetMasterWorkstationsEnd() const {
+  return masters_.end();
+}
+
 bool Configuration::IsWorkstationMaster(unsigned long id) const {
   return masters_.count(Key(id)) != 0;
 }

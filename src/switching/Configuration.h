@@ -43,6 +43,7 @@ class KXZ_API Configuration {
   typedef std::map<unsigned long, Source> SourceMap;
   // Workstation id -> owned workstation, ascending.
   typedef std::map<unsigned long, Workstation*> WorkstationMap;
+  typedef std::set<unsigned long> MasterSet;
 
   // The single instance, built empty on the first call.
   static Configuration* Get();
@@ -100,6 +101,9 @@ class KXZ_API Configuration {
 
   // A master id need not name a loaded workstation.
   bool IsWorkstationMaster(unsigned long id) const;
+  // The master-workstation ids, ascending.
+  MasterSet::const_iterator GetMasterWorkstationsBegin() const;
+  MasterSet::const_iterator GetMasterWorkstationsEnd() const;
   // Adds the ids of an id list ("1,3-5") to the master workstations; a
   // range of more than kxz::IdList::kMaxIdsPerRange ids stands for nothing.
   void AddMasterWorkstationRange(const wxString& ids);
@@ -139,7 +143,7 @@ class KXZ_API Configuration {
   SwitchMap switches_;
   SourceMap sources_;
   WorkstationMap workstations_;
-  std::set<unsigned long> masters_;
+  MasterSet masters_;
   ClassMap classes_;
   SourcePlatform* crashPlatform_;
 };

@@ -32,3 +32,11 @@ unsigned long Source::GetMonitorIndex(const wxString& id) const {
   const MonitorMap::const_iterator found = monitors_.find(id);
   return found == monitors_.end() ? 0 : found->second;
 }
+
+Source::MonitorMap::const_iterator Source::GetMonitorsBegin() const {
+  return monitors_.begin();
+}
+
+Source::MonitorMap::const_iterator Source::GetMonitorsEnd() const {
+  return monitors_.end();
+}

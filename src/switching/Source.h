@@ -36,6 +36,9 @@ class KXZ_API Source {
   void SetMonitorIndex(const wxString& id, unsigned long index);
   // 0 when the monitor id has no entry.
   unsigned long GetMonitorIndex(const wxString& id) const;
+  // Monitor id -> monitor index, ids in wxString::Cmp order.
+  MonitorMap::const_iterator GetMonitorsBegin() const;
+  MonitorMap::const_iterator GetMonitorsEnd() const;
 
  private:
   unsigned long index_;

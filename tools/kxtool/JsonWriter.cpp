@@ -52,7 +52,7 @@ JsonWriter& JsonWriter::EndArray() {
   return *this;
 }
 
-JsonWriter& JsonWriter::Key(const char* key) {
+JsonWriter& JsonWriter::Key(const wxString& key) {
   BeforeValue();
   text_ += Escape(key);
   text_ += ": ";

@@ -18,7 +18,7 @@ class JsonWriter {
   JsonWriter& EndObject();
   JsonWriter& BeginArray();
   JsonWriter& EndArray();
-  JsonWriter& Key(const char* key);
+  JsonWriter& Key(const wxString& key);
   JsonWriter& Value(const wxString& text);
   JsonWriter& Value(const char* text) { return Value(wxString(text)); }
   JsonWriter& Value(unsigned long number);

@@ -142,8 +142,10 @@ void SwitchingText(wxString* text) {
     *text += "    source " + U(s->first) + " " + Q(source.GetName()) +
              "  class " + Q(source.GetClass()) + "  colour " +
              config->GetSourceColour(static_cast<int>(s->first));
-    // Monitors are not iterable through the public API; the excluded
-    // networks are.
+    if (source.GetMonitorsBegin() != source.GetMonitorsEnd()) {
+      *text += "  monitors " +
+               SourceList(source.GetMonitorsBegin(), source.GetMonitorsEnd());
+    }
     if (source.GetExcludedBegin() != source.GetExcludedEnd()) {
       *text += "  excluded from networks " +
                NumberList(source.GetExcludedBegin(), source.GetExcludedEnd());
@@ -176,6 +178,13 @@ void SwitchingText(wxString* text) {
                "\n";
     }
   }
+  *text += "  master workstations  " +
+           (config->GetMasterWorkstationsBegin() ==
+                    config->GetMasterWorkstationsEnd()
+                ? wxString("none")
+                : NumberList(config->GetMasterWorkstationsBegin(),
+                             config->GetMasterWorkstationsEnd())) +
+           "\n";
   if (const SourcePlatform* crash = config->GetCrashPlatform()) {
     *text += "  crash platform  " +
              SourceList(crash->GetSourceBegin(), crash->GetSourceEnd()) + "\n";
@@ -395,6 +404,12 @@ void SwitchingJson(JsonWriter& json) {
     json.Key("class").Value(s->second.GetClass());
     json.Key("colour").Value(
         config->GetSourceColour(static_cast<int>(s->first)));
+    json.Key("monitors").BeginObject();
+    for (auto m = s->second.GetMonitorsBegin(); m != s->second.GetMonitorsEnd();
+         ++m) {
+      json.Key(m->first).Value(m->second);
+    }
+    json.EndObject();
     json.Key("excluded_networks").BeginArray();
     for (auto e = s->second.GetExcludedBegin(); e != s->second.GetExcludedEnd();
          ++e) {
@@ -402,6 +417,13 @@ void SwitchingJson(JsonWriter& json) {
     }
     json.EndArray();
     json.EndObject();
+  }
+  json.EndArray();
+
+  json.Key("master_workstations").BeginArray();
+  for (auto m = config->GetMasterWorkstationsBegin();
+       m != config->GetMasterWorkstationsEnd(); ++m) {
+    json.Value(*m);
   }
   json.EndArray();
 
