@@ -2,6 +2,7 @@
 
 #include <stdio.h>
 
+#include <charconv>
 #include <cstdint>
 #include <utility>
 
@@ -62,8 +63,8 @@ const GroupSpec kGroups[] = {
 };
 const unsigned kGroupsPerNetwork = sizeof kGroups / sizeof kGroups[0];
 
-// Appends to a string without the cost of streams: the 10 MB files are
-// written in a few tens of milliseconds.
+// Appends to a string without the cost of streams or printf: the 10 MB
+// files are written in a few tens of milliseconds.
 class Out {
  public:
   explicit Out(size_t reserve) { text_.reserve(reserve); }
@@ -74,8 +75,9 @@ class Out {
   }
   Out& operator<<(unsigned long value) {
     char digits[24];
-    const int n = snprintf(digits, sizeof digits, "%lu", value);
-    text_.append(digits, static_cast<size_t>(n));
+    const std::to_chars_result end =
+        std::to_chars(digits, digits + sizeof digits, value);
+    text_.append(digits, end.ptr);
     return *this;
   }
   Out& operator<<(unsigned value) {

@@ -1,28 +1,82 @@
 #include "common/XmlRead.h"
 
+#include <string.h>
+
+#include <wx/wxcrt.h>
 #include <wx/xml/xml.h>
 
 #include "common/LoadReport.h"
 
 namespace kxz {
 
+namespace {
+
+// The names the loaders look for are ASCII literals. Comparing them in place
+// gives what comparing with wxString(name) gives, without building that
+// string: from a char pointer it goes through the C library's locale
+// conversion, which cost more than the rest of a load's reading together.
+
+bool SameName(const wxString& text, const char* name) {
+  const size_t length = strlen(name);
+  if (text.length() != length) return false;
+  wxString::const_iterator it = text.begin();
+  for (size_t i = 0; i < length; ++i, ++it) {
+    if ((*it).GetValue() != static_cast<unsigned char>(name[i])) return false;
+  }
+  return true;
+}
+
+// As wxString::CmpNoCase: characters equal once both are lowered, under the
+// current locale's rules (a Turkish locale does not lower 'I' to 'i').
+bool SameNameNoCase(const wxString& text, const char* name) {
+  const size_t length = strlen(name);
+  if (text.length() != length) return false;
+  wxString::const_iterator it = text.begin();
+  for (size_t i = 0; i < length; ++i, ++it) {
+    const wxUniChar c = *it;
+    const wxUniChar n = static_cast<unsigned char>(name[i]);
+    if (c != n && wxTolower(c) != wxTolower(n)) return false;
+  }
+  return true;
+}
+
+const wxXmlAttribute* FindAttribute(const wxXmlNode* node, const char* name) {
+  for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+    if (SameName(a->GetName(), name)) return a;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool XmlRead::NameIs(const wxXmlNode* node, const char* name) {
   return node->GetType() == wxXML_ELEMENT_NODE &&
-         node->GetName().CmpNoCase(name) == 0;
+         SameNameNoCase(node->GetName(), name);
 }
 
 bool XmlRead::NameIsExactly(const wxXmlNode* node, const char* name) {
-  return node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == name;
+  return node->GetType() == wxXML_ELEMENT_NODE &&
+         SameName(node->GetName(), name);
 }
 
 wxString XmlRead::Attribute(const wxXmlNode* node, const char* name,
                             const wxString& def) {
-  return node->GetAttribute(name, def);
+  const wxXmlAttribute* attribute = FindAttribute(node, name);
+  return attribute ? attribute->GetValue() : def;
+}
+
+wxString XmlRead::Attribute(const wxXmlNode* node, const char* name,
+                            const char* def) {
+  const wxXmlAttribute* attribute = FindAttribute(node, name);
+  return attribute ? attribute->GetValue() : wxString::FromAscii(def);
 }
 
 bool XmlRead::HasAttribute(const wxXmlNode* node, const char* name,
                            wxString* value) {
-  return node->GetAttribute(name, value);
+  const wxXmlAttribute* attribute = FindAttribute(node, name);
+  if (!attribute) return false;
+  *value = attribute->GetValue();
+  return true;
 }
 
 wxString XmlRead::Content(const wxXmlNode* node) {

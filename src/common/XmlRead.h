@@ -1,5 +1,6 @@
 // How the loaders read a wxXmlNode: element names with or without regard to
 // case, attributes with a default, the text content, the sections of a root.
+// Names to look for are ASCII.
 #ifndef KXZ_COMMON_XMLREAD_H
 #define KXZ_COMMON_XMLREAD_H
 
@@ -21,6 +22,9 @@ class XmlRead {
   // empty attribute gives the empty text. Names match exactly.
   static wxString Attribute(const wxXmlNode* node, const char* name,
                             const wxString& def = wxString());
+  // The same with an ASCII default, made into a wxString only when used.
+  static wxString Attribute(const wxXmlNode* node, const char* name,
+                            const char* def);
 
   // True when the attribute exists, with its value in *value.
   static bool HasAttribute(const wxXmlNode* node, const char* name,
