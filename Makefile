@@ -45,7 +45,9 @@ fuzz:
 
 install-check:
 	scripts/install-deps.sh build
-	scripts/install-check.sh $(BUILD)-install
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target kxzizizirolib
+	scripts/install-check.sh $(BUILD)
 
 # The board, the reference operator application: `make board` builds it and
 # opens it on the sample configuration, playing the demo scenario;
