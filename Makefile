@@ -32,7 +32,8 @@ clean:
 # Hardening: the suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the fuzz targets (FUZZ_SECONDS each, default 60), and the installed package
 # used by an application and by a project that adds this one as a
-# subdirectory. The sanitizer build and the fuzz targets share one build.
+# subdirectory. The sanitizer build and the fuzz targets share one build; the
+# install check installs the library of $(BUILD).
 .PHONY: test-sanitize fuzz install-check
 
 test-sanitize:
