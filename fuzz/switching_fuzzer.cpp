@@ -7,6 +7,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -173,6 +174,12 @@ std::string Walk(const Configuration* config) {
                                 s->first, source.GetName(), source.GetClass(),
                                 config->GetSourceColour(as_int),
                                 kxz::IdList::Write(excluded)));
+    for (Source::MonitorMap::const_iterator m = source.GetMonitorsBegin();
+         m != source.GetMonitorsEnd(); ++m) {
+      KXZ_FUZZ_CHECK(source.GetMonitorIndex(m->first) == m->second, m->first);
+      Note(&out, wxString::Format("  monitor \"%s\" -> %lu", m->first,
+                                  m->second));
+    }
   }
   KXZ_FUZZ_CHECK(config->GetSourceName(-2).empty(), "");
   KXZ_FUZZ_CHECK(config->GetSourceColour(-2) == "#000000", "");
@@ -206,9 +213,18 @@ std::string Walk(const Configuration* config) {
       WalkSourcePlatform(p->second, &out);
     }
   }
+  for (Configuration::MasterSet::const_iterator m =
+           config->GetMasterWorkstationsBegin();
+       m != config->GetMasterWorkstationsEnd(); ++m) {
+    KXZ_FUZZ_CHECK(config->IsWorkstationMaster(*m), "");
+    Note(&out, wxString::Format("master %lu", *m));
+  }
   for (unsigned long id : {0ul, 1ul, 2ul, 4294967295ul}) {
-    Note(&out, wxString::Format("master %lu: %d", id,
-                                config->IsWorkstationMaster(id)));
+    KXZ_FUZZ_CHECK(config->IsWorkstationMaster(id) ==
+                       (std::find(config->GetMasterWorkstationsBegin(),
+                                  config->GetMasterWorkstationsEnd(), id) !=
+                        config->GetMasterWorkstationsEnd()),
+                   "");
   }
   if (const SourcePlatform* crash = config->GetCrashPlatform()) {
     Note(&out, "crash");
@@ -263,6 +279,8 @@ void CheckEmpty(const Configuration* config) {
   KXZ_FUZZ_CHECK(
       config->GetWorkstationsBegin() == config->GetWorkstationsEnd(), "");
   KXZ_FUZZ_CHECK(config->GetCrashPlatform() == nullptr, "");
+  KXZ_FUZZ_CHECK(config->GetMasterWorkstationsBegin() ==
+                     config->GetMasterWorkstationsEnd(), "");
 }
 
 }  // namespace
