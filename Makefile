@@ -27,7 +27,7 @@ test-32:
 	ctest --test-dir $(BUILD)-32 --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-32
+	rm -rf $(BUILD) $(BUILD)-32 $(BUILD)-bench
 
 # Hardening: the suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the fuzz targets (FUZZ_SECONDS each, default 60), and the installed package

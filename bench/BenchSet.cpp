@@ -27,8 +27,8 @@ const unsigned BenchSet::kScales[3] = {1, 10, 100};
 
 bool BenchSet::Create() {
   const char* tmp = getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") +
-                        "/kxz-bench-XXXXXX";
+  std::string pattern =
+      std::string(tmp && *tmp ? tmp : "/tmp") + "/kxz-bench-XXXXXX";
   if (!mkdtemp(&pattern[0])) return false;
   TheDirectory() = pattern;
   for (unsigned scale : kScales) {

@@ -41,8 +41,7 @@ long HighWaterKb() {
 }  // namespace
 
 bool MemoryProbe::RunIfAsked(int argc, char** argv, int* exitCode) {
-  if (argc != 4 || strncmp(argv[1], kFlag, sizeof kFlag - 1) != 0)
-    return false;
+  if (argc != 4 || strncmp(argv[1], kFlag, sizeof kFlag - 1) != 0) return false;
   const std::string kind = argv[1] + sizeof kFlag - 1;
   const std::string directory = argv[2];
   const unsigned long number = strtoul(argv[3], nullptr, 10);

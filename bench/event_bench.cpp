@@ -114,8 +114,7 @@ void InfoEventDecodeAndPost(benchmark::State& state) {
     event.SetSlot(platform->GetDcs(false).ecd_slot);
     event.SetDataAsInteger(17);
   }
-  TimeAgainstBarePost(state, watched,
-                      [&] { platform->OnTarnEvent(event); });
+  TimeAgainstBarePost(state, watched, [&] { platform->OnTarnEvent(event); });
 }
 
 // The GPI event with the longest road: BCD Q is the last device tested and
@@ -129,8 +128,7 @@ void GpiEventDecodeAndPost(benchmark::State& state) {
     event.SetIndex(platform->GetBCD(false).q_selected_gpi);
     event.SetGPIOn(true);
   }
-  TimeAgainstBarePost(state, watched,
-                      [&] { platform->OnTarnEvent(event); });
+  TimeAgainstBarePost(state, watched, [&] { platform->OnTarnEvent(event); });
 }
 
 BENCHMARK(InfoEventDecodeAndPost)->UseManualTime();

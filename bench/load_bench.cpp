@@ -51,22 +51,30 @@ void SwitchingLoad(benchmark::State& state) {
 
 // Time per switch at scale 100 against scale 10, on the same number of
 // switches: one load of scale 100 against ten of scale 10, alternating.
-// "ratio" is then the growth of the time per switch.
+// "ratio" is then the growth of the time per switch. Each side ends by
+// clearing its last model, so that every load replaces a model of its own
+// scale, not one the other side left.
 void SwitchingLoadGrowth(benchmark::State& state) {
   Configuration* config = Configuration::Get();
   const unsigned large = BenchSet::kLarge;
   const unsigned small = large / 10;
-  if (BenchSet::Counts(large).switches != 10 * BenchSet::Counts(small).switches ||
+  if (BenchSet::Counts(large).switches !=
+          10 * BenchSet::Counts(small).switches ||
       !config->LoadConfiguration(large)) {
     state.SkipWithError("the generated sets do not scale by ten");
     return;
   }
+  config->Clear();
   PairedTiming::Run(
-      state, 1, [&] { config->LoadConfiguration(large); },
+      state, 1,
+      [&] {
+        config->LoadConfiguration(large);
+        config->Clear();
+      },
       [&] {
         for (int i = 0; i < 10; ++i) config->LoadConfiguration(small);
+        config->Clear();
       });
-  config->Clear();
 }
 
 // The same for the bare parse: how the floor itself grows.
@@ -93,8 +101,7 @@ void McrLoad(benchmark::State& state) {
     return;
   }
   PairedTiming::Run(
-      state, 1, [&] { mcr->LoadConfiguration(scale); },
-      [&] { Parse(path); });
+      state, 1, [&] { mcr->LoadConfiguration(scale); }, [&] { Parse(path); });
   mcr->Clear();
   Configuration::Get()->Clear();
   state.counters["MB"] = BenchSet::Megabytes(BenchSet::McrPath(scale));

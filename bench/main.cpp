@@ -93,8 +93,8 @@ struct Pair {
 
 Row Format(const Pair& pair) {
   const bool ran = pair.ratio >= 0;
-  const bool met = pair.atMost ? pair.ratio <= pair.target
-                               : pair.ratio >= pair.target;
+  const bool met =
+      pair.atMost ? pair.ratio <= pair.target : pair.ratio >= pair.target;
   return {pair.what,
           pair.library,
           pair.floor,
@@ -102,7 +102,10 @@ Row Format(const Pair& pair) {
           pair.target > 0
               ? (pair.atMost ? "<= " : ">= ") + Printf("%.2fx", pair.target)
               : "-",
-          !ran ? "not run" : pair.target <= 0 ? "" : met ? "met" : "MISSED"};
+          !ran               ? "not run"
+          : pair.target <= 0 ? ""
+          : met              ? "met"
+                             : "MISSED"};
 }
 
 // The seconds per call of a pair's member ("library" or "floor"), divided by
@@ -115,7 +118,7 @@ double Per(const ResultLog& log, const std::string& name, const char* member,
 
 Table Ratios(const ResultLog& log) {
   Table table;
-  table.header = {"pair", "library", "floor", "ratio", "target", ""};
+  table.header = {"pair", "library", "floor", "ratio", "target", "result"};
   const unsigned large = BenchSet::kLarge;
 
   struct Load {
@@ -137,16 +140,16 @@ Table Ratios(const ResultLog& log) {
 
   // One load of scale 100 against ten of scale 10: the same switches.
   const double switches = static_cast<double>(BenchSet::Counts(large).switches);
-  table.rows.push_back(Format(
-      {"switching load per switch, scale 100 vs scale 10",
-       Time(Per(log, "SwitchingLoadGrowth", "library", switches)),
-       Time(Per(log, "SwitchingLoadGrowth", "floor", switches)),
-       log.Counter("SwitchingLoadGrowth", "ratio"), 1.2, true}));
-  table.rows.push_back(Format(
-      {"  (bare parse per switch, scale 100 vs scale 10)",
-       Time(Per(log, "SwitchingParseGrowth", "library", switches)),
-       Time(Per(log, "SwitchingParseGrowth", "floor", switches)),
-       log.Counter("SwitchingParseGrowth", "ratio"), 0, true}));
+  table.rows.push_back(
+      Format({"switching load per switch, scale 100 vs scale 10",
+              Time(Per(log, "SwitchingLoadGrowth", "library", switches)),
+              Time(Per(log, "SwitchingLoadGrowth", "floor", switches)),
+              log.Counter("SwitchingLoadGrowth", "ratio"), 1.2, true}));
+  table.rows.push_back(
+      Format({"  (bare parse per switch, scale 100 vs scale 10)",
+              Time(Per(log, "SwitchingParseGrowth", "library", switches)),
+              Time(Per(log, "SwitchingParseGrowth", "floor", switches)),
+              log.Counter("SwitchingParseGrowth", "ratio"), 0, true}));
 
   struct Event {
     const char* what;
@@ -182,22 +185,26 @@ Table Ratios(const ResultLog& log) {
                 Throughput(d.length, Per(log, name, "floor")),
                 ratio > 0 ? 1 / ratio : -1, d.target, false}));
   }
-  table.rows.push_back(
-      Format({"PIN digest (8 characters to hex text) vs OpenSSL MD5 of the "
-              "8 bytes",
-              Time(Per(log, "Md5Pin", "library")),
-              Time(Per(log, "Md5Pin", "floor")), log.Counter("Md5Pin", "ratio"),
-              3, true}));
+  table.rows.push_back(Format(
+      {"PIN digest (8 characters to hex text) vs OpenSSL MD5 of the "
+       "8 bytes",
+       Time(Per(log, "Md5Pin", "library")), Time(Per(log, "Md5Pin", "floor")),
+       log.Counter("Md5Pin", "ratio"), 3, true}));
   return table;
 }
 
 Table Scaling(const ResultLog& log) {
   Table table;
-  table.header = {"scale",           "switches",
-                  "file",            "load",
-                  "load per switch", "parse per switch",
-                  "load / parse",    "peak RSS growth",
-                  "per switch",      "parse only peak RSS growth"};
+  table.header = {"scale",
+                  "switches",
+                  "file",
+                  "load",
+                  "load per switch",
+                  "parse per switch",
+                  "load / parse",
+                  "peak RSS growth",
+                  "per switch",
+                  "parse only peak RSS growth"};
   for (unsigned scale : BenchSet::kScales) {
     const double switches =
         static_cast<double>(BenchSet::Counts(scale).switches);
@@ -269,19 +276,22 @@ int main(int argc, char** argv) {
   }
   int options = benchmark::ConsoleReporter::OO_Tabular;
   if (isatty(STDOUT_FILENO)) options |= benchmark::ConsoleReporter::OO_Color;
-  ResultLog log(static_cast<benchmark::ConsoleReporter::OutputOptions>(options));
+  ResultLog log(
+      static_cast<benchmark::ConsoleReporter::OutputOptions>(options));
   benchmark::RunSpecifiedBenchmarks(&log);
 
   const Table ratios = Ratios(log);
   const Table scaling = Scaling(log);
   BenchSet::Remove();
 
-  printf("\nEach pair ran in alternation in this run; times are per call, and "
-         "each ratio is the median over the repetitions of the median ratio "
-         "of alternating batches.\n\n");
+  printf(
+      "\nEach pair ran in alternation in this run; times are per call, and "
+      "each ratio is the median over the repetitions of the median ratio "
+      "of alternating batches.\n\n");
   PrintText(ratios);
-  printf("\nSwitching loads by scale. Peak RSS growth: the high-water mark "
-         "after the load less before it, in a fresh process per scale.\n\n");
+  printf(
+      "\nSwitching loads by scale. Peak RSS growth: the high-water mark "
+      "after the load less before it, in a fresh process per scale.\n\n");
   PrintText(scaling);
 
   if (!markdown.empty()) {

@@ -62,8 +62,7 @@ void Md5Pin(benchmark::State& state) {
         benchmark::DoNotOptimize(hex);
       },
       [&] {
-        MD5(reinterpret_cast<const unsigned char*>(kPin), sizeof kPin - 1,
-            out);
+        MD5(reinterpret_cast<const unsigned char*>(kPin), sizeof kPin - 1, out);
         benchmark::DoNotOptimize(out);
         benchmark::ClobberMemory();
       });

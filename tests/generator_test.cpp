@@ -212,15 +212,14 @@ TEST(Generator, FileSizesGrowWithTheScaleAndRepeat) {
 
 TEST(Generator, WriteFailsIntoAMissingDirectory) {
   TempDir dir;
-  EXPECT_FALSE(kxz::ConfigGenerator(1).Write(
-      dir.Path().ToStdString() + "/missing", 1));
+  EXPECT_FALSE(
+      kxz::ConfigGenerator(1).Write(dir.Path().ToStdString() + "/missing", 1));
 }
 
 TEST(Generator, FileNamesFollowTheConfigurationNumber) {
   EXPECT_EQ("kxziziziro_007.xml", kxz::ConfigGenerator::SwitchingName(7));
   EXPECT_EQ("kxziziziro_mcr_1234.xml", kxz::ConfigGenerator::McrName(1234));
-  EXPECT_EQ("kxziziziro_chains_100.xml",
-            kxz::ConfigGenerator::ChainsName(100));
+  EXPECT_EQ("kxziziziro_chains_100.xml", kxz::ConfigGenerator::ChainsName(100));
 }
 
 }  // namespace

@@ -15,11 +15,12 @@ namespace {
 // for. XmlRead compares in place; the reference is wx's own comparison of the
 // node name with a wxString made from the sought name.
 const wchar_t* const kWritten[] = {
-    L"platform", L"PLATFORM", L"Platform", L"platforms", L"platfor",
-    L"", L"switch", L"SWITCH", L"sWiTcH", L"switch ", L"swi\u0301tch",
-    L"\u212Aey",       // Kelvin sign, which some locales lower to 'k'
-    L"\u017Fwitch",    // long s, which some locales raise to 'S'
-    L"pl\u00E4tform", L"dcs_p", L"DCS_P", L"dcs-p",
+    L"platform",      L"PLATFORM", L"Platform",     L"platforms",
+    L"platfor",       L"",         L"switch",       L"SWITCH",
+    L"sWiTcH",        L"switch ",  L"swi\u0301tch",
+    L"\u212Aey",     // Kelvin sign, which some locales lower to 'k'
+    L"\u017Fwitch",  // long s, which some locales raise to 'S'
+    L"pl\u00E4tform", L"dcs_p",    L"DCS_P",        L"dcs-p",
 };
 const char* const kSought[] = {"platform", "switch", "key", "dcs_p", ""};
 
@@ -44,7 +45,8 @@ TEST_P(XmlReadNames, CompareAsWxDoes) {
       SCOPED_TRACE(name.utf8_str().data() + std::string(" / ") + sought);
       EXPECT_EQ(name.CmpNoCase(wxString(sought)) == 0,
                 XmlRead::NameIs(&node, sought));
-      EXPECT_EQ(name == wxString(sought), XmlRead::NameIsExactly(&node, sought));
+      EXPECT_EQ(name == wxString(sought),
+                XmlRead::NameIsExactly(&node, sought));
     }
   }
 }
