@@ -86,17 +86,6 @@ class SkipRecorder : public LoadObserver {
   std::vector<Skip> skips;
 
  private:
-  static const char* ReasonName(Reason reason) {
-    switch (reason) {
-      case NOT_A_NUMBER: return "NOT_A_NUMBER";
-      case ZERO: return "ZERO";
-      case DUPLICATE: return "DUPLICATE";
-      case UNKNOWN_ELEMENT: return "UNKNOWN_ELEMENT";
-      case UNKNOWN_ATTRIBUTE: return "UNKNOWN_ATTRIBUTE";
-      default: return "OTHER";
-    }
-  }
-
   LoadObserver* previous_;
 };
 

@@ -91,24 +91,6 @@ std::string Lookup(const Configuration& config) {
   return Join(entries);
 }
 
-const char* ReasonName(LoadObserver::Reason reason) {
-  switch (reason) {
-    case LoadObserver::NOT_A_NUMBER: return "NOT_A_NUMBER";
-    case LoadObserver::ZERO: return "ZERO";
-    case LoadObserver::DUPLICATE: return "DUPLICATE";
-    case LoadObserver::DUPLICATE_SECTION: return "DUPLICATE_SECTION";
-    case LoadObserver::UNKNOWN_ELEMENT: return "UNKNOWN_ELEMENT";
-    case LoadObserver::UNKNOWN_ATTRIBUTE: return "UNKNOWN_ATTRIBUTE";
-    case LoadObserver::UNKNOWN_REFERENCE: return "UNKNOWN_REFERENCE";
-    case LoadObserver::LIST_ITEM_NOT_A_NUMBER: return "LIST_ITEM_NOT_A_NUMBER";
-    case LoadObserver::LIST_ITEM_BAD_LAST: return "LIST_ITEM_BAD_LAST";
-    case LoadObserver::LIST_RANGE_REVERSED: return "LIST_RANGE_REVERSED";
-    case LoadObserver::LIST_RANGE_TOO_WIDE: return "LIST_RANGE_TOO_WIDE";
-    case LoadObserver::INDEX_TAKEN: return "INDEX_TAKEN";
-  }
-  return "?";
-}
-
 // Keeps every report, written "line element REASON attribute=value".
 class Recorder : public LoadObserver {
  public:
@@ -120,7 +102,7 @@ class Recorder : public LoadObserver {
     std::vector<std::string> lines;
     for (const Skip& skip : skips) {
       std::string line = std::to_string(skip.line) + " " + Str(skip.element) +
-                         " " + ReasonName(skip.reason);
+                         " " + LoadObserver::ReasonName(skip.reason);
       if (!skip.attribute.empty() || !skip.value.empty()) {
         line += " " + Str(skip.attribute) + "=" + Str(skip.value);
       }

@@ -56,24 +56,6 @@ std::string Buttons(const SourcePage& page) {
   return text;
 }
 
-const char* ReasonName(LoadObserver::Reason reason) {
-  switch (reason) {
-    case LoadObserver::NOT_A_NUMBER: return "NOT_A_NUMBER";
-    case LoadObserver::ZERO: return "ZERO";
-    case LoadObserver::DUPLICATE: return "DUPLICATE";
-    case LoadObserver::DUPLICATE_SECTION: return "DUPLICATE_SECTION";
-    case LoadObserver::UNKNOWN_ELEMENT: return "UNKNOWN_ELEMENT";
-    case LoadObserver::UNKNOWN_ATTRIBUTE: return "UNKNOWN_ATTRIBUTE";
-    case LoadObserver::UNKNOWN_REFERENCE: return "UNKNOWN_REFERENCE";
-    case LoadObserver::LIST_ITEM_NOT_A_NUMBER: return "LIST_ITEM_NOT_A_NUMBER";
-    case LoadObserver::LIST_ITEM_BAD_LAST: return "LIST_ITEM_BAD_LAST";
-    case LoadObserver::LIST_RANGE_REVERSED: return "LIST_RANGE_REVERSED";
-    case LoadObserver::LIST_RANGE_TOO_WIDE: return "LIST_RANGE_TOO_WIDE";
-    case LoadObserver::INDEX_TAKEN: return "INDEX_TAKEN";
-  }
-  return "?";
-}
-
 // Records every report as "line element attribute='value' REASON".
 class Recorder : public LoadObserver {
  public:
@@ -86,7 +68,7 @@ class Recorder : public LoadObserver {
                     std::string(skip.element.utf8_str()) + " " +
                     std::string(skip.attribute.utf8_str()) + "='" +
                     std::string(skip.value.utf8_str()) + "' " +
-                    ReasonName(skip.reason));
+                    LoadObserver::ReasonName(skip.reason));
   }
 
   std::vector<Skip> skips;

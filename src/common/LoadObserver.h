@@ -40,6 +40,9 @@ class KXZ_API LoadObserver {
   virtual ~LoadObserver();
   virtual void OnSkip(const Skip& skip) = 0;
 
+  // The reason's enumerator name, as "NOT_A_NUMBER"; "?" for no reason.
+  static const char* ReasonName(Reason reason);
+
   // Installs the observer (null removes it); returns the one it replaces.
   static LoadObserver* Install(LoadObserver* observer);
   static LoadObserver* Installed();
