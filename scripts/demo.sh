@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the demo on the sample configuration share shipped in examples/share:
-# the files are downloaded into a scratch directory and loaded from there.
+# the example application downloads the files into a scratch directory,
+# loads them and watches the transmission chains.
 # Then kxtool checks the downloaded set, shows its model and plays the demo
 # scenario on its transmission chains.
 set -euo pipefail
@@ -8,7 +9,7 @@ build=${1:-build}
 cd "$(dirname "$0")/.."
 local_dir=$(mktemp -d)
 trap 'rm -rf "$local_dir"' EXIT
-"$build/examples/kxz_demo" examples/share "$local_dir" 1
+"$build/examples/kxz_app" examples/share "$local_dir" 1
 
 kxtool="$build/tools/kxtool/kxtool"
 echo
