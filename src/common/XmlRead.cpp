@@ -80,14 +80,9 @@ bool XmlRead::HasAttribute(const wxXmlNode* node, const char* name,
 }
 
 wxString XmlRead::Content(const wxXmlNode* node) {
-  for (const wxXmlNode* child = node->GetChildren(); child;
-       child = child->GetNext()) {
-    if (child->GetType() == wxXML_TEXT_NODE ||
-        child->GetType() == wxXML_CDATA_SECTION_NODE) {
-      return child->GetContent();
-    }
-  }
-  return wxString();
+  // wx's own reading is exactly the files' rule: the first text or CDATA
+  // child, comments and elements passed over.
+  return node->GetNodeContent();
 }
 
 wxXmlNode* XmlRead::FindSection(const wxXmlNode* root, const char* name) {

@@ -32,7 +32,7 @@ class Walker {
       }
     }
     if (format.lenient_content) {
-      Check(node, " content ", XmlFile::Content(node), wxString());
+      Check(node, " content ", node->GetNodeContent(), wxString());
     }
     for (const wxXmlNode* child : XmlFile::Elements(node)) {
       if (const ElementFormat* inner =

@@ -383,7 +383,7 @@ wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
   // break before the closing tag.
   const bool last_before_tag =
       skip.attribute.empty() && skip.value.Find('\n') != wxNOT_FOUND && node &&
-      XmlFile::Content(node).EndsWith(skip.value);
+      node->GetNodeContent().EndsWith(skip.value);
   const wxString tag_hint =
       last_before_tag ? "; put the closing tag right after the last id"
                       : wxString();

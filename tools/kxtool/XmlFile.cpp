@@ -106,15 +106,4 @@ std::vector<const wxXmlNode*> XmlFile::Elements(const wxXmlNode* node) {
   return elements;
 }
 
-wxString XmlFile::Content(const wxXmlNode* node) {
-  for (const wxXmlNode* child = node->GetChildren(); child;
-       child = child->GetNext()) {
-    if (child->GetType() == wxXML_TEXT_NODE ||
-        child->GetType() == wxXML_CDATA_SECTION_NODE) {
-      return child->GetContent();
-    }
-  }
-  return wxString();
-}
-
 }  // namespace kxtool

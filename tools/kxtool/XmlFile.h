@@ -37,8 +37,6 @@ class XmlFile {
 
   // The elements among node's children, in document order.
   static std::vector<const wxXmlNode*> Elements(const wxXmlNode* node);
-  // The text of the first text or CDATA child, as the loaders read it.
-  static wxString Content(const wxXmlNode* node);
 
  private:
   void Index(const wxXmlNode* node);
