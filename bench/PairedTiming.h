@@ -21,6 +21,31 @@ class PairedTiming {
   template <typename Library, typename Floor, typename After>
   static void Run(benchmark::State& state, int batch, Library library,
                   Floor floor, After after) {
+    Loop(state, batch, library, floor, after, false);
+  }
+
+  template <typename Library, typename Floor>
+  static void Run(benchmark::State& state, int batch, Library library,
+                  Floor floor) {
+    Loop(
+        state, batch, library, floor, [] {}, false);
+  }
+
+  // One call at a time, each timed call just after an untimed call of the
+  // same member. A large load or parse leaves the heap in a state of its
+  // own (which chunks are free, in what order); primed, each member runs in
+  // the state it leaves itself, as repeated reloads do, instead of in the
+  // one the other member left.
+  template <typename Library, typename Floor>
+  static void RunPrimed(benchmark::State& state, Library library, Floor floor) {
+    Loop(
+        state, 1, library, floor, [] {}, true);
+  }
+
+ private:
+  template <typename Library, typename Floor, typename After>
+  static void Loop(benchmark::State& state, int batch, Library& library,
+                   Floor& floor, After after, bool prime) {
     std::vector<double> ratios;
     double librarySeconds = 0;
     double floorSeconds = 0;
@@ -29,11 +54,11 @@ class PairedTiming {
       double l = 0;
       double f = 0;
       if (libraryFirst) {
-        l = Time(batch, library, after);
-        f = Time(batch, floor, after);
+        l = Time(batch, library, after, prime);
+        f = Time(batch, floor, after, prime);
       } else {
-        f = Time(batch, floor, after);
-        l = Time(batch, library, after);
+        f = Time(batch, floor, after, prime);
+        l = Time(batch, library, after, prime);
       }
       libraryFirst = !libraryFirst;
       state.SetIterationTime(l);
@@ -48,15 +73,12 @@ class PairedTiming {
     state.counters["ratio"] = Median(&ratios);
   }
 
-  template <typename Library, typename Floor>
-  static void Run(benchmark::State& state, int batch, Library library,
-                  Floor floor) {
-    Run(state, batch, library, floor, [] {});
-  }
-
- private:
   template <typename Call, typename After>
-  static double Time(int batch, Call& call, After& after) {
+  static double Time(int batch, Call& call, After& after, bool prime) {
+    if (prime) {
+      call();
+      after();
+    }
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < batch; ++i) call();
     const auto end = std::chrono::steady_clock::now();

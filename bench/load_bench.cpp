@@ -28,9 +28,10 @@ wxString Path(const std::string& path) {
   return wxString::FromUTF8(path.c_str());
 }
 
-// Every load replaces the model of the one before, as a reload does: the
-// first load runs before the timing, so that each timed one also clears a
-// full model.
+// Each timed load also clears the model it built, as the floor destroys its
+// document: both members start and end on an empty heap. A model left
+// standing would make the floor's parse allocate around it, in a heap the
+// load itself never sees, and slow the floor instead of the load.
 void SwitchingLoad(benchmark::State& state) {
   const unsigned scale = static_cast<unsigned>(state.range(0));
   Configuration* config = Configuration::Get();
@@ -40,10 +41,14 @@ void SwitchingLoad(benchmark::State& state) {
     state.SkipWithError("the generated switching file does not load whole");
     return;
   }
-  PairedTiming::Run(
-      state, 1, [&] { config->LoadConfiguration(scale); },
-      [&] { Parse(path); });
   config->Clear();
+  PairedTiming::RunPrimed(
+      state,
+      [&] {
+        config->LoadConfiguration(scale);
+        config->Clear();
+      },
+      [&] { Parse(path); });
   state.counters["switches"] =
       static_cast<double>(BenchSet::Counts(scale).switches);
   state.counters["MB"] = BenchSet::Megabytes(BenchSet::SwitchingPath(scale));
@@ -53,7 +58,7 @@ void SwitchingLoad(benchmark::State& state) {
 // switches: one load of scale 100 against ten of scale 10, alternating.
 // "ratio" is then the growth of the time per switch. Each side ends by
 // clearing its last model, so that every load replaces a model of its own
-// scale, not one the other side left.
+// scale (or none), not one the other side left.
 void SwitchingLoadGrowth(benchmark::State& state) {
   Configuration* config = Configuration::Get();
   const unsigned large = BenchSet::kLarge;
@@ -65,8 +70,8 @@ void SwitchingLoadGrowth(benchmark::State& state) {
     return;
   }
   config->Clear();
-  PairedTiming::Run(
-      state, 1,
+  PairedTiming::RunPrimed(
+      state,
       [&] {
         config->LoadConfiguration(large);
         config->Clear();
@@ -81,15 +86,16 @@ void SwitchingLoadGrowth(benchmark::State& state) {
 void SwitchingParseGrowth(benchmark::State& state) {
   const wxString large = Path(BenchSet::SwitchingPath(BenchSet::kLarge));
   const wxString small = Path(BenchSet::SwitchingPath(BenchSet::kLarge / 10));
-  PairedTiming::Run(
-      state, 1, [&] { Parse(large); },
+  PairedTiming::RunPrimed(
+      state, [&] { Parse(large); },
       [&] {
         for (int i = 0; i < 10; ++i) Parse(small);
       });
 }
 
 // The MCR load checks its sources and networks against the switching
-// configuration, which stays loaded for it.
+// configuration, which stays loaded for both members. Each load clears what
+// it built, as for the switching load.
 void McrLoad(benchmark::State& state) {
   const unsigned scale = BenchSet::kLarge;
   McrConfiguration* mcr = McrConfiguration::Get();
@@ -100,15 +106,20 @@ void McrLoad(benchmark::State& state) {
     state.SkipWithError("the generated MCR file does not load");
     return;
   }
-  PairedTiming::Run(
-      state, 1, [&] { mcr->LoadConfiguration(scale); }, [&] { Parse(path); });
   mcr->Clear();
+  PairedTiming::RunPrimed(
+      state,
+      [&] {
+        mcr->LoadConfiguration(scale);
+        mcr->Clear();
+      },
+      [&] { Parse(path); });
   Configuration::Get()->Clear();
   state.counters["MB"] = BenchSet::Megabytes(BenchSet::McrPath(scale));
 }
 
-// The chains load adds to what is held, so each load clears first: a
-// reload, like the two others.
+// The chains load adds to what is held; each load clears what it built, as
+// for the two others.
 void ChainsLoad(benchmark::State& state) {
   const unsigned scale = BenchSet::kLarge;
   TxChainConfiguration* chains = TxChainConfiguration::Get();
@@ -119,14 +130,14 @@ void ChainsLoad(benchmark::State& state) {
     state.SkipWithError("the generated chains file does not load");
     return;
   }
-  PairedTiming::Run(
-      state, 1,
+  chains->Clear();
+  PairedTiming::RunPrimed(
+      state,
       [&] {
-        chains->Clear();
         chains->LoadConfiguration(scale);
+        chains->Clear();
       },
       [&] { Parse(path); });
-  chains->Clear();
   state.counters["MB"] = BenchSet::Megabytes(BenchSet::ChainsPath(scale));
 }
 
