@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       wxString::FromUTF8(reinterpret_cast<const char*>(data), size);
   if (size > 0 && text.empty()) return 0;  // not UTF-8
   // wx's UTF-8 reader lets through values above U+10FFFF, which have no
-  // UTF-8 form to compare with.
+  // UTF-8 form for the reference below (the digest takes U+FFFD for them;
+  // the unit tests cover that).
   for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
     if ((*it).GetValue() > 0x10FFFF) return 0;
   }

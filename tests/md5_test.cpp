@@ -234,6 +234,33 @@ TEST_F(Md5Locale, TextTheLocaleCannotHoldIsDigestedAsUtf8) {
   EXPECT_EQ(OpenSslMd5("abc"), digest.md5Hash(wxString("abc")).ToStdString());
 }
 
+TEST_F(Md5Locale, CharactersWithoutUtf8FormBecomeReplacementCharacters) {
+  // wxString holds values above U+10FFFF and lone surrogates, which have no
+  // UTF-8 form: they digest as U+FFFD, with no wx assertion on the way.
+  ASSERT_NE(nullptr, setlocale(LC_ALL, "C"));
+  static int asserts;
+  asserts = 0;
+  wxAssertHandler_t previous = wxSetAssertHandler(
+      [](const wxString&, int, const wxString&, const wxString&,
+         const wxString&) { ++asserts; });
+  const struct {
+    wxString text;
+    const char* bytes;
+  } cases[] = {
+      {wxString("a") + wxUniChar(0x110000) + "b", "a\xef\xbf\xbd" "b"},
+      {wxString(wxUniChar(0x11E79B)), "\xef\xbf\xbd"},
+      {wxString(wxUniChar(0xD800)) + "x", "\xef\xbf\xbd" "x"},
+      {wxString::FromUTF8("\xf0\x9f\x94\x91"), "\xf0\x9f\x94\x91"},
+  };
+  for (const auto& c : cases) {
+    md5 digest;
+    EXPECT_EQ(OpenSslMd5(c.bytes), digest.md5Hash(c.text).ToStdString())
+        << c.bytes;
+  }
+  wxSetAssertHandler(previous);
+  EXPECT_EQ(0, asserts);
+}
+
 TEST_F(Md5Locale, Utf8LocaleDigestsTheUtf8Bytes) {
   if (setlocale(LC_ALL, "C.UTF-8") == nullptr &&
       setlocale(LC_ALL, "en_US.UTF-8") == nullptr)

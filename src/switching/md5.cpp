@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <string>
+
 #include <wx/strconv.h>
 
 const uint32_t md5::k[64] = {
@@ -43,6 +45,44 @@ inline void StoreWord(uint32_t word, unsigned char* p) {
   p[1] = static_cast<unsigned char>(word >> 8);
   p[2] = static_cast<unsigned char>(word >> 16);
   p[3] = static_cast<unsigned char>(word >> 24);
+}
+
+// The text's UTF-8 form, with U+FFFD for what is no Unicode scalar value
+// (a lone surrogate, or a value above U+10FFFF that wxString can hold but
+// not encode). Surrogate pairs, which a UTF-16 wxString iterates as two
+// units, are joined first.
+std::string Utf8Of(const wxString& text) {
+  std::string out;
+  for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+    uint32_t c = static_cast<uint32_t>((*it).GetValue());
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      wxString::const_iterator next = it;
+      ++next;
+      const uint32_t low =
+          next != text.end() ? static_cast<uint32_t>((*next).GetValue()) : 0;
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        it = next;
+      }
+    }
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -177,18 +217,20 @@ wxString md5::md5Hash(const wxString& text) {
   // Locale encodings never turn a character other than NUL into a zero byte,
   // so cutting the text at its first NUL cuts the bytes at their first zero.
   const wxString digested = text.BeforeFirst(wxUniChar(0));
-  wxCharBuffer bytes;
+  std::string bytes;
   if (!digested.empty()) {
-    bytes = digested.mb_str(wxConvLibc);
+    const wxCharBuffer local = digested.mb_str(wxConvLibc);
     // The locale's encoding lacks a character of the text: the conversion
     // yields nothing, so the UTF-8 form stands in rather than digesting an
     // empty text that every unconvertible PIN would match.
-    if (bytes.data() == nullptr || bytes.data()[0] == '\0')
-      bytes = digested.utf8_str();
+    if (local.data() != nullptr && local.data()[0] != '\0') {
+      bytes = local.data();
+    } else {
+      bytes = Utf8Of(digested);
+    }
   }
-  const char* start = bytes.data() ? bytes.data() : "";
-  md5Hash(reinterpret_cast<unsigned char*>(const_cast<char*>(start)),
-          static_cast<unsigned int>(strlen(start)));
+  md5Hash(reinterpret_cast<unsigned char*>(&bytes[0]),
+          static_cast<unsigned int>(bytes.size()));
 
   static const char kHex[] = "0123456789abcdef";
   char hex[33];
