@@ -65,6 +65,23 @@ class ObserverScope {
 // Appends a readable line to a model fingerprint.
 void Note(std::string* out, const wxString& line);
 
+// Loads once more with a checking observer installed: the load must give
+// the same result and the same model as it did without one. load() runs the
+// load and returns its result; walk() describes the model.
+template <typename Load, typename Walk>
+void CheckObservedLoad(const wxString& path, bool loaded,
+                       const std::string& quiet, Load load, Walk walk) {
+  CheckingObserver observer(path);
+  {
+    ObserverScope scope(&observer);
+    KXZ_FUZZ_CHECK(load() == loaded, "");
+  }
+  const std::string observed = walk();
+  KXZ_FUZZ_CHECK(quiet == observed,
+                 wxString::FromUTF8("without observer:\n" + quiet +
+                                    "with observer:\n" + observed));
+}
+
 }  // namespace kxzfuzz
 
 #endif  // KXZ_FUZZ_FUZZSUPPORT_H

@@ -233,15 +233,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   KXZ_FUZZ_CHECK(Walk(config) == quiet, "second load changed the model");
 
   config->Clear();
-  kxzfuzz::CheckingObserver observer(path);
-  {
-    kxzfuzz::ObserverScope scope(&observer);
-    KXZ_FUZZ_CHECK(config->LoadConfiguration(1) == loaded, "");
-  }
-  const std::string observed = Walk(config);
-  KXZ_FUZZ_CHECK(quiet == observed,
-                 wxString::FromUTF8("without observer:\n" + quiet +
-                                    "with observer:\n" + observed));
+  kxzfuzz::CheckObservedLoad(
+      path, loaded, quiet, [&] { return config->LoadConfiguration(1); },
+      [&] { return Walk(config); });
 
   Handler handler;
   for (TxChainConfiguration::RadioNetworkMap::const_iterator n =

@@ -107,15 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!loaded) CheckEmpty(mcr);
   const std::string quiet = Walk(mcr);
 
-  kxzfuzz::CheckingObserver observer(path);
-  {
-    kxzfuzz::ObserverScope scope(&observer);
-    KXZ_FUZZ_CHECK(mcr->LoadConfiguration(1) == loaded, "");
-  }
-  const std::string observed = Walk(mcr);
-  KXZ_FUZZ_CHECK(quiet == observed,
-                 wxString::FromUTF8("without observer:\n" + quiet +
-                                    "with observer:\n" + observed));
+  kxzfuzz::CheckObservedLoad(
+      path, loaded, quiet, [&] { return mcr->LoadConfiguration(1); },
+      [&] { return Walk(mcr); });
   mcr->Clear();
   CheckEmpty(mcr);
   return 0;

@@ -301,15 +301,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!loaded) CheckEmpty(config);
   const std::string quiet = Walk(config);
 
-  kxzfuzz::CheckingObserver observer(path);
-  {
-    kxzfuzz::ObserverScope scope(&observer);
-    KXZ_FUZZ_CHECK(config->LoadConfiguration(1) == loaded, "");
-  }
-  const std::string observed = Walk(config);
-  KXZ_FUZZ_CHECK(quiet == observed,
-                 wxString::FromUTF8("without observer:\n" + quiet +
-                                    "with observer:\n" + observed));
+  kxzfuzz::CheckObservedLoad(
+      path, loaded, quiet, [&] { return config->LoadConfiguration(1); },
+      [&] { return Walk(config); });
 
   Exercise(config);
   config->Clear();
