@@ -188,6 +188,17 @@ TEST(Md5, TextFormIsLowercaseHexOfTheWords) {
   }
 }
 
+TEST(Md5, LongAsciiTextsDigestAsTheirBytes) {
+  // Short ASCII texts take a shortcut past the locale conversion; texts on
+  // either side of its length must digest alike.
+  for (size_t length : {63, 64, 65, 200}) {
+    const std::string text(length, 'k');
+    md5 digest;
+    EXPECT_EQ(OpenSslMd5(text), digest.md5Hash(wxString(text)).ToStdString())
+        << length;
+  }
+}
+
 TEST(Md5, TextIsDigestedUpToItsFirstZeroCharacter) {
   md5 digest;
   EXPECT_EQ(OpenSslMd5("ab"),

@@ -85,6 +85,21 @@ std::string Utf8Of(const wxString& text) {
   return out;
 }
 
+// The bytes a text is digested as: its conversion to the locale's multibyte
+// encoding, up to the first NUL.
+std::string LocaleBytes(const wxString& text) {
+  // Locale encodings never turn a character other than NUL into a zero byte,
+  // so cutting the text at its first NUL cuts the bytes at their first zero.
+  const wxString digested = text.BeforeFirst(wxUniChar(0));
+  if (digested.empty()) return std::string();
+  const wxCharBuffer local = digested.mb_str(wxConvLibc);
+  // The locale's encoding lacks a character of the text: the conversion
+  // yields nothing, so the UTF-8 form stands in rather than digesting an
+  // empty text that every unconvertible PIN would match.
+  if (local.data() != nullptr && local.data()[0] != '\0') return local.data();
+  return Utf8Of(digested);
+}
+
 }  // namespace
 
 // The steps are written out with constant indexes so that the table entries
@@ -214,26 +229,31 @@ void md5::md5Hash(unsigned char* data, unsigned int length) {
 }
 
 wxString md5::md5Hash(const wxString& text) {
-  // Locale encodings never turn a character other than NUL into a zero byte,
-  // so cutting the text at its first NUL cuts the bytes at their first zero.
-  const wxString digested = text.BeforeFirst(wxUniChar(0));
-  std::string bytes;
-  if (!digested.empty()) {
-    const wxCharBuffer local = digested.mb_str(wxConvLibc);
-    // The locale's encoding lacks a character of the text: the conversion
-    // yields nothing, so the UTF-8 form stands in rather than digesting an
-    // empty text that every unconvertible PIN would match.
-    if (local.data() != nullptr && local.data()[0] != '\0') {
-      bytes = local.data();
-    } else {
-      bytes = Utf8Of(digested);
+  // ASCII characters are their own bytes in the locale encodings, so a short
+  // text of ASCII up to its first NUL, as a PIN is, is digested from a copy
+  // on the stack, with no locale conversion and no allocation.
+  unsigned char ascii[64];
+  size_t count = 0;
+  bool plain = true;
+  for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+    const wxUniChar::value_type c = (*it).GetValue();
+    if (c == 0) break;
+    if (c >= 0x80 || count == sizeof ascii) {
+      plain = false;
+      break;
     }
+    ascii[count++] = static_cast<unsigned char>(c);
   }
-  md5Hash(reinterpret_cast<unsigned char*>(&bytes[0]),
-          static_cast<unsigned int>(bytes.size()));
+  if (plain) {
+    md5Hash(ascii, static_cast<unsigned int>(count));
+  } else {
+    std::string bytes = LocaleBytes(text);
+    md5Hash(reinterpret_cast<unsigned char*>(&bytes[0]),
+            static_cast<unsigned int>(bytes.size()));
+  }
 
-  static const char kHex[] = "0123456789abcdef";
-  char hex[33];
+  static const wchar_t kHex[] = L"0123456789abcdef";
+  wchar_t hex[32];
   const uint32_t words[4] = {A, B, C, D};
   for (int w = 0; w < 4; ++w) {
     for (int i = 0; i < 4; ++i) {
@@ -242,6 +262,5 @@ wxString md5::md5Hash(const wxString& text) {
       hex[8 * w + 2 * i + 1] = kHex[byte & 0xf];
     }
   }
-  hex[32] = '\0';
-  return wxString::FromAscii(hex);
+  return wxString(hex, 32);
 }
