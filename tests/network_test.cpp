@@ -18,15 +18,15 @@
 
 namespace {
 
-typedef std::pair<const char*, unsigned int> SwitchSpec;  // name, slot base
+typedef std::pair<const char*, unsigned int> SwitchEntry;  // name, slot base
 
 // Adds a platform with switches to a hand-built network, as the loader does.
 Platform* AddPlatform(Network* network, unsigned int position,
-                      std::initializer_list<SwitchSpec> switches) {
+                      std::initializer_list<SwitchEntry> switches) {
   Platform* platform = new Platform(network, "p", "FM", position);
-  for (const SwitchSpec& spec : switches) {
+  for (const SwitchEntry& entry : switches) {
     EXPECT_TRUE(platform->AddSwitch(
-        spec.first, new Switch(platform, spec.first, spec.second)));
+        entry.first, new Switch(platform, entry.first, entry.second)));
   }
   EXPECT_TRUE(network->AddPlatform(position, platform));
   return platform;
