@@ -39,6 +39,20 @@ void LoadReport::Skip(const wxXmlNode* node, LoadObserver::Reason reason,
   observer->OnSkip(skip);
 }
 
+void LoadReport::UnknownElement(const wxXmlNode* node) {
+  if (node->GetType() == wxXML_ELEMENT_NODE) {
+    Skip(node, LoadObserver::UNKNOWN_ELEMENT);
+  }
+}
+
+void LoadReport::UnknownChildren(const wxXmlNode* node) {
+  if (!Active()) return;
+  for (const wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    UnknownElement(child);
+  }
+}
+
 void LoadReport::UnknownAttributes(const wxXmlNode* node,
                                    std::initializer_list<const char*> known) {
   if (!Active()) return;

@@ -27,6 +27,13 @@ class LoadReport {
                    const wxString& attribute = wxString(),
                    const wxString& value = wxString());
 
+  // Reports node as an element the format does not know at its place; text,
+  // comments and other nodes that are no elements pass silently.
+  static void UnknownElement(const wxXmlNode* node);
+
+  // Reports every element child of node, for elements that hold none.
+  static void UnknownChildren(const wxXmlNode* node);
+
   // Reports each attribute of node whose name is not among known.
   static void UnknownAttributes(const wxXmlNode* node,
                                 std::initializer_list<const char*> known);

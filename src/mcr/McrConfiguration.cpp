@@ -19,21 +19,6 @@ const char kFilePrefix[] = "kxziziziro_mcr_";
 
 const char* const kSections[] = {"platform_sources", "favourites", "pages"};
 
-bool IsElement(const wxXmlNode* node) {
-  return node->GetType() == wxXML_ELEMENT_NODE;
-}
-
-// For the elements of the format that have no children of their own.
-void ReportChildElements(const wxXmlNode* node) {
-  if (!LoadReport::Active()) return;
-  for (const wxXmlNode* child = node->GetChildren(); child;
-       child = child->GetNext()) {
-    if (IsElement(child)) {
-      LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
-    }
-  }
-}
-
 // The attribute read with the strict conversion; a missing or unreadable one
 // is reported with the text as written.
 bool ReadNumber(const wxXmlNode* node, const char* attribute,
@@ -104,12 +89,11 @@ bool McrConfiguration::LoadConfiguration(unsigned long number) {
   if (LoadReport::Active()) {
     for (const wxXmlNode* child = root->GetChildren(); child;
          child = child->GetNext()) {
-      if (!IsElement(child)) continue;
       bool known = false;
       for (const char* name : kSections) {
         known = known || XmlRead::NameIs(child, name);
       }
-      if (!known) LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
+      if (!known) LoadReport::UnknownElement(child);
     }
   }
   return true;
@@ -212,9 +196,7 @@ void McrConfiguration::LoadPlatformSources(wxXmlNode* section) {
        child = child->GetNext()) {
     if (XmlRead::NameIs(child, "platform")) {
       LoadPlatformSource(child);
-    } else if (IsElement(child)) {
-      LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
-    }
+    } else LoadReport::UnknownElement(child);
   }
 }
 
@@ -237,13 +219,11 @@ void McrConfiguration::LoadPlatformSource(wxXmlNode* platform) {
   for (const wxXmlNode* child = platform->GetChildren(); child;
        child = child->GetNext()) {
     if (!XmlRead::NameIs(child, "source")) {
-      if (IsElement(child)) {
-        LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
-      }
+      LoadReport::UnknownElement(child);
       continue;
     }
     LoadReport::UnknownAttributes(child, {"index", "id"});
-    ReportChildElements(child);
+    LoadReport::UnknownChildren(child);
     unsigned long index = 0;
     if (!ReadNumber(child, "index", &index)) continue;
     Configuration* switching = Configuration::Get();
@@ -264,9 +244,7 @@ void McrConfiguration::LoadFavourites(wxXmlNode* section) {
   for (const wxXmlNode* network = section->GetChildren(); network;
        network = network->GetNext()) {
     if (!XmlRead::NameIs(network, "network")) {
-      if (IsElement(network)) {
-        LoadReport::Skip(network, LoadObserver::UNKNOWN_ELEMENT);
-      }
+      LoadReport::UnknownElement(network);
       continue;
     }
     LoadReport::UnknownAttributes(network, {"id"});
@@ -281,13 +259,11 @@ void McrConfiguration::LoadFavourites(wxXmlNode* section) {
     for (const wxXmlNode* list = network->GetChildren(); list;
          list = list->GetNext()) {
       if (!XmlRead::NameIs(list, "favourites")) {
-        if (IsElement(list)) {
-          LoadReport::Skip(list, LoadObserver::UNKNOWN_ELEMENT);
-        }
+        LoadReport::UnknownElement(list);
         continue;
       }
       LoadReport::UnknownAttributes(list, {});
-      ReportChildElements(list);
+      LoadReport::UnknownChildren(list);
       // Several "favourites" elements, and several "network" elements of one
       // id, add to one list; an empty element still makes the entry.
       FavouriteList& favourites = favourites_[network_id];
@@ -322,7 +298,7 @@ void McrConfiguration::LoadPages(wxXmlNode* section) {
   for (const wxXmlNode* node = section->GetChildren(); node;
        node = node->GetNext()) {
     if (!XmlRead::NameIs(node, "page")) {
-      if (IsElement(node)) LoadReport::Skip(node, LoadObserver::UNKNOWN_ELEMENT);
+      LoadReport::UnknownElement(node);
       continue;
     }
     LoadReport::UnknownAttributes(node, {"id", "name", "colour"});
@@ -337,13 +313,11 @@ void McrConfiguration::LoadPages(wxXmlNode* section) {
     for (const wxXmlNode* button = node->GetChildren(); button;
          button = button->GetNext()) {
       if (!XmlRead::NameIs(button, "button")) {
-        if (IsElement(button)) {
-          LoadReport::Skip(button, LoadObserver::UNKNOWN_ELEMENT);
-        }
+        LoadReport::UnknownElement(button);
         continue;
       }
       LoadReport::UnknownAttributes(button, {"row", "col", "source"});
-      ReportChildElements(button);
+      LoadReport::UnknownChildren(button);
       unsigned long row = 0;
       unsigned long column = 0;
       unsigned long source = 0;

@@ -36,25 +36,10 @@ const char kCrashPlatformSection[] = "crash_platform";
 // Keys are 32-bit numbers, also where unsigned long is wider.
 unsigned long Key(unsigned long value) { return static_cast<uint32_t>(value); }
 
-void ReportUnknownElement(const wxXmlNode* node) {
-  if (node->GetType() == wxXML_ELEMENT_NODE) {
-    LoadReport::Skip(node, LoadObserver::UNKNOWN_ELEMENT);
-  }
-}
-
-// For elements of the format that hold no elements of their own.
-void ReportChildElements(const wxXmlNode* node) {
-  if (!LoadReport::Active()) return;
-  for (const wxXmlNode* child = node->GetChildren(); child;
-       child = child->GetNext()) {
-    ReportUnknownElement(child);
-  }
-}
-
 // A "source" of a workstation platform or of the crash platform.
 void LoadSourceEntry(SourcePlatform* platform, const wxXmlNode* node) {
   LoadReport::UnknownAttributes(node, {"index", "id"});
-  ReportChildElements(node);
+  LoadReport::UnknownChildren(node);
   const wxString indexText = XmlRead::Attribute(node, "index");
   unsigned long index = 0;
   if (!NumberText::ReadStrict(indexText, &index)) {
@@ -97,7 +82,7 @@ bool Configuration::LoadConfiguration(unsigned long number) {
           !XmlRead::NameIs(child, kSourcesSection) &&
           !XmlRead::NameIs(child, kWorkstationsSection) &&
           !XmlRead::NameIs(child, kCrashPlatformSection)) {
-        ReportUnknownElement(child);
+        LoadReport::UnknownElement(child);
       }
     }
   }
@@ -303,18 +288,18 @@ void Configuration::LoadConfigurationNode(wxXmlNode* node) {
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
     if (!XmlRead::NameIs(child, "source_classes")) {
-      ReportUnknownElement(child);
+      LoadReport::UnknownElement(child);
       continue;
     }
     LoadReport::UnknownAttributes(child, {});
     for (wxXmlNode* entry = child->GetChildren(); entry;
          entry = entry->GetNext()) {
       if (!XmlRead::NameIs(entry, "class")) {
-        ReportUnknownElement(entry);
+        LoadReport::UnknownElement(entry);
         continue;
       }
       LoadReport::UnknownAttributes(entry, {"name", "colour"});
-      ReportChildElements(entry);
+      LoadReport::UnknownChildren(entry);
       const wxString name = XmlRead::Attribute(entry, "name");
       const wxString colour = XmlRead::Attribute(entry, "colour");
       const std::pair<ClassMap::iterator, bool> added =
@@ -335,7 +320,7 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
     if (!XmlRead::NameIs(child, "network")) {
-      ReportUnknownElement(child);
+      LoadReport::UnknownElement(child);
       continue;
     }
     LoadReport::UnknownAttributes(child, {"id", "name", "readonly", "mvp"});
@@ -355,7 +340,7 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
       if (XmlRead::NameIs(part, "platform")) {
         LoadNetworkPlatformNode(network.get(), part);
       } else if (!XmlRead::NameIs(part, "platform_groups")) {
-        ReportUnknownElement(part);
+        LoadReport::UnknownElement(part);
       }
     }
     // Groups come after all platforms, wherever they stand in the file.
@@ -396,7 +381,7 @@ void Configuration::LoadNetworkPlatformNode(Network* network,
     if (XmlRead::NameIs(child, "switch")) {
       LoadPlatformSwitchNode(platform.get(), child);
     } else {
-      ReportUnknownElement(child);
+      LoadReport::UnknownElement(child);
     }
   }
   if (network->AddPlatform(position, platform.get())) {
@@ -410,7 +395,7 @@ void Configuration::LoadNetworkPlatformNode(Network* network,
 void Configuration::LoadPlatformSwitchNode(Platform* platform,
                                            wxXmlNode* node) {
   LoadReport::UnknownAttributes(node, {"id", "slot_base"});
-  ReportChildElements(node);
+  LoadReport::UnknownChildren(node);
   const wxString name = XmlRead::Attribute(node, "id");
   const wxString slotBaseText = XmlRead::Attribute(node, "slot_base");
   const unsigned long slotBase = NumberText::ReadLenient(slotBaseText);
@@ -436,11 +421,11 @@ void Configuration::LoadNetworkPlatformGroupsNode(Network* network,
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
     if (!XmlRead::NameIs(child, "group")) {
-      ReportUnknownElement(child);
+      LoadReport::UnknownElement(child);
       continue;
     }
     LoadReport::UnknownAttributes(child, {"name", "panel", "platforms"});
-    ReportChildElements(child);
+    LoadReport::UnknownChildren(child);
     const wxString panel = XmlRead::Attribute(child, "panel", "All");
     const wxString platforms = XmlRead::Attribute(child, "platforms");
     const wxString name = XmlRead::Attribute(child, "name");
@@ -476,7 +461,7 @@ void Configuration::LoadSourcesNode(wxXmlNode* node) {
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
     if (!XmlRead::NameIs(child, "source")) {
-      ReportUnknownElement(child);
+      LoadReport::UnknownElement(child);
       continue;
     }
     LoadReport::UnknownAttributes(child,
@@ -495,7 +480,7 @@ void Configuration::LoadSourcesNode(wxXmlNode* node) {
          part = part->GetNext()) {
       if (XmlRead::NameIs(part, "monitor")) {
         LoadReport::UnknownAttributes(part, {"id", "index"});
-        ReportChildElements(part);
+        LoadReport::UnknownChildren(part);
         const wxString id = XmlRead::Attribute(part, "id");
         if (LoadReport::Active() && !monitors.insert(id).second) {
           LoadReport::Skip(part, LoadObserver::DUPLICATE, "id", id);
@@ -504,15 +489,15 @@ void Configuration::LoadSourcesNode(wxXmlNode* node) {
             id, NumberText::ReadLenient(XmlRead::Attribute(part, "index", "0")));
       } else if (XmlRead::NameIs(part, "exclude")) {
         LoadReport::UnknownAttributes(part, {"id"});
-        ReportChildElements(part);
+        LoadReport::UnknownChildren(part);
         source.ExcludeNetwork(
             NumberText::ReadLenient(XmlRead::Attribute(part, "id", "0")));
       } else if (XmlRead::NameIs(part, "level")) {
         // Part of the format, but nothing the library keeps.
         LoadReport::UnknownAttributes(part, {"id", "index"});
-        ReportChildElements(part);
+        LoadReport::UnknownChildren(part);
       } else {
-        ReportUnknownElement(part);
+        LoadReport::UnknownElement(part);
       }
     }
     if (!sources_.emplace(index, source).second) {
@@ -529,14 +514,14 @@ void Configuration::LoadWorkstationsNode(wxXmlNode* node) {
       LoadWorkstation(child);
     } else if (XmlRead::NameIs(child, "master_workstations")) {
       LoadReport::UnknownAttributes(child, {});
-      ReportChildElements(child);
+      LoadReport::UnknownChildren(child);
       // As AddMasterWorkstationRange, keeping the rejected items.
       std::vector<IdList::Rejected> rejected;
       IdList::Collect(XmlRead::Content(child), &masters_,
                       LoadReport::Active() ? &rejected : nullptr);
       LoadReport::ListItems(child, wxString(), rejected);
     } else {
-      ReportUnknownElement(child);
+      LoadReport::UnknownElement(child);
     }
   }
 }
@@ -562,10 +547,10 @@ void Configuration::LoadWorkstation(wxXmlNode* node) {
       LoadWorkstationNetworks(workstation.get(), child);
     } else if (XmlRead::NameIs(child, "tolvan")) {
       LoadReport::UnknownAttributes(child, {});
-      ReportChildElements(child);
+      LoadReport::UnknownChildren(child);
       workstation->SetRemote(true);
     } else {
-      ReportUnknownElement(child);
+      LoadReport::UnknownElement(child);
     }
   }
   workstations_.emplace(id, workstation.release());
@@ -574,7 +559,7 @@ void Configuration::LoadWorkstation(wxXmlNode* node) {
 void Configuration::LoadWorkstationNetworks(Workstation* workstation,
                                             wxXmlNode* node) {
   LoadReport::UnknownAttributes(node, {});
-  ReportChildElements(node);
+  LoadReport::UnknownChildren(node);
   const wxString networks = XmlRead::Content(node);
   if (LoadReport::Active()) {
     // A second reading, only for the observer, names the rejected items.
@@ -596,7 +581,7 @@ void Configuration::LoadWorkstationPlatform(Workstation* workstation,
     if (XmlRead::NameIs(child, "source")) {
       LoadSourceEntry(platform.get(), child);
     } else {
-      ReportUnknownElement(child);
+      LoadReport::UnknownElement(child);
     }
   }
   if (workstation->AddSourcePlatform(type, platform.get())) {
@@ -614,7 +599,7 @@ void Configuration::LoadCrashSource(wxXmlNode* node) {
     if (XmlRead::NameIs(child, "source")) {
       LoadSourceEntry(platform.get(), child);
     } else {
-      ReportUnknownElement(child);
+      LoadReport::UnknownElement(child);
     }
   }
   delete crashPlatform_;

@@ -18,12 +18,6 @@ namespace {
 
 const char kPrefix[] = "kxziziziro_chains_";
 
-void SkipUnknown(const wxXmlNode* child) {
-  if (child->GetType() == wxXML_ELEMENT_NODE) {
-    LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
-  }
-}
-
 }  // namespace
 
 TxChainConfiguration* TxChainConfiguration::Get() {
@@ -48,7 +42,7 @@ bool TxChainConfiguration::LoadConfiguration(unsigned long number) {
   for (wxXmlNode* router = root->GetChildren(); router;
        router = router->GetNext()) {
     if (!XmlRead::NameIsExactly(router, "txrouter")) {
-      SkipUnknown(router);
+      LoadReport::UnknownElement(router);
       continue;
     }
     LoadReport::UnknownAttributes(router, {"alarm_p", "alarm_q", "nws"});
@@ -61,7 +55,7 @@ bool TxChainConfiguration::LoadConfiguration(unsigned long number) {
     for (wxXmlNode* node = router->GetChildren(); node;
          node = node->GetNext()) {
       if (!XmlRead::NameIs(node, "network")) {
-        SkipUnknown(node);
+        LoadReport::UnknownElement(node);
         continue;
       }
       const wxString text = XmlRead::Attribute(node, "id");

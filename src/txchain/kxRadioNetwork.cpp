@@ -27,9 +27,7 @@ void kxRadioNetwork::LoadNetwork(wxXmlNode* node, unsigned long alarm_p_device,
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
     if (!XmlRead::NameIsExactly(child, "platform")) {
-      if (child->GetType() == wxXML_ELEMENT_NODE) {
-        LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
-      }
+      LoadReport::UnknownElement(child);
       continue;
     }
     std::unique_ptr<kxRadioPlatform> platform(

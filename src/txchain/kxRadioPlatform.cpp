@@ -35,12 +35,6 @@ bool IsDevice(unsigned long driver, unsigned long device) {
   return driver != 0 && driver == device;
 }
 
-void SkipUnknown(const wxXmlNode* child) {
-  if (child->GetType() == wxXML_ELEMENT_NODE) {
-    LoadReport::Skip(child, LoadObserver::UNKNOWN_ELEMENT);
-  }
-}
-
 // An element read for its attributes or text only: anything else in it is
 // passed over, and a checker hears of it.
 void CheckLeaf(const wxXmlNode* node,
@@ -49,7 +43,7 @@ void CheckLeaf(const wxXmlNode* node,
   LoadReport::UnknownAttributes(node, known);
   for (const wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    SkipUnknown(child);
+    LoadReport::UnknownElement(child);
   }
 }
 
@@ -111,7 +105,7 @@ void kxRadioPlatform::LoadPlatform(wxXmlNode* node) {
     } else if (XmlRead::NameIsExactly(child, "monitoring")) {
       LoadMonitoring(child);
     } else {
-      SkipUnknown(child);
+      LoadReport::UnknownElement(child);
     }
   }
 }
@@ -132,7 +126,7 @@ void kxRadioPlatform::LoadDcs(wxXmlNode* node, dcs& record) {
       slot = &record.ecd_slot;
     }
     if (!slot) {
-      SkipUnknown(child);
+      LoadReport::UnknownElement(child);
       continue;
     }
     CheckLeaf(child, {});
@@ -148,7 +142,7 @@ void kxRadioPlatform::LoadTxShelves(wxXmlNode* node) {
                      : XmlRead::NameIsExactly(child, "q") ? &tx_shelf_q_
                                                           : nullptr;
     if (!shelf) {
-      SkipUnknown(child);
+      LoadReport::UnknownElement(child);
       continue;
     }
     CheckLeaf(child, {"revertive_driver", "revertive_base", "command_driver",
@@ -173,7 +167,7 @@ void kxRadioPlatform::LoadBCDChangeOvers(wxXmlNode* node) {
                      : XmlRead::NameIsExactly(child, "q") ? &bcd_[false]
                                                           : nullptr;
     if (!record) {
-      SkipUnknown(child);
+      LoadReport::UnknownElement(child);
       continue;
     }
     CheckLeaf(child, {"revertive_driver", "q_selected", "command_driver",
@@ -199,7 +193,7 @@ void kxRadioPlatform::LoadMonitoring(wxXmlNode* node) {
       ++point;
     }
     if (point == MONITORS) {
-      SkipUnknown(child);
+      LoadReport::UnknownElement(child);
       continue;
     }
     const MonitorFormat& format = kMonitors[point];
