@@ -6,6 +6,7 @@
 #include <wx/xml/xml.h>
 
 #include "common/LoadReport.h"
+#include "common/NumberText.h"
 
 namespace kxz {
 
@@ -77,6 +78,16 @@ bool XmlRead::HasAttribute(const wxXmlNode* node, const char* name,
   if (!attribute) return false;
   *value = attribute->GetValue();
   return true;
+}
+
+bool XmlRead::StrictNumber(const wxXmlNode* node, const char* name,
+                           unsigned long* value, wxString* text) {
+  wxString written;
+  HasAttribute(node, name, &written);
+  if (text) *text = written;
+  if (NumberText::ReadStrict(written, value)) return true;
+  LoadReport::Skip(node, LoadObserver::NOT_A_NUMBER, name, written);
+  return false;
 }
 
 wxString XmlRead::Content(const wxXmlNode* node) {

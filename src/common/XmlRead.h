@@ -30,6 +30,13 @@ class XmlRead {
   static bool HasAttribute(const wxXmlNode* node, const char* name,
                            wxString* value);
 
+  // The attribute read with the strict conversion. False when it is missing
+  // or does not read, which is reported to the load observer as
+  // NOT_A_NUMBER with the text as written. *text, when given, receives that
+  // text either way.
+  static bool StrictNumber(const wxXmlNode* node, const char* name,
+                           unsigned long* value, wxString* text = nullptr);
+
   // The text of the first text or CDATA child; empty when there is none.
   static wxString Content(const wxXmlNode* node);
 

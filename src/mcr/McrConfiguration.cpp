@@ -19,19 +19,6 @@ const char kFilePrefix[] = "kxziziziro_mcr_";
 
 const char* const kSections[] = {"platform_sources", "favourites", "pages"};
 
-// The attribute read with the strict conversion; a missing or unreadable one
-// is reported with the text as written.
-bool ReadNumber(const wxXmlNode* node, const char* attribute,
-                unsigned long* value) {
-  wxString text;
-  if (XmlRead::HasAttribute(node, attribute, &text) &&
-      NumberText::ReadStrict(text, value)) {
-    return true;
-  }
-  LoadReport::Skip(node, LoadObserver::NOT_A_NUMBER, attribute, text);
-  return false;
-}
-
 void ReportUnknownReference(const wxXmlNode* node, const char* attribute,
                             unsigned long value) {
   if (LoadReport::Active()) {
@@ -203,7 +190,7 @@ void McrConfiguration::LoadPlatformSources(wxXmlNode* section) {
 void McrConfiguration::LoadPlatformSource(wxXmlNode* platform) {
   LoadReport::UnknownAttributes(platform, {"id", "name", "type"});
   unsigned long id = 0;
-  if (!ReadNumber(platform, "id", &id)) return;
+  if (!XmlRead::StrictNumber(platform, "id", &id)) return;
   if (platforms_.count(id) != 0) {
     LoadReport::Skip(platform, LoadObserver::DUPLICATE, "id",
                      XmlRead::Attribute(platform, "id"));
@@ -225,7 +212,7 @@ void McrConfiguration::LoadPlatformSource(wxXmlNode* platform) {
     LoadReport::UnknownAttributes(child, {"index", "id"});
     LoadReport::UnknownChildren(child);
     unsigned long index = 0;
-    if (!ReadNumber(child, "index", &index)) continue;
+    if (!XmlRead::StrictNumber(child, "index", &index)) continue;
     Configuration* switching = Configuration::Get();
     if (switching->FindSource(static_cast<unsigned int>(index)) ==
         switching->GetSourcesEnd()) {
@@ -249,7 +236,7 @@ void McrConfiguration::LoadFavourites(wxXmlNode* section) {
     }
     LoadReport::UnknownAttributes(network, {"id"});
     unsigned long network_id = 0;
-    if (!ReadNumber(network, "id", &network_id)) continue;
+    if (!XmlRead::StrictNumber(network, "id", &network_id)) continue;
     Configuration* switching = Configuration::Get();
     if (switching->FindNetwork(network_id) == switching->GetNetworksEnd()) {
       ReportUnknownReference(network, "id", network_id);
@@ -303,7 +290,7 @@ void McrConfiguration::LoadPages(wxXmlNode* section) {
     }
     LoadReport::UnknownAttributes(node, {"id", "name", "colour"});
     unsigned long id = 0;
-    if (!ReadNumber(node, "id", &id)) continue;
+    if (!XmlRead::StrictNumber(node, "id", &id)) continue;
     // The one place where a repeated id does not keep the first element: the
     // later name and colour win and the buttons of both are merged.
     SourcePage& page = pages_[id];
@@ -322,9 +309,9 @@ void McrConfiguration::LoadPages(wxXmlNode* section) {
       unsigned long column = 0;
       unsigned long source = 0;
       // Each attribute is read, so that a checker hears of every bad one.
-      const bool row_ok = ReadNumber(button, "row", &row);
-      const bool column_ok = ReadNumber(button, "col", &column);
-      const bool source_ok = ReadNumber(button, "source", &source);
+      const bool row_ok = XmlRead::StrictNumber(button, "row", &row);
+      const bool column_ok = XmlRead::StrictNumber(button, "col", &column);
+      const bool source_ok = XmlRead::StrictNumber(button, "source", &source);
       if (!row_ok || !column_ok || !source_ok) continue;
       if (!page.buttons
                .insert(SourcePage::ButtonMap::value_type(

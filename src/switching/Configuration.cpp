@@ -40,12 +40,8 @@ unsigned long Key(unsigned long value) { return static_cast<uint32_t>(value); }
 void LoadSourceEntry(SourcePlatform* platform, const wxXmlNode* node) {
   LoadReport::UnknownAttributes(node, {"index", "id"});
   LoadReport::UnknownChildren(node);
-  const wxString indexText = XmlRead::Attribute(node, "index");
   unsigned long index = 0;
-  if (!NumberText::ReadStrict(indexText, &index)) {
-    LoadReport::Skip(node, LoadObserver::NOT_A_NUMBER, "index", indexText);
-    return;
-  }
+  if (!XmlRead::StrictNumber(node, "index", &index)) return;
   const wxString id = XmlRead::Attribute(node, "id");
   if (!platform->AddSource(id, index)) {
     LoadReport::Skip(node, LoadObserver::DUPLICATE, "id", id);
@@ -324,12 +320,9 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
       continue;
     }
     LoadReport::UnknownAttributes(child, {"id", "name", "readonly", "mvp"});
-    const wxString idText = XmlRead::Attribute(child, "id");
+    wxString idText;
     unsigned long id = 0;
-    if (!NumberText::ReadStrict(idText, &id)) {
-      LoadReport::Skip(child, LoadObserver::NOT_A_NUMBER, "id", idText);
-      continue;
-    }
+    if (!XmlRead::StrictNumber(child, "id", &id, &idText)) continue;
     std::unique_ptr<Network> network(
         new Network(XmlRead::Attribute(child, "name"), id,
                     XmlRead::Attribute(child, "readonly") == "true"));
@@ -466,12 +459,9 @@ void Configuration::LoadSourcesNode(wxXmlNode* node) {
     }
     LoadReport::UnknownAttributes(child,
                                   {"index", "name", "class", "switch_type"});
-    const wxString indexText = XmlRead::Attribute(child, "index");
+    wxString indexText;
     unsigned long index = 0;
-    if (!NumberText::ReadStrict(indexText, &index)) {
-      LoadReport::Skip(child, LoadObserver::NOT_A_NUMBER, "index", indexText);
-      continue;
-    }
+    if (!XmlRead::StrictNumber(child, "index", &index, &indexText)) continue;
     Source source(index, XmlRead::Attribute(child, "name"),
                   XmlRead::Attribute(child, "class"));
     // Only for the report: a repeated monitor id keeps its first index.
@@ -528,12 +518,9 @@ void Configuration::LoadWorkstationsNode(wxXmlNode* node) {
 
 void Configuration::LoadWorkstation(wxXmlNode* node) {
   LoadReport::UnknownAttributes(node, {"id"});
-  const wxString idText = XmlRead::Attribute(node, "id");
+  wxString idText;
   unsigned long id = 0;
-  if (!NumberText::ReadStrict(idText, &id)) {
-    LoadReport::Skip(node, LoadObserver::NOT_A_NUMBER, "id", idText);
-    return;
-  }
+  if (!XmlRead::StrictNumber(node, "id", &id, &idText)) return;
   if (workstations_.count(id) != 0) {
     LoadReport::Skip(node, LoadObserver::DUPLICATE, "id", idText);
     return;

@@ -58,12 +58,9 @@ bool TxChainConfiguration::LoadConfiguration(unsigned long number) {
         LoadReport::UnknownElement(node);
         continue;
       }
-      const wxString text = XmlRead::Attribute(node, "id");
+      wxString text;
       unsigned long id = 0;
-      if (!NumberText::ReadStrict(text, &id)) {
-        LoadReport::Skip(node, LoadObserver::NOT_A_NUMBER, "id", text);
-        continue;
-      }
+      if (!XmlRead::StrictNumber(node, "id", &id, &text)) continue;
       const bool taken = networks_.count(id) != 0;
       if (taken) LoadReport::Skip(node, LoadObserver::DUPLICATE, "id", text);
       // A network of a taken id is still read, so that what is wrong inside
