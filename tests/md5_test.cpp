@@ -246,8 +246,9 @@ TEST_F(Md5Locale, TextTheLocaleCannotHoldIsDigestedAsUtf8) {
 }
 
 TEST_F(Md5Locale, CharactersWithoutUtf8FormBecomeReplacementCharacters) {
-  // wxString holds values above U+10FFFF and lone surrogates, which have no
-  // UTF-8 form: they digest as U+FFFD, with no wx assertion on the way.
+  // wxString holds values above U+10FFFF, which have no UTF-8 form: they
+  // digest as U+FFFD, with no wx assertion on the way. A lone surrogate
+  // keeps the three bytes that wx's own UTF-8 gives it.
   ASSERT_NE(nullptr, setlocale(LC_ALL, "C"));
   static int asserts;
   asserts = 0;
@@ -260,7 +261,12 @@ TEST_F(Md5Locale, CharactersWithoutUtf8FormBecomeReplacementCharacters) {
   } cases[] = {
       {wxString("a") + wxUniChar(0x110000) + "b", "a\xef\xbf\xbd" "b"},
       {wxString(wxUniChar(0x11E79B)), "\xef\xbf\xbd"},
-      {wxString(wxUniChar(0xD800)) + "x", "\xef\xbf\xbd" "x"},
+      {wxString(wxUniChar(0xD800)) + "x", "\xed\xa0\x80" "x"},
+      {wxString::FromUTF8("a\xed\xac\xac"), "a\xed\xac\xac"},
+      // Where wxString is UTF-16 the two halves are one character.
+      {wxString::FromUTF8("\xed\xac\xac\xed\xbc\xac/"),
+       sizeof(wchar_t) == 2 ? "\xf3\x9b\x8c\xac/"
+                            : "\xed\xac\xac\xed\xbc\xac/"},
       {wxString::FromUTF8("\xf0\x9f\x94\x91"), "\xf0\x9f\x94\x91"},
   };
   for (const auto& c : cases) {

@@ -47,15 +47,16 @@ inline void StoreWord(uint32_t word, unsigned char* p) {
   p[3] = static_cast<unsigned char>(word >> 24);
 }
 
-// The text's UTF-8 form, with U+FFFD for what is no Unicode scalar value
-// (a lone surrogate, or a value above U+10FFFF that wxString can hold but
-// not encode). Surrogate pairs, which a UTF-16 wxString iterates as two
-// units, are joined first.
+// The text's UTF-8 form as wx writes it, but with U+FFFD for values above
+// U+10FFFF, which wxString can hold and wx cannot encode. Where wxString is
+// UTF-16, a surrogate pair is one character iterated as two units and is
+// joined first; any other surrogate keeps its three-byte form, as in wx's
+// own encoding.
 std::string Utf8Of(const wxString& text) {
   std::string out;
   for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
     uint32_t c = static_cast<uint32_t>((*it).GetValue());
-    if (c >= 0xD800 && c <= 0xDBFF) {
+    if (sizeof(wchar_t) == 2 && c >= 0xD800 && c <= 0xDBFF) {
       wxString::const_iterator next = it;
       ++next;
       const uint32_t low =
@@ -65,7 +66,7 @@ std::string Utf8Of(const wxString& text) {
         it = next;
       }
     }
-    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
+    if (c > 0x10FFFF) c = 0xFFFD;
     if (c < 0x80) {
       out += static_cast<char>(c);
     } else if (c < 0x800) {
