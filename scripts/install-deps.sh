@@ -9,7 +9,7 @@ foreign=()
 for group in "$@"; do
   case "$group" in
     build) packages+=(cmake make g++ pkg-config libwxgtk3.2-dev) ;;
-    test)  packages+=(libgtest-dev libssl-dev binutils) ;;
+    test)  packages+=(libgtest-dev libssl-dev binutils locales) ;;
     i386)  foreign+=(i386)
            packages+=(g++-multilib libwxgtk3.2-dev:i386 libgtest-dev:i386
                       libssl-dev:i386) ;;
@@ -21,11 +21,15 @@ for group in "$@"; do
 done
 
 missing=()
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
 for p in "${packages[@]}"; do
-  q=$p
-  [[ $q == *:* ]] || q="$p:$native"
-  if ! dpkg-query -W -f='${Status}' "$q" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
+  if [[ $p == *:* ]]; then
+    installed "$p" || missing+=("$p")
+  else
+    # Native packages, and those of architecture "all" such as locales.
+    installed "$p:$native" || installed "$p:all" || missing+=("$p")
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -42,6 +43,29 @@ ConfigDirs::ConfigDirs() {
 ConfigDirs::~ConfigDirs() {
   ConfigServer::SetShareDirectory(wxString());
   GetClient()->Reset();
+}
+
+ScopedLocale::ScopedLocale(int category, const char* name)
+    : category_(category),
+      saved_(setlocale(category, nullptr)),
+      ok_(setlocale(category, name) != nullptr),
+      built_(false) {
+  const std::string wanted(name);
+  const size_t dot = wanted.find('.');
+  if (ok_ || dot == std::string::npos) return;
+  const std::string path(dir_.Path().utf8_str());
+  const std::string command = "localedef -c -i " + wanted.substr(0, dot) +
+                              " -f " + wanted.substr(dot + 1) + " " + path +
+                              "/" + wanted + " >/dev/null 2>&1";
+  if (std::system(command.c_str()) == -1) return;
+  setenv("LOCPATH", path.c_str(), 1);
+  built_ = true;
+  ok_ = setlocale(category, name) != nullptr;
+}
+
+ScopedLocale::~ScopedLocale() {
+  setlocale(category_, saved_.c_str());
+  if (built_) unsetenv("LOCPATH");
 }
 
 void ProcessPendingEvents() {

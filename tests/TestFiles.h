@@ -34,6 +34,26 @@ class ConfigDirs {
   TempDir local;
 };
 
+// Switches one category of the C library's locale for its lifetime and
+// restores the earlier one. A locale "ll_CC.CHARSET" that the system lacks
+// is built with localedef into a scratch directory, where the C library
+// finds it through LOCPATH. Ok() is false when neither worked.
+class ScopedLocale {
+ public:
+  ScopedLocale(int category, const char* name);
+  ~ScopedLocale();
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+  bool Ok() const { return ok_; }
+
+ private:
+  int category_;
+  std::string saved_;
+  bool ok_;
+  bool built_;
+  TempDir dir_;
+};
+
 // Delivers everything queued for event handlers (client and library events).
 void ProcessPendingEvents();
 

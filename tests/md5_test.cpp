@@ -11,6 +11,8 @@
 
 #include <openssl/evp.h>
 
+#include "TestFiles.h"
+
 #if defined(__unix__)
 #include <sys/mman.h>
 #endif
@@ -291,10 +293,8 @@ TEST_F(Md5Locale, Utf8LocaleDigestsTheUtf8Bytes) {
 }
 
 TEST_F(Md5Locale, SingleByteLocaleDigestsItsOwnEncoding) {
-  if (setlocale(LC_ALL, "de_DE.ISO-8859-1") == nullptr &&
-      setlocale(LC_ALL, "en_US.ISO-8859-1") == nullptr &&
-      setlocale(LC_ALL, "de_DE") == nullptr)
-    GTEST_SKIP() << "no ISO-8859-1 locale installed";
+  ScopedLocale locale(LC_ALL, "de_DE.ISO-8859-1");
+  if (!locale.Ok()) GTEST_SKIP() << "no ISO-8859-1 locale, none made";
   md5 digest;
   EXPECT_EQ(OpenSslMd5("P\xe4ssword"),
             digest.md5Hash(wxString::FromUTF8("P\xc3\xa4ssword"))

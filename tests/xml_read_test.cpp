@@ -5,6 +5,7 @@
 
 #include <wx/xml/xml.h>
 
+#include "TestFiles.h"
 #include "common/XmlRead.h"
 
 using kxz::XmlRead;
@@ -24,20 +25,11 @@ const wchar_t* const kWritten[] = {
 };
 const char* const kSought[] = {"platform", "switch", "key", "dcs_p", ""};
 
-class XmlReadNames : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    saved_ = setlocale(LC_CTYPE, nullptr);
-    locale_ = setlocale(LC_CTYPE, GetParam()) != nullptr;
-  }
-  void TearDown() override { setlocale(LC_CTYPE, saved_.c_str()); }
-
-  std::string saved_;
-  bool locale_ = false;
-};
+class XmlReadNames : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(XmlReadNames, CompareAsWxDoes) {
-  if (!locale_) GTEST_SKIP() << "locale " << GetParam() << " not installed";
+  ScopedLocale locale(LC_CTYPE, GetParam());
+  if (!locale.Ok()) GTEST_SKIP() << "no locale " << GetParam();
   for (const wchar_t* written : kWritten) {
     const wxString name(written);
     wxXmlNode node(wxXML_ELEMENT_NODE, name);
