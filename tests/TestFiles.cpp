@@ -64,8 +64,9 @@ ScopedLocale::ScopedLocale(int category, const char* name)
 }
 
 ScopedLocale::~ScopedLocale() {
-  setlocale(category_, saved_.c_str());
+  // With LOCPATH set the C library looks nowhere else for locales.
   if (built_) unsetenv("LOCPATH");
+  setlocale(category_, saved_.c_str());
 }
 
 void ProcessPendingEvents() {
