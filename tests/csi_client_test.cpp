@@ -123,6 +123,19 @@ TEST_F(CSIClientTest, UnregisterAllDropsWhatWasQueued) {
   client->Unregister(&gone, 0, 0, 0);  // harmless without registrations
 }
 
+TEST_F(CSIClientTest, AHandlerDestroyedWithoutUnregisteringIsPassedOver) {
+  Recorder stays;
+  client->Register(&stays, 1, 1, 1, false);
+  {
+    Recorder gone;
+    client->Register(&gone, 1, 1, 1, false);
+    client->SetInfo(1, 1, 5);  // queued for both
+  }
+  client->SetInfo(1, 1, 6);  // registered only by a handler that is gone
+  ProcessPendingEvents();
+  EXPECT_EQ(2u, stays.got.size());
+}
+
 TEST_F(CSIClientTest, UnregisterOfARangeEndsOnlyThatRange) {
   Recorder r;
   client->Register(&r, 1, 1, 1, false);

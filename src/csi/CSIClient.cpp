@@ -44,7 +44,7 @@ void CSIClient::Unregister(wxEvtHandler* handler, unsigned long device,
   registrations_.erase(
       std::remove_if(registrations_.begin(), registrations_.end(),
                      [&](const Registration& r) {
-                       return r.handler == handler &&
+                       return r.handler.get() == handler &&
                               (all || (r.device == device && r.first >= first &&
                                        r.last <= last));
                      }),
@@ -52,7 +52,7 @@ void CSIClient::Unregister(wxEvtHandler* handler, unsigned long device,
   if (all) {
     queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
                                 [&](const Queued& q) {
-                                  return q.handler == handler;
+                                  return q.handler.get() == handler;
                                 }),
                  queue_.end());
   }
@@ -125,11 +125,13 @@ void CSIClient::Deliver(const wxNIEvent& event, unsigned long number) {
     if (r.device != event.GetDevice() || number < r.first || number > r.last) {
       continue;
     }
-    if (std::find(reached.begin(), reached.end(), r.handler) != reached.end()) {
+    wxEvtHandler* handler = r.handler.get();
+    if (!handler ||
+        std::find(reached.begin(), reached.end(), handler) != reached.end()) {
       continue;
     }
-    reached.push_back(r.handler);
-    queue_.push_back({r.handler, std::make_shared<wxNIEvent>(event)});
+    reached.push_back(handler);
+    queue_.push_back({handler, std::make_shared<wxNIEvent>(event)});
   }
   PostFlush();
 }
@@ -148,7 +150,7 @@ void CSIClient::Flush() {
   for (size_t n = queue_.size(); n > 0 && !queue_.empty(); --n) {
     Queued next = queue_.front();
     queue_.pop_front();
-    next.handler->SafelyProcessEvent(*next.event);
+    if (next.handler) next.handler->SafelyProcessEvent(*next.event);
   }
   PostFlush();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <wx/string.h>
+#include <wx/weakref.h>
 
 #include "common/Export.h"
 #include "csi/CSICall.h"
@@ -61,12 +62,14 @@ class KXZ_API CSIClient {
  private:
   friend KXZ_API CSIClient* GetClient();
   class Pump;
+  // Weak references, so that a handler destroyed without unregistering is
+  // passed over instead of being called.
   struct Registration {
-    wxEvtHandler* handler;
+    wxWeakRef<wxEvtHandler> handler;
     unsigned long device, first, last;
   };
   struct Queued {
-    wxEvtHandler* handler;
+    wxWeakRef<wxEvtHandler> handler;
     std::shared_ptr<wxNIEvent> event;
   };
   typedef std::pair<unsigned long, unsigned long> Key;  // device, number
