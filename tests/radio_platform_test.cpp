@@ -311,6 +311,23 @@ struct DecodeCase {
   const char* changes;
 };
 
+// Sends the case's event to a watched platform, then checks the state it
+// changed and the events it posted.
+template <typename Case>
+void ExpectDecoded(kxRadioPlatform& platform, RadioEventRecorder& recorder,
+                   const Case& c) {
+  const State before = StateOf(platform);
+  if (c.kind == INFO) {
+    SendInfo(platform, c.device, c.number, c.value);
+  } else {
+    SendGpi(platform, c.device, c.number, c.value != 0);
+  }
+  EXPECT_EQ(c.changes, Changes(before, StateOf(platform)));
+  ProcessPendingEvents();
+  EXPECT_EQ(c.posted, recorder.Types());
+  recorder.received.clear();
+}
+
 const DecodeCase kFullCases[] = {
     {"alarm P main/reserve slot", INFO, 22, 5, 1, "ALARM", "main_online_p=0"},
     {"alarm Q main/reserve slot", INFO, 322, 5, 2, "ALARM", "main_online_q=0"},
@@ -349,16 +366,7 @@ TEST_F(RadioPlatformTest, DecodesEachRoleOfItsDevices) {
     SCOPED_TRACE(c.what);
     auto platform = MakePlatform(kFull);
     Watch(*platform);
-    const State before = StateOf(*platform);
-    if (c.kind == INFO) {
-      SendInfo(*platform, c.device, c.number, c.value);
-    } else {
-      SendGpi(*platform, c.device, c.number, c.value != 0);
-    }
-    EXPECT_EQ(c.changes, Changes(before, StateOf(*platform)));
-    ProcessPendingEvents();
-    EXPECT_EQ(c.posted, recorder.Types());
-    recorder.received.clear();
+    ExpectDecoded(*platform, recorder, c);
   }
 }
 
@@ -418,16 +426,7 @@ TEST_F(RadioPlatformTest, SharedDevicesAndNumbersGoToTheFirstRole) {
     SCOPED_TRACE(c.what);
     auto platform = MakePlatform(c.xml, c.alarm_p);
     Watch(*platform);
-    const State before = StateOf(*platform);
-    if (c.kind == INFO) {
-      SendInfo(*platform, c.device, c.number, c.value);
-    } else {
-      SendGpi(*platform, c.device, c.number, c.value != 0);
-    }
-    EXPECT_EQ(c.changes, Changes(before, StateOf(*platform)));
-    ProcessPendingEvents();
-    EXPECT_EQ(c.posted, recorder.Types());
-    recorder.received.clear();
+    ExpectDecoded(*platform, recorder, c);
   }
 }
 
