@@ -258,6 +258,7 @@ void Switching(ModelNode* part) {
               config.GetMasterWorkstationsEnd())
           .Label("master workstations")
           .Element("master workstations", wxString())
+          .Source("master_workstations", nullptr)
           .TextRank(1));
   masters.Line("master workstations  " + (masters.Children().empty()
                                               ? wxString("none")
@@ -278,6 +279,7 @@ void Switching(ModelNode* part) {
             : ModelNode(ModelNode::NONE));
   platform.Label("crash platform")
       .Element("crash platform", wxString())
+      .Source("crash_platform", nullptr)
       .Whole()
       .TextRank(1)
       .Line("crash platform  " +
@@ -294,6 +296,16 @@ wxString SourceCell(unsigned long source) {
   return U(source) + " " +
          (known ? config->GetSourceName(static_cast<int>(source))
                 : wxString("(no such source)"));
+}
+
+// 1 "Studio 1", the source a button routes as a diff names it.
+wxString SourceName(unsigned long source) {
+  Configuration* config = Configuration::Get();
+  if (config->FindSource(static_cast<unsigned int>(source)) ==
+      config->GetSourcesEnd()) {
+    return U(source) + " (no such source)";
+  }
+  return U(source) + " " + Q(config->GetSourceName(static_cast<int>(source)));
 }
 
 ModelNode PageNode(unsigned long id, const SourcePage& page) {
@@ -313,7 +325,7 @@ ModelNode PageNode(unsigned long id, const SourcePage& page) {
     cell.Add("row", Key(row));
     cell.Add("col", Key(column));
     cell.Add("source", Number("source", button.second))
-        .Shown(SourceCell(button.second));
+        .Shown(SourceName(button.second));
     // The key orders buttons by row, then column.
     buttons.Append(cell.Element(
         "button row " + U(row) + " col " + U(column),
@@ -430,14 +442,15 @@ const MonitorPoint kMonitors[] = {
      &kxRadioPlatform::GetMonCheckDriver},
 };
 
-ModelNode DcsNode(const kxRadioPlatform::dcs& dcs, const char* label) {
+ModelNode DcsNode(const kxRadioPlatform::dcs& dcs, const char* label,
+                  const char* element) {
   ModelNode node;
   node.Add("driver", Number("device", dcs.driver));
   node.Add("input", Number("input", dcs.input_slot));
   node.Add("trigger", Number("trigger", dcs.trigger_slot));
   node.Add("countdown", Number("countdown", dcs.countdown_slot));
   node.Add("ecd", Number("ecd", dcs.ecd_slot));
-  return node.Label(label).Line(
+  return node.Label(label).Source(element, nullptr).Line(
       wxString(label) + "  " +
       (dcs.driver == 0
            ? wxString("none")
@@ -446,7 +459,8 @@ ModelNode DcsNode(const kxRadioPlatform::dcs& dcs, const char* label) {
                  U(dcs.countdown_slot) + "  ecd " + U(dcs.ecd_slot)));
 }
 
-ModelNode ShelfNode(const kxRadioPlatform::txshelf& shelf, const char* label) {
+ModelNode ShelfNode(const kxRadioPlatform::txshelf& shelf, const char* label,
+                    const char* element) {
   static const char* const kGroups[2] = {"revertive", "command"};
   ModelNode node;
   node.Add("revertive_driver", Number("revertive device", shelf.driver[0]));
@@ -461,11 +475,12 @@ ModelNode ShelfNode(const kxRadioPlatform::txshelf& shelf, const char* label) {
             " GPIs " + U(shelf.local_gpi[group]) + "/" +
             U(shelf.remote_gpi[group]) + "/" + U(shelf.forced_gpi[group]);
   }
-  return node.Label(label).Line(wxString(label) + "  " +
-                                (text.empty() ? wxString("none") : text));
+  return node.Label(label).Source(element, nullptr).Line(
+      wxString(label) + "  " + (text.empty() ? wxString("none") : text));
 }
 
-ModelNode BcdNode(const kxRadioPlatform::bcd_co& bcd, const char* label) {
+ModelNode BcdNode(const kxRadioPlatform::bcd_co& bcd, const char* label,
+                  const char* element) {
   ModelNode node;
   node.Add("revertive_driver", Number("revertive device", bcd.revertive_driver));
   node.Add("q_selected", Number("q_selected", bcd.q_selected_gpi));
@@ -484,8 +499,8 @@ ModelNode BcdNode(const kxRadioPlatform::bcd_co& bcd, const char* label) {
             U(bcd.prefer_q_gpi) + " force_p " + U(bcd.force_p_gpi) +
             " force_q " + U(bcd.force_q_gpi);
   }
-  return node.Label(label).Line(wxString(label) + "  " +
-                                (text.empty() ? wxString("none") : text));
+  return node.Label(label).Source(element, nullptr).Line(
+      wxString(label) + "  " + (text.empty() ? wxString("none") : text));
 }
 
 ModelNode MonitoringNode(const kxRadioPlatform& platform) {
@@ -495,7 +510,8 @@ ModelNode MonitoringNode(const kxRadioPlatform& platform) {
     const unsigned long first = (platform.*point.number)(true);
     const unsigned long second = (platform.*point.number)(false);
     const wxString& driver = (platform.*point.driver)();
-    ModelNode& watched = node.Add(point.name, ModelNode().Label(point.name));
+    ModelNode& watched = node.Add(
+        point.name, ModelNode().Label(point.name).Source(point.name, nullptr));
     watched.Add(point.first, Number(point.first, first));
     watched.Add(point.second, Number(point.second, second));
     watched.Add("driver", Name("driver", driver));
@@ -504,7 +520,7 @@ ModelNode MonitoringNode(const kxRadioPlatform& platform) {
     line += wxString(point.name) + " " + U(first) + "/" + U(second) + " " +
             Q(driver);
   }
-  node.Label("monitoring");
+  node.Label("monitoring").Source("monitoring", nullptr);
   if (!line.empty()) node.Line("monitoring  " + line);
   return node;
 }
@@ -517,22 +533,25 @@ ModelNode ChainPlatformNode(unsigned long id, const kxRadioPlatform& platform) {
   node.Add("nws", Number("nws device", platform.GetNwsDevice()));
   node.Add("mr_selected",
            Number("main/reserve slot", platform.GetMainReserveSlot()));
-  // Side P, then side Q: the key JSON shows and the label of each part.
-  static const char* const kDcs[2][2] = {{"dcs_p", "dcs P"},
-                                         {"dcs_q", "dcs Q"}};
-  static const char* const kShelf[2][2] = {{"tx_shelf_p", "shelf P"},
-                                           {"tx_shelf_q", "shelf Q"}};
-  static const char* const kBcd[2][2] = {{"bcd_p", "bcd P"},
-                                         {"bcd_q", "bcd Q"}};
+  // Side P, then side Q: the key JSON shows, the label of each part and
+  // the element it comes from.
+  static const char* const kDcs[2][3] = {{"dcs_p", "dcs P", "dcs_p"},
+                                         {"dcs_q", "dcs Q", "dcs_q"}};
+  static const char* const kShelf[2][3] = {{"tx_shelf_p", "shelf P", "p"},
+                                           {"tx_shelf_q", "shelf Q", "q"}};
+  static const char* const kBcd[2][3] = {{"bcd_p", "bcd P", "p"},
+                                         {"bcd_q", "bcd Q", "q"}};
   for (int side = 0; side < 2; ++side) {
-    node.Add(kDcs[side][0], DcsNode(platform.GetDcs(side == 0), kDcs[side][1]));
+    node.Add(kDcs[side][0], DcsNode(platform.GetDcs(side == 0), kDcs[side][1],
+                                    kDcs[side][2]));
   }
   for (int side = 0; side < 2; ++side) {
-    node.Add(kShelf[side][0],
-             ShelfNode(platform.GetTxShelf(side == 0), kShelf[side][1]));
+    node.Add(kShelf[side][0], ShelfNode(platform.GetTxShelf(side == 0),
+                                        kShelf[side][1], kShelf[side][2]));
   }
   for (int side = 0; side < 2; ++side) {
-    node.Add(kBcd[side][0], BcdNode(platform.GetBCD(side == 0), kBcd[side][1]));
+    node.Add(kBcd[side][0], BcdNode(platform.GetBCD(side == 0), kBcd[side][1],
+                                    kBcd[side][2]));
   }
   node.Add("monitoring", MonitoringNode(platform));
   return node

@@ -5,14 +5,17 @@
 #include <set>
 #include <string>
 
+#include "ChangeNotes.h"
 #include "CheckReport.h"
 #include "Checker.h"
 #include "ConfigDirectory.h"
+#include "DiffReport.h"
 #include "HelpText.h"
 #include "ModelPrinter.h"
 #include "Monitor.h"
 #include "Print.h"
 #include "Scenario.h"
+#include "SkipCollector.h"
 #include "Terminal.h"
 #include "XmlFile.h"
 #include "csi/CSIClient.h"
@@ -75,6 +78,8 @@ int Tool::Run(const std::vector<wxString>& args) {
       return Check(options);
     case Options::SHOW:
       return Show(options);
+    case Options::DIFF:
+      return Diff(options);
     case Options::MONITOR:
       return Monitor(options);
     case Options::DIGEST:
@@ -94,8 +99,14 @@ bool Tool::OpenDirectory(const ConfigDirectory& directory) {
 bool Tool::ChooseNumber(const Options& options,
                         const ConfigDirectory& directory,
                         unsigned long* number) {
-  if (options.has_number) {
-    *number = options.number;
+  return ChooseNumber(options.has_number, options.number, directory, number);
+}
+
+bool Tool::ChooseNumber(bool has_number, unsigned long given,
+                        const ConfigDirectory& directory,
+                        unsigned long* number) {
+  if (has_number) {
+    *number = given;
     return true;
   }
   const std::set<unsigned long> numbers = directory.Numbers();
@@ -142,28 +153,72 @@ int Tool::Show(const Options& options) {
   unsigned long number = 0;
   if (!ChooseNumber(options, directory, &number)) return kUnusable;
   ModelPrinter::Files files;
+  if (!Load(directory, number, &files)) return kUnusable;
+  Print(out_, options.json ? ModelPrinter::Json(number, files)
+                           : ModelPrinter::Text(number, files));
+  return 0;
+}
+
+bool Tool::Load(const ConfigDirectory& directory, unsigned long number,
+                ModelTree::Files* files) {
   bool any = false;
   for (int kind = 0; kind < kFileKinds; ++kind) {
     const FileKind k = static_cast<FileKind>(kind);
-    files.path[kind] = directory.FilePath(k, number);
-    files.present[kind] = directory.HasFile(k, number);
-    any = any || files.present[kind];
-    if (!files.present[kind]) continue;
-    const wxString unreadable = Unreadable(files.path[kind]);
-    if (!unreadable.empty()) return Fail(unreadable);
+    files->path[kind] = directory.FilePath(k, number);
+    files->present[kind] = directory.HasFile(k, number);
+    any = any || files->present[kind];
+    if (!files->present[kind]) continue;
+    const wxString unreadable = Unreadable(files->path[kind]);
+    if (!unreadable.empty()) {
+      Fail(unreadable);
+      return false;
+    }
   }
   if (!any) {
-    return Fail(wxString::Format("no file of configuration %lu in ", number) +
-                directory.Path());
+    Fail(wxString::Format("no file of configuration %lu in ", number) +
+         directory.Path());
+    return false;
   }
   GetClient()->SetConfigPath(directory.Path());
   Configuration::Get()->LoadConfiguration(number);
   McrConfiguration::Get()->LoadConfiguration(number);
   TxChainConfiguration::Get()->Clear();
   TxChainConfiguration::Get()->LoadConfiguration(number);
-  Print(out_, options.json ? ModelPrinter::Json(number, files)
-                           : ModelPrinter::Text(number, files));
-  return 0;
+  return true;
+}
+
+int Tool::Diff(const Options& options) {
+  const ConfigDirectory old_directory(options.directory);
+  const ConfigDirectory new_directory(options.new_directory);
+  if (!OpenDirectory(old_directory) || !OpenDirectory(new_directory)) {
+    return kUnusable;
+  }
+  DiffReport::Set sets[2];
+  sets[0].directory = old_directory.Path();
+  sets[1].directory = new_directory.Path();
+  if (!ChooseNumber(options.has_number || options.has_old_number,
+                    options.has_number ? options.number : options.old_number,
+                    old_directory, &sets[0].number) ||
+      !ChooseNumber(options.has_number || options.has_new_number,
+                    options.has_number ? options.number : options.new_number,
+                    new_directory, &sets[1].number)) {
+    return kUnusable;
+  }
+  ModelTree::Files files[2];
+  if (!Load(old_directory, sets[0].number, &files[0])) return kUnusable;
+  const ModelNode before = ModelTree::Build(sets[0].number, files[0]);
+  std::vector<LoadObserver::Skip> skips;
+  {
+    SkipCollector collector;
+    if (!Load(new_directory, sets[1].number, &files[1])) return kUnusable;
+    skips = collector.Skips();
+  }
+  const ModelNode after = ModelTree::Build(sets[1].number, files[1]);
+  std::vector<ModelDiff::Change> changes = ModelDiff::Compare(before, after);
+  ChangeNotes::Attach(files[1], skips, &changes);
+  Print(out_, options.json ? DiffReport::Json(sets[0], sets[1], changes)
+                           : DiffReport::Text(sets[0], sets[1], changes));
+  return changes.empty() ? 0 : 1;
 }
 
 int Tool::Monitor(const Options& options) {

@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include "ModelTree.h"
 #include "Options.h"
 
 namespace kxtool {
@@ -26,6 +27,7 @@ class Tool {
  private:
   int Check(const Options& options);
   int Show(const Options& options);
+  int Diff(const Options& options);
   int Monitor(const Options& options);
   int Digest();
 
@@ -34,6 +36,12 @@ class Tool {
   // The -n number, or the only configuration of the directory.
   bool ChooseNumber(const Options& options, const ConfigDirectory& directory,
                     unsigned long* number);
+  bool ChooseNumber(bool has_number, unsigned long given,
+                    const ConfigDirectory& directory, unsigned long* number);
+  // Loads the configuration as the library does; false after an error
+  // message when no file of it is there or one is not XML.
+  bool Load(const ConfigDirectory& directory, unsigned long number,
+            ModelTree::Files* files);
   int Fail(const wxString& message);
 
   std::ostream& out_;
