@@ -71,9 +71,9 @@ ModelNode& ModelNode::Source(const char* element, const char* key_attribute) {
 }
 
 bool ModelNode::IsWhole() const {
+  // An array of elements has no label; a list of values has one.
   return whole_ || (type_ != OBJECT && type_ != ARRAY) ||
-         (type_ == ARRAY && (children_.empty() ||
-                             children_.front().element_key_.empty()));
+         (type_ == ARRAY && label_ != nullptr);
 }
 
 wxString ModelNode::Display() const {

@@ -34,9 +34,10 @@ class ModelNode {
 
   // diff: an element of an array is matched by its key among its siblings
   // and named by its name ("switch B"). A member is compared only when it
-  // has a label ("slot"); a node with a name heads an area. Shown is the
-  // value as an operator reads it, when not the plain value. A whole node
-  // is one value, even with children (a list of ids, a map of sources).
+  // has a label ("slot"), or holds elements; a node with a name heads an
+  // area. Shown is the value as an operator reads it, when not the plain
+  // value. A whole node is one value, even with children (a map of
+  // sources); so is a labelled array (a list of ids).
   ModelNode& Element(const wxString& name, const wxString& key);
   ModelNode& Label(const char* label);
   ModelNode& Shown(const wxString& shown);

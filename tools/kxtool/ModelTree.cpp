@@ -187,13 +187,14 @@ ModelNode SourceNode(const Configuration& config, unsigned long index,
     monitors.Add(m->first, ModelNode::Number(m->second));
   }
   monitors.Label("monitors").Whole();
+  wxString line = "source " + U(index) + " " + Q(source.GetName()) +
+                  "  class " + Q(source.GetClass()) + "  colour " + colour;
+  if (!monitors.Children().empty()) line += "  monitors " + SourceList(monitors);
+  // Adding a member moves the others: monitors is not used past this.
   const ModelNode& excluded = node.Add(
       "excluded_networks",
       Numbers(source.GetExcludedBegin(), source.GetExcludedEnd())
           .Label("excluded from networks"));
-  wxString line = "source " + U(index) + " " + Q(source.GetName()) +
-                  "  class " + Q(source.GetClass()) + "  colour " + colour;
-  if (!monitors.Children().empty()) line += "  monitors " + SourceList(monitors);
   if (!excluded.Children().empty()) {
     line += "  excluded from networks " + NumberList(excluded);
   }
