@@ -173,9 +173,9 @@ ModelNode NetworkNode(const Configuration& config, unsigned long id,
       .Source("network", "id");
 }
 
-ModelNode SourceNode(const Configuration& config, unsigned long index,
+ModelNode SourceNode(const Configuration& palette, unsigned long index,
                      const Source& source) {
-  const wxString colour = config.GetSourceColour(static_cast<int>(index));
+  const wxString colour = palette.GetSourceColour(static_cast<int>(index));
   ModelNode node;
   node.Add("index", Key(index));
   node.Add("name", Name("name", source.GetName()));
@@ -237,7 +237,8 @@ ModelNode WorkstationNode(const Configuration& config, unsigned long id,
       .Source("workstation", "id");
 }
 
-void Switching(ModelNode* part) {
+// Each part of the tree takes the configuration that colours the sources.
+void Switching(ModelNode* part, const Configuration& palette) {
   const Configuration& config = *Configuration::Get();
   ModelNode& networks = Area(part, "networks", "networks");
   Counted(&networks, static_cast<unsigned long>(config.GetNumberOfNetworks()));
@@ -249,7 +250,7 @@ void Switching(ModelNode* part) {
   ModelNode& sources = Area(part, "sources", "sources");
   for (Configuration::SourceMap::const_iterator s = config.GetSourcesBegin();
        s != config.GetSourcesEnd(); ++s) {
-    sources.Append(SourceNode(config, s->first, s->second));
+    sources.Append(SourceNode(palette, s->first, s->second));
   }
   Counted(&sources, sources.Children().size());
 
@@ -360,7 +361,7 @@ ModelNode PageNode(unsigned long id, const SourcePage& page) {
       .Source("page", "id");
 }
 
-void Mcr(ModelNode* part) {
+void Mcr(ModelNode* part, const Configuration&) {
   const McrConfiguration& mcr = *McrConfiguration::Get();
   ModelNode& platforms =
       Area(part, "platform_sources", "platform sources");
@@ -565,7 +566,7 @@ ModelNode ChainPlatformNode(unsigned long id, const kxRadioPlatform& platform) {
       .Source("platform", "id");
 }
 
-void Chains(ModelNode* part) {
+void Chains(ModelNode* part, const Configuration&) {
   const TxChainConfiguration& chains = *TxChainConfiguration::Get();
   ModelNode& networks = Area(part, "networks", "radio networks");
   for (TxChainConfiguration::RadioNetworkMap::const_iterator n =
@@ -594,11 +595,13 @@ void Chains(ModelNode* part) {
 
 }  // namespace
 
-ModelNode ModelTree::Build(unsigned long number, const Files& files) {
+ModelNode ModelTree::Build(unsigned long number, const Files& files,
+                           const Configuration* palette) {
   ModelNode root;
   root.Add("configuration", ModelNode::Number(number))
       .Line("configuration " + U(number));
-  void (*const parts[kFileKinds])(ModelNode*) = {Switching, Mcr, Chains};
+  void (*const parts[kFileKinds])(ModelNode*, const Configuration&) = {
+      Switching, Mcr, Chains};
   for (int kind = 0; kind < kFileKinds; ++kind) {
     const char* name = ConfigDirectory::KindName(static_cast<FileKind>(kind));
     ModelNode& part = root.Add(name, ModelNode());
@@ -607,7 +610,9 @@ ModelNode ModelTree::Build(unsigned long number, const Files& files) {
     part.Add("file", ModelNode::String(files.path[kind]));
     part.Add("present", Flag("file", files.present[kind]))
         .Shown(files.present[kind] ? "present" : "missing");
-    if (files.present[kind]) parts[kind](&part);
+    if (files.present[kind]) {
+      parts[kind](&part, palette ? *palette : *Configuration::Get());
+    }
   }
   return root;
 }

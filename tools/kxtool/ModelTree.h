@@ -8,6 +8,8 @@
 #include "ConfigDirectory.h"
 #include "ModelNode.h"
 
+class Configuration;
+
 namespace kxtool {
 
 class ModelTree {
@@ -22,7 +24,9 @@ class ModelTree {
   // Reads the singletons as they are loaded now. The root's members are the
   // configuration number and one object per file; the members of a file's
   // object after "file" and "present" are its areas ("networks", "pages").
-  static ModelNode Build(unsigned long number, const Files& files);
+  // Sources take their colours from palette's classes when one is given.
+  static ModelNode Build(unsigned long number, const Files& files,
+                         const Configuration* palette = nullptr);
 };
 
 }  // namespace kxtool

@@ -187,6 +187,16 @@ bool Tool::Load(const ConfigDirectory& directory, unsigned long number,
   return true;
 }
 
+ModelNode Tool::Tree(unsigned long number, const ModelTree::Files& files) {
+  // The loaded configuration keeps the colour each source class had when
+  // it was first loaded, so a class that a set re-colours would not show.
+  // A configuration of its own gives the colours of the set's own classes,
+  // as an application started on the set shows them.
+  Configuration palette;
+  if (files.present[SWITCHING]) palette.LoadConfiguration(number);
+  return ModelTree::Build(number, files, &palette);
+}
+
 int Tool::Diff(const Options& options) {
   const ConfigDirectory old_directory(options.directory);
   const ConfigDirectory new_directory(options.new_directory);
@@ -206,14 +216,14 @@ int Tool::Diff(const Options& options) {
   }
   ModelTree::Files files[2];
   if (!Load(old_directory, sets[0].number, &files[0])) return kUnusable;
-  const ModelNode before = ModelTree::Build(sets[0].number, files[0]);
+  const ModelNode before = Tree(sets[0].number, files[0]);
   std::vector<LoadObserver::Skip> skips;
   {
     SkipCollector collector;
     if (!Load(new_directory, sets[1].number, &files[1])) return kUnusable;
     skips = collector.Skips();
   }
-  const ModelNode after = ModelTree::Build(sets[1].number, files[1]);
+  const ModelNode after = Tree(sets[1].number, files[1]);
   std::vector<ModelDiff::Change> changes = ModelDiff::Compare(before, after);
   ChangeNotes::Attach(files[1], skips, &changes);
   Print(out_, options.json ? DiffReport::Json(sets[0], sets[1], changes)

@@ -42,6 +42,8 @@ class Tool {
   // message when no file of it is there or one is not XML.
   bool Load(const ConfigDirectory& directory, unsigned long number,
             ModelTree::Files* files);
+  // The tree of the configuration just loaded, for diff.
+  ModelNode Tree(unsigned long number, const ModelTree::Files& files);
   int Fail(const wxString& message);
 
   std::ostream& out_;

@@ -117,6 +117,9 @@ TEST_F(DiffTest, ListsEachKindOfChange) {
        "<source index=\"2\" name=\"Two\" class=\"t\"/>",
        {"  ~ source 2 \"Two\": class \"s\" -> \"t\"\n"
         "  ~ source 2 \"Two\": colour #123456 -> #777575\n"}},
+      {"class re-coloured", 0, "colour=\"#123456\"", "colour=\"#654321\"",
+       {"  ~ source 1 \"One\": colour #123456 -> #654321\n",
+        "  ~ source 2 \"Two\": colour #123456 -> #654321\n"}},
       {"monitor", 0, "index=\"11\"", "index=\"12\"",
        {"  ~ source 1 \"One\": monitors mcr=11 -> mcr=12\n"}},
       {"exclusion", 0, "<source index=\"2\" name=\"Two\" class=\"s\"/>",
@@ -358,7 +361,7 @@ TEST(DiffSamples, SampleAgainstBadAndChanged) {
             changed.str().find("  ~ network 1 platform 2 \"Goteborg "
                                "Brudaremossen\" switch B: slot 1120 -> 1130\n"))
       << changed.str();
-  EXPECT_NE(std::string::npos, changed.str().find("\n7 changes\n"));
+  EXPECT_NE(std::string::npos, changed.str().find("\n8 changes\n"));
   TxChainConfiguration::Get()->Clear();
   GetClient()->Reset();
 }
