@@ -14,6 +14,7 @@
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
+#include "FailureRecorder.h"
 #include "FaultyFetch.h"
 #include "TestFiles.h"
 #include "common/ConfigFile.h"
@@ -37,31 +38,17 @@ class CountingLog : public wxLog {
   }
 };
 
-class FailureRecorder : public LoadObserver {
- public:
-  std::vector<DownloadFailure> failures;
-  void OnSkip(const Skip&) override {}
-  void OnDownloadFailed(const DownloadFailure& failure) override {
-    failures.push_back(failure);
-  }
-};
-
 class ConfigFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = wxLog::SetActiveTarget(&log_);
     wxLog::EnableLogging(true);
-    previous_observer_ = LoadObserver::Install(&recorder_);
   }
-  void TearDown() override {
-    LoadObserver::Install(previous_observer_);
-    wxLog::SetActiveTarget(previous_);
-  }
+  void TearDown() override { wxLog::SetActiveTarget(previous_); }
   ConfigDirs dirs;
   CountingLog log_;
   FailureRecorder recorder_;
   wxLog* previous_ = nullptr;
-  LoadObserver* previous_observer_ = nullptr;
 };
 
 TEST(ConfigServer, DefaultsAndRestore) {

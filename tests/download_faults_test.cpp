@@ -27,6 +27,7 @@
 #include <wx/dir.h>
 #include <wx/log.h>
 
+#include "FailureRecorder.h"
 #include "FaultyFetch.h"
 #include "TestFiles.h"
 #include "common/ConfigFile.h"
@@ -114,15 +115,6 @@ class CountingLog : public wxLog {
   }
 };
 
-class FailureRecorder : public LoadObserver {
- public:
-  std::vector<DownloadFailure> failures;
-  void OnSkip(const Skip&) override {}
-  void OnDownloadFailed(const DownloadFailure& failure) override {
-    failures.push_back(failure);
-  }
-};
-
 // Which path a failure names.
 enum Where { MASTER, SHARE, LOCAL_DIR, LOCAL_COPY };
 
@@ -133,13 +125,11 @@ class DownloadFaultTest : public ::testing::Test {
   void SetUp() override {
     previous_log_ = wxLog::SetActiveTarget(&log_);
     log_enabled_ = wxLog::EnableLogging(true);
-    previous_observer_ = LoadObserver::Install(&recorder_);
   }
   void TearDown() override {
     Configuration::Get()->Clear();
     McrConfiguration::Get()->Clear();
     TxChainConfiguration::Get()->Clear();
-    LoadObserver::Install(previous_observer_);
     wxLog::EnableLogging(log_enabled_);
     wxLog::SetActiveTarget(previous_log_);
   }
@@ -201,7 +191,6 @@ class DownloadFaultTest : public ::testing::Test {
   FailureRecorder recorder_;
   wxLog* previous_log_ = nullptr;
   bool log_enabled_ = true;
-  LoadObserver* previous_observer_ = nullptr;
   wxString local_;
   std::string earlier_;
   size_t held_ = 0;
