@@ -26,7 +26,7 @@ enum { STATUS_LOAD, STATUS_ACTION, STATUS_SCENARIO };
 BoardFrame::BoardFrame(const BoardOptions& options, const wxString& summary,
                        const Scenario& scenario)
     : wxFrame(nullptr, wxID_ANY, "kxzizizirolib board", wxDefaultPosition,
-              wxSize(1260, 860)),
+              wxSize(1260, 980)),
       options_(options),
       scenario_(scenario),
       next_step_(0),
@@ -209,6 +209,22 @@ void BoardFrame::OnClose(wxCloseEvent&) {
       steps_played_, scenario_.GetSteps().size(),
       events_[0] + events_[1] + events_[2], events_[0], events_[1], events_[2],
       chains_->GetOnlineChanges());
+  size_t switches = 0, with_source = 0;
+  if (network_) {
+    for (Network::PlatformMap::const_iterator it = network_->GetPlatformsBegin();
+         it != network_->GetPlatformsEnd(); ++it) {
+      for (Platform::SwitchMap::const_iterator sw = it->second->GetSwitchBegin();
+           sw != it->second->GetSwitchEnd(); ++sw) {
+        ++switches;
+        if (sw->second->GetSource() != -1) ++with_source;
+      }
+    }
+  }
+  std::printf(
+      "kxz_board: network %lu shows %zu of %zu switches with a source; "
+      "%zu platforms with chains, %zu not monitored\n",
+      network_ ? network_->GetId() : 0ul, with_source, switches,
+      chains_->CountMonitored(), chains_->CountUnmonitored());
   std::fflush(stdout);
   Destroy();
 }

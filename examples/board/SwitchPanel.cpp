@@ -180,8 +180,8 @@ void SwitchPanel::OnPaintRows() {
           known ? config->GetSourceName(source) : wxString("no source");
       const wxColour colour =
           known ? BoardStyle::ParseColour(config->GetSourceColour(source),
-                                          BoardStyle::kDim)
-                : BoardStyle::kDim;
+                                          BoardStyle::kOff)
+                : BoardStyle::kOff;
       BoardStyle::DrawChip(dc, wxRect(left, top + 6, kChipWidth, kRowHeight - 12),
                            sw->first + ": " + name, colour, known);
       left += kChipWidth + kChipGap;
