@@ -26,7 +26,7 @@ enum { STATUS_LOAD, STATUS_ACTION, STATUS_SCENARIO };
 BoardFrame::BoardFrame(const BoardOptions& options, const wxString& summary,
                        const Scenario& scenario)
     : wxFrame(nullptr, wxID_ANY, "kxzizizirolib board", wxDefaultPosition,
-              wxSize(1260, 980)),
+              wxSize(1260, 920)),
       options_(options),
       scenario_(scenario),
       next_step_(0),
@@ -56,8 +56,8 @@ BoardFrame::BoardFrame(const BoardOptions& options, const wxString& summary,
   upper->Add(switches_, 3, wxEXPAND | wxRIGHT, 10);
   upper->Add(page_, 1, wxEXPAND);
   wxBoxSizer* right = new wxBoxSizer(wxVERTICAL);
-  right->Add(upper, 5, wxEXPAND | wxBOTTOM, 10);
-  right->Add(chains_, 6, wxEXPAND);
+  right->Add(upper, 2, wxEXPAND | wxBOTTOM, 10);
+  right->Add(chains_, 3, wxEXPAND);
   wxBoxSizer* all = new wxBoxSizer(wxHORIZONTAL);
   all->Add(left, 0, wxEXPAND | wxALL, 10);
   all->Add(right, 1, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 10);
