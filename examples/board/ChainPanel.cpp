@@ -21,27 +21,30 @@ const int kSideWidth = 182;
 const int kSideGap = 10;
 const int kSideHeader = 26;
 const int kLine = 26;
-const int kRows = 5;
+enum { ROW_MAIN, ROW_DCS, ROW_COUNTDOWN, ROW_SHELF, ROW_BCD, kRows };
 const int kCardHeight = kHeader + kSideHeader + kRows * kLine + 12;
 
 const char* const kRowLabels[kRows] = {"Main", "DCS", "Countdown", "Shelf",
                                        "BCD"};
+// What each row's marks mean: the row's tooltip, and a part of the legend.
+const char* const kRowHelp[kRows] = {
+    "MAIN, RESERVE: the side's main/reserve state.",
+    "DCS: the input, trigger and ECD the side's DCS reports.",
+    "countdown: the DCS counts down to a switch-over; grey at 0.",
+    "Shelf LOCAL, REMOTE, FORCED: what the transmitter shelf reports, not "
+    "what was commanded.",
+    "BCD change-over: sel Q = it reports side Q selected;  pref Q = side Q "
+    "preferred;  frc P, frc Q = forced to side P, to side Q (the commands "
+    "given)."};
+const char* const kOnlineHelp =
+    "ON AIR: the online side, told by shelf P's local signal, else by BCD P.  "
+    "ON AIR (default): nothing configured tells it, so side P is assumed.";
+const char* const kSplitHelp =
+    "split: the chains file marks the network as split.";
 
 const wxColour kCardBorder(0xc8, 0xc8, 0xc8);
 const wxColour kLatestBorder(0x2a, 0x6f, 0xb0);
 const wxColour kMutedText(0x70, 0x70, 0x70);
-
-// What the abbreviations on the cards mean; filled chips are on.
-const char* const kLegend =
-    "Filled: on; grey: off.  Shelf LOCAL, REMOTE, FORCED: what the "
-    "transmitter shelf reports.  DCS: the input, trigger and ECD the DCS "
-    "reports; countdown while it switches over.\n"
-    "BCD change-over: sel Q = it reports side Q selected;  pref Q = side Q "
-    "preferred;  frc P, frc Q = forced to side P, to side Q (the commands "
-    "given).\n"
-    "ON AIR: the online side, told by shelf P's local signal, else by BCD P.  "
-    "ON AIR (default): nothing configured tells it, so side P is assumed.  "
-    "split: the chains file marks the network as split.";
 
 // Side P is online unless shelf P or BCD P reports otherwise; with neither
 // configured, nothing is read and P is only the default.
@@ -68,19 +71,64 @@ ChainPanel::ChainPanel(wxWindow* parent)
                                 wxDefaultSize, wxBORDER_THEME);
   cards_->SetBackgroundColour(wxColour(0xf4, 0xf4, 0xf4));
   cards_->SetScrollRate(10, 10);
-  wxStaticText* legend = new wxStaticText(this, wxID_ANY, kLegend);
-  legend->SetFont(legend->GetFont().Smaller());
-  legend->SetForegroundColour(kMutedText);
+  title_->SetToolTip(kSplitHelp);
+  legend_ = new wxStaticText(this, wxID_ANY, wxEmptyString);
+  legend_->SetFont(legend_->GetFont().Smaller());
+  legend_->SetForegroundColour(kMutedText);
   wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
   column->Add(title_, 0, wxBOTTOM, 4);
   column->Add(cards_, 1, wxEXPAND);
-  column->Add(legend, 0, wxTOP, 4);
+  column->Add(legend_, 0, wxEXPAND | wxTOP, 4);
   SetSizer(column);
   cards_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaintCards(); });
   cards_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     Relayout();
     event.Skip();
   });
+  cards_->Bind(wxEVT_MOTION, &ChainPanel::OnMotion, this);
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    WrapLegend(event.GetSize().x);
+    event.Skip();
+  });
+}
+
+void ChainPanel::WrapLegend(int width) {
+  // Four lines of related marks; Wrap breaks them further when narrow.
+  const wxString gap("  ");
+  const wxString legend =
+      "Filled: on; grey: off." + gap + kRowHelp[ROW_MAIN] + gap +
+      kRowHelp[ROW_SHELF] + "\n" + kRowHelp[ROW_DCS] + gap +
+      kRowHelp[ROW_COUNTDOWN] + "\n" + kRowHelp[ROW_BCD] + "\n" + kOnlineHelp +
+      gap + kSplitHelp;
+  legend_->SetLabel(legend);
+  legend_->Wrap(width);
+  Layout();
+}
+
+void ChainPanel::OnMotion(wxMouseEvent& event) {
+  const wxPoint at = cards_->CalcUnscrolledPosition(event.GetPosition());
+  wxString help;
+  for (size_t i = 0; i < shown_.size() && help.empty(); ++i) {
+    const wxRect card = CardRect(i);
+    if (!shown_[i].second || !card.Contains(at)) continue;
+    const int top = card.y + kHeader;
+    if (at.y >= top && at.y < top + kSideHeader) {
+      help = kOnlineHelp;
+    } else if (at.y >= top + kSideHeader) {
+      const int row = (at.y - top - kSideHeader) / kLine;
+      if (row < kRows) help = kRowHelp[row];
+    }
+  }
+  // Setting the same tip again would restart its delay at every move.
+  if (help != shown_help_) {
+    shown_help_ = help;
+    if (help.empty()) {
+      cards_->UnsetToolTip();
+    } else {
+      cards_->SetToolTip(help);
+    }
+  }
+  event.Skip();
 }
 
 void ChainPanel::ShowNetwork(const kxRadioNetwork* chains,

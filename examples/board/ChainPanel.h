@@ -1,8 +1,8 @@
 // The transmission chains of one network: a card per platform with its
 // sides P and Q (main/reserve, the DCS input, trigger, ECD and countdown,
 // shelf local, remote and forced, BCD flags), the online side framed, a card
-// saying so for a platform that has no chain monitoring, and a legend of the
-// abbreviations.
+// saying so for a platform that has no chain monitoring, and a legend and
+// tooltips that explain the abbreviations.
 #ifndef KXZ_BOARD_CHAINPANEL_H
 #define KXZ_BOARD_CHAINPANEL_H
 
@@ -50,6 +50,10 @@ class ChainPanel : public wxPanel {
   };
 
   void OnPaintCards();
+  // The legend's text, wrapped to the panel's width.
+  void WrapLegend(int width);
+  // The tooltip explains the row (or the ON AIR line) under the pointer.
+  void OnMotion(wxMouseEvent& event);
   void Relayout();
   int CardsAcross() const;
   wxRect CardRect(size_t index) const;
@@ -62,6 +66,8 @@ class ChainPanel : public wxPanel {
 
   wxStaticText* title_;
   wxScrolledCanvas* cards_;
+  wxStaticText* legend_;
+  wxString shown_help_;
   const Network* switching_;
   // Platform ids, ascending, with their chain platforms; null for a platform
   // of the switching network that the chains file does not monitor.
