@@ -23,7 +23,8 @@ void Print(FILE* stream, const wxString& text) {
 }
 
 // Numbers are read by the library's strict rule, so that they are the same
-// 32-bit values on every platform; the bounds keep a wxTimer's int of
+// 32-bit values on every platform, except that a minus, which that rule
+// takes modulo 2^32, is refused; the bounds keep a wxTimer's int of
 // milliseconds in range.
 bool ReadNumber(const wxCmdLineParser& parser, const char* name,
                 unsigned long least, unsigned long most, unsigned long* value,
@@ -31,7 +32,8 @@ bool ReadNumber(const wxCmdLineParser& parser, const char* name,
   wxString text;
   if (!parser.Found(name, &text)) return true;
   unsigned long number = 0;
-  if (!NumberText::ReadStrict(text, &number) || text.StartsWith("-") ||
+  if (!NumberText::ReadStrict(text, &number) ||
+      wxString(text).Trim(false).StartsWith("-") ||
       number < least || number > most) {
     *error = wxString::Format("--%s must be a number from %lu to %lu, not \"%s\"",
                               name, least, most, text);
