@@ -57,24 +57,30 @@ run_board --scenario "$scenario" --step-ms 250 --screenshot "$png" \
 cat "$work/out.txt"
 [ "$status" -eq 0 ] || { cat "$work/err.txt" >&2; fail "the board exited with $status"; }
 
-summary=$(grep '^kxz_board: played' "$work/out.txt" || true)
-[ -n "$summary" ] || fail "the board printed no summary"
-read -r played total <<<"$(sed -E 's/.*played ([0-9]+) of ([0-9]+) .*/\1 \2/' <<<"$summary")"
+# line WORDS: the closing line of the board that begins with WORDS (set -e
+# ends the check when there is none).
+line() {
+  grep "^kxz_board: $1" "$work/out.txt" || fail "the board printed no \"$1\" line"
+}
+# catch PATTERN TEXT: the numbers that PATTERN's groups catch in TEXT.
+catch() { [[ $2 =~ $1 ]] && echo "${BASH_REMATCH[@]:1}"; }
+
+summary=$(line played)
+read -r played total <<<"$(catch 'played ([0-9]+) of ([0-9]+) ' "$summary")"
 [ "$total" -gt 0 ] && [ "$played" -eq "$total" ] ||
   fail "the scenario was not played to its end ($played of $total steps)"
-events=$(sed -E 's/.*handled ([0-9]+) platform events.*/\1/' <<<"$summary")
+read -r events <<<"$(catch 'handled ([0-9]+) platform events' "$summary")"
 [ "$events" -gt 0 ] || fail "no radio platform event reached the board"
-changes=$(sed -E 's/.*saw ([0-9]+) online-side changes.*/\1/' <<<"$summary")
+read -r changes <<<"$(catch 'saw ([0-9]+) online-side changes' "$summary")"
 [ "$changes" -gt 0 ] || fail "the board never saw an online side change"
 
 # Network 1, the one shown, has 6 switches on 4 platforms; platform 4 has
 # no chains.
-shown=$(grep '^kxz_board: network' "$work/out.txt" || true)
-[ -n "$shown" ] || fail "the board did not say what network 1 shows"
-read -r sourced switches <<<"$(sed -E 's/.* ([0-9]+) of ([0-9]+) switches.*/\1 \2/' <<<"$shown")"
+shown=$(line network)
+read -r sourced switches <<<"$(catch ' ([0-9]+) of ([0-9]+) switches' "$shown")"
 [ "$switches" -gt 0 ] && [ "$sourced" -eq "$switches" ] ||
   fail "switches without a source ($sourced of $switches have one)"
-unmonitored=$(sed -E 's/.* ([0-9]+) not monitored.*/\1/' <<<"$shown")
+read -r unmonitored <<<"$(catch ' ([0-9]+) not monitored' "$shown")"
 [ "$unmonitored" -eq 1 ] ||
   fail "$unmonitored not-monitored cards, not 1 for network 1's platform 4"
 
