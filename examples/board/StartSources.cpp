@@ -6,16 +6,6 @@
 
 namespace {
 
-const Workstation* Controller(const Configuration& config,
-                              unsigned long network) {
-  for (Configuration::WorkstationMap::const_iterator it =
-           config.GetWorkstationsBegin();
-       it != config.GetWorkstationsEnd(); ++it) {
-    if (it->second->CanControlNetwork(network)) return it->second;
-  }
-  return nullptr;
-}
-
 // The offered sources of a type that the network may carry, ascending.
 std::set<unsigned long> Offered(const Configuration& config,
                                 const Workstation& workstation,
@@ -39,11 +29,21 @@ std::set<unsigned long> Offered(const Configuration& config,
 
 }  // namespace
 
+const Workstation* StartSources::FindController(unsigned long network) {
+  const Configuration* config = Configuration::Get();
+  for (Configuration::WorkstationMap::const_iterator it =
+           config->GetWorkstationsBegin();
+       it != config->GetWorkstationsEnd(); ++it) {
+    if (it->second->CanControlNetwork(network)) return it->second;
+  }
+  return nullptr;
+}
+
 void StartSources::Put() {
   Configuration* config = Configuration::Get();
   for (Configuration::NetworkMap::const_iterator net = config->GetNetworksBegin();
        net != config->GetNetworksEnd(); ++net) {
-    const Workstation* workstation = Controller(*config, net->first);
+    const Workstation* workstation = FindController(net->first);
     if (!workstation) continue;
     for (Network::PlatformMap::const_iterator it =
              net->second->GetPlatformsBegin();

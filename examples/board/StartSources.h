@@ -5,12 +5,15 @@
 #ifndef KXZ_BOARD_STARTSOURCES_H
 #define KXZ_BOARD_STARTSOURCES_H
 
-#include <cstddef>
+class Workstation;
 
 class StartSources {
  public:
-  // For every network of the loaded switching configuration, the
-  // lowest-numbered workstation that controls it offers the sources. A
+  // The lowest-numbered workstation that controls the network, whose sources
+  // its switches start on; null when none does.
+  static const Workstation* FindController(unsigned long network);
+  // For every network of the loaded switching configuration, its
+  // controller (FindController) offers the sources. A
   // platform's switches, in name order, take that workstation's sources of
   // the platform's type in ascending index, the first switch the lowest,
   // wrapping round when there are more switches than sources; sources the
