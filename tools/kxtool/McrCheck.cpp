@@ -69,6 +69,9 @@ void RepeatedPages(const XmlFile& file, const wxString& path,
         id, first.first->second,
         Numbers::Quote(page->GetAttribute("name", "")),
         Numbers::Quote(page->GetAttribute("colour", "")));
+    finding.AddNote(first.first->second,
+                    wxString::Format("the first <page> with id %lu is here",
+                                     id));
     findings->push_back(finding);
   }
 }
