@@ -151,6 +151,7 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
                         &findings[SWITCHING]);
   }
   if (readable[MCR]) {
+    NumberCheck::Run(MCR, *files[MCR], paths[MCR], &findings[MCR]);
     McrCheck::Run(*files[MCR], paths[MCR], locator, switching_loaded,
                   &findings[MCR]);
   }
