@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
              "3 files of configuration 1 checked: no findings"},
         Case{"$K check examples/share/ -n 1 --json", 0, "\"exit_status\": 0"},
         Case{"$K check examples/bad", 1,
-             "examples/bad/kxziziziro_001.xml:29: warning: <network> skipped"},
+             "examples/bad/kxziziziro_001.xml:31: warning: <network> skipped"},
         Case{"$K check examples/bad --json", 1, "\"exit_status\": 1"},
         Case{"$K check examples/share -n 2", 2,
              "error: no file of configuration 2"},
