@@ -1,9 +1,10 @@
 #include "XmlError.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include <wx/ffile.h>
+#include <wx/log.h>
 
 #include "XmlFile.h"
 
@@ -93,11 +94,18 @@ wxString XmlError::EncodingHint(const std::string& bytes, int line) {
 }
 
 wxString XmlError::Describe(const wxString& path, const XmlFile& file) {
-  std::ifstream in(path.fn_str(), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
+  std::string bytes;
+  {
+    // A file that cannot be read again simply gets no hint.
+    wxLogNull quiet;
+    wxFFile in;
+    if (in.Open(path, "rb") && in.Length() > 0) {
+      bytes.resize(static_cast<size_t>(in.Length()));
+      bytes.resize(in.Read(&bytes[0], bytes.size()));
+    }
+  }
   return "cannot be read as XML: " + file.Error() +
-         EncodingHint(bytes.str(), file.ErrorLine());
+         EncodingHint(bytes, file.ErrorLine());
 }
 
 }  // namespace kxtool
