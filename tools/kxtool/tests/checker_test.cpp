@@ -42,6 +42,14 @@ CheckResult CheckFiles(const TempDir& dir, const char* switching,
   return result;
 }
 
+// The file of that kind alone, beside kSwitchingBase for an MCR or chains
+// file.
+CheckResult CheckOneFile(const TempDir& dir, FileKind file, const char* xml) {
+  return CheckFiles(dir, file == kxtool::SWITCHING ? xml : kSwitchingBase,
+                    file == kxtool::MCR ? xml : nullptr,
+                    file == kxtool::CHAINS ? xml : nullptr);
+}
+
 std::string Dump(const CheckResult& result) {
   return std::string(kxtool::CheckReport::Text(result).utf8_str());
 }
@@ -62,10 +70,7 @@ class FindingKinds : public ::testing::TestWithParam<Case> {};
 TEST_P(FindingKinds, AreReportedOnTheirLine) {
   const Case& c = GetParam();
   TempDir dir;
-  const CheckResult result =
-      CheckFiles(dir, c.file == kxtool::SWITCHING ? c.xml : kSwitchingBase,
-                 c.file == kxtool::MCR ? c.xml : nullptr,
-                 c.file == kxtool::CHAINS ? c.xml : nullptr);
+  const CheckResult result = CheckOneFile(dir, c.file, c.xml);
   const wxString path = ConfigDirectory(dir.Path()).FilePath(c.file, 1);
   bool found = false;
   for (const Finding& f : result.findings) {
@@ -408,10 +413,7 @@ class FindingsAboutTwoThings : public ::testing::TestWithParam<TwoPlaces> {};
 TEST_P(FindingsAboutTwoThings, PointAtBoth) {
   const TwoPlaces& c = GetParam();
   TempDir dir;
-  const CheckResult result =
-      CheckFiles(dir, c.file == kxtool::SWITCHING ? c.xml : kSwitchingBase,
-                 c.file == kxtool::MCR ? c.xml : nullptr,
-                 c.file == kxtool::CHAINS ? c.xml : nullptr);
+  const CheckResult result = CheckOneFile(dir, c.file, c.xml);
   const wxString path = ConfigDirectory(dir.Path()).FilePath(c.file, 1);
   int found = 0;
   for (const Finding& f : result.findings) {
@@ -499,10 +501,7 @@ class CleanInput : public ::testing::TestWithParam<Clean> {};
 TEST_P(CleanInput, GivesNoWarning) {
   const Clean& c = GetParam();
   TempDir dir;
-  const CheckResult result =
-      CheckFiles(dir, c.file == kxtool::SWITCHING ? c.xml : kSwitchingBase,
-                 c.file == kxtool::MCR ? c.xml : nullptr,
-                 c.file == kxtool::CHAINS ? c.xml : nullptr);
+  const CheckResult result = CheckOneFile(dir, c.file, c.xml);
   EXPECT_EQ(0, result.Count(Finding::WARNING)) << Dump(result);
   EXPECT_EQ(0, result.Count(Finding::ERROR)) << Dump(result);
 }
