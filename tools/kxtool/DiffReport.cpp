@@ -1,5 +1,6 @@
 #include "DiffReport.h"
 
+#include "CheckReport.h"
 #include "JsonWriter.h"
 #include "TextTable.h"
 
@@ -66,7 +67,9 @@ wxString DiffReport::Text(const Set& before, const Set& after,
     }
     text += "\n";
     for (const Finding& note : change.notes) {
-      text += "      " + note.Format() + "\n";
+      wxString lines = note.Format();
+      lines.Replace("\n", "\n      ");
+      text += "      " + lines + "\n";
     }
   }
   if (changes.empty()) return text + "no changes\n";
@@ -103,12 +106,7 @@ wxString DiffReport::Json(const Set& before, const Set& after,
     }
     json.Key("notes").BeginArray();
     for (const Finding& note : change.notes) {
-      json.BeginObject();
-      json.Key("file").Value(note.file);
-      json.Key("line").Value(note.line);
-      json.Key("code").Value(note.code);
-      json.Key("message").Value(note.message);
-      json.EndObject();
+      CheckReport::WriteFinding(&json, note);
     }
     json.EndArray();
     json.EndObject();

@@ -346,7 +346,7 @@ TEST(DiffSamples, SampleAgainstBadAndChanged) {
                    {"diff", share, SourcePath("examples/bad")}));
   const char* const bad[] = {
       "  - source 2 \"Studio 2\"\n      ",
-      "kxziziziro_001.xml:48: warning: <source> skipped: index \"2 \"",
+      "kxziziziro_001.xml:55: warning: <source> skipped: index \"2 \"",
       "  - radio network 1 \"P1\" platform 2\n      ",
       "kxziziziro_chains_001.xml:22: warning: <Platform> skipped",
       "  ~ master workstations: 1, 2 -> none\n",
