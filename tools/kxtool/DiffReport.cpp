@@ -2,6 +2,7 @@
 
 #include "CheckReport.h"
 #include "JsonWriter.h"
+#include "Numbers.h"
 #include "TextTable.h"
 
 namespace kxtool {
@@ -31,7 +32,7 @@ std::vector<Tally> Count(const std::vector<Change>& changes) {
   return tallies;
 }
 
-wxString U(unsigned long number) { return wxString::Format("%lu", number); }
+wxString U(unsigned long number) { return Numbers::Decimal(number); }
 
 wxString SetLine(const char* side, const DiffReport::Set& set) {
   return wxString(side) + "  " + set.directory + ", configuration " +

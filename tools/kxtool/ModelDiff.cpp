@@ -56,49 +56,65 @@ bool Compared(const ModelNode& member) {
   return member.GetLabel() != nullptr || !member.IsWhole();
 }
 
-wxString Join(const wxString& subject, const wxString& name) {
-  return subject.empty() ? name : subject + " " + name;
-}
-
+// Walks two trees side by side. The name of the thing a change concerns is
+// made only for a change: joining it at every element of two large sets
+// that hardly differ would cost more than the comparison.
 class Walk {
  public:
   Walk(std::vector<Change>* changes, const wxString& file)
       : changes_(changes), file_(file) {}
 
-  void Node(const ModelNode* before, const ModelNode* after,
+  // subject: the name the area's changes start with ("mcr" for the file's
+  // own values), empty for none.
+  void Area(const ModelNode* before, const ModelNode* after,
             const wxString& area, const wxString& subject,
+            std::vector<const ModelNode*>* path) {
+    area_ = area;
+    subject_ = subject;
+    names_.clear();
+    Node(before, after, path);
+  }
+
+ private:
+  // A part of a subject: an element's name, or the label of a nested part.
+  struct Name {
+    const ModelNode* node;
+    bool label;
+  };
+
+  void Node(const ModelNode* before, const ModelNode* after,
             std::vector<const ModelNode*>* path) {
     const ModelNode* node = after ? after : before;
     if (node->IsWhole()) {
       if (before && after && ModelNode::SameValue(*before, *after)) return;
-      Change change = Make(Change::CHANGED, area, subject, *path);
+      Change change = Make(Change::CHANGED, *path);
       change.what = node->GetLabel() ? node->GetLabel() : "";
       change.before = before ? before->Display() : wxString("none");
       change.after = after ? after->Display() : wxString("none");
       changes_->push_back(change);
     } else if (node->GetType() == ModelNode::OBJECT) {
-      Members(before, after, area, subject, path);
+      Members(before, after, path);
     } else {
-      Elements(before, after, area, subject, path);
+      Elements(before, after, path);
     }
   }
 
   void Members(const ModelNode* before, const ModelNode* after,
-               const wxString& area, const wxString& subject,
                std::vector<const ModelNode*>* path) {
     for (const ModelNode* member : Union(before, after)) {
       if (!Compared(*member)) continue;
       const bool nested = member->GetLabel() && !member->IsWhole();
       const bool element = nested && member->GetElement() != nullptr;
       if (element) path->push_back(member);
+      if (nested) names_.push_back(Name{member, true});
       Node(Member(before, member->GetKey()), Member(after, member->GetKey()),
-           area, nested ? Join(subject, member->GetLabel()) : subject, path);
+           path);
+      if (nested) names_.pop_back();
       if (element) path->pop_back();
     }
   }
 
   void Elements(const ModelNode* before, const ModelNode* after,
-                const wxString& area, const wxString& subject,
                 std::vector<const ModelNode*>* path) {
     typedef std::pair<const ModelNode*, const ModelNode*> Pair;
     std::map<wxString, Pair, KeyOrder> keys;
@@ -117,32 +133,45 @@ class Walk {
       const ModelNode* new_element = key.second.second;
       const ModelNode* element = new_element ? new_element : old_element;
       path->push_back(element);
-      const wxString name = Join(subject, element->GetName());
+      names_.push_back(Name{element, false});
       if (old_element == nullptr) {
-        changes_->push_back(Make(Change::ADDED, area, name, *path));
+        changes_->push_back(Make(Change::ADDED, *path));
       } else if (new_element == nullptr) {
-        changes_->push_back(Make(Change::REMOVED, area, name, *path));
+        changes_->push_back(Make(Change::REMOVED, *path));
       } else {
-        Members(old_element, new_element, area, name, path);
+        Members(old_element, new_element, path);
       }
+      names_.pop_back();
       path->pop_back();
     }
   }
 
- private:
-  Change Make(Change::Kind kind, const wxString& area, const wxString& subject,
+  wxString Subject() const {
+    wxString subject = subject_;
+    for (const Name& name : names_) {
+      if (!subject.empty()) subject += " ";
+      subject +=
+          name.label ? wxString(name.node->GetLabel()) : name.node->GetName();
+    }
+    return subject;
+  }
+
+  Change Make(Change::Kind kind,
               const std::vector<const ModelNode*>& path) const {
     Change change;
     change.kind = kind;
     change.file = file_;
-    change.area = area;
-    change.subject = subject;
+    change.area = area_;
+    change.subject = Subject();
     change.path = path;
     return change;
   }
 
   std::vector<Change>* changes_;
   wxString file_;
+  wxString area_;
+  wxString subject_;
+  std::vector<Name> names_;
 };
 
 }  // namespace
@@ -163,9 +192,9 @@ std::vector<Change> ModelDiff::Compare(const ModelNode& before,
           area->GetName().empty() ? part.GetKey() : area->GetName();
       // An area that is one element of the file heads the path itself.
       if (area->GetElement() != nullptr) path.push_back(area);
-      walk.Node(Member(old_part, area->GetKey()),
-                Member(&part, area->GetKey()), name,
-                area->GetName().empty() ? part.GetKey() : wxString(), &path);
+      walk.Area(Member(old_part, area->GetKey()), Member(&part, area->GetKey()),
+                name, area->GetName().empty() ? part.GetKey() : wxString(),
+                &path);
       path.clear();
     }
   }

@@ -1,8 +1,18 @@
 #include "ModelNode.h"
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+
 #include "Numbers.h"
 
 namespace kxtool {
+
+namespace {
+
+const size_t kFirstRoom = 4;
+
+}  // namespace
 
 ModelNode ModelNode::String(const wxString& text) {
   ModelNode node(STRING);
@@ -22,19 +32,88 @@ ModelNode ModelNode::Boolean(bool flag) {
   return node;
 }
 
-ModelNode& ModelNode::Add(const wxString& key, const ModelNode& node) {
-  children_.push_back(node);
-  children_.back().key_ = key;
-  return children_.back();
+ModelNode::ModelNode(ModelNode&& other) noexcept : type_(other.type_) {
+  Swap(other);
 }
 
-ModelNode& ModelNode::Append(const ModelNode& node) {
-  children_.push_back(node);
+ModelNode& ModelNode::operator=(ModelNode&& other) noexcept {
+  Swap(other);
+  return *this;
+}
+
+ModelNode::ModelNode(const ModelNode& other)
+    : type_(other.type_),
+      key_(other.key_),
+      shared_key_(other.shared_key_),
+      text_(other.text_),
+      number_(other.number_),
+      children_(other.children_),
+      details_(other.details_ ? new Details(*other.details_) : nullptr),
+      text_rank_(other.text_rank_),
+      label_(other.label_),
+      whole_(other.whole_),
+      element_(other.element_),
+      key_attribute_(other.key_attribute_) {}
+
+ModelNode& ModelNode::operator=(const ModelNode& other) {
+  ModelNode copy(other);
+  Swap(copy);
+  return *this;
+}
+
+void ModelNode::Swap(ModelNode& other) noexcept {
+  std::swap(type_, other.type_);
+  key_.swap(other.key_);
+  std::swap(shared_key_, other.shared_key_);
+  text_.swap(other.text_);
+  std::swap(number_, other.number_);
+  children_.swap(other.children_);
+  details_.swap(other.details_);
+  std::swap(text_rank_, other.text_rank_);
+  std::swap(label_, other.label_);
+  std::swap(whole_, other.whole_);
+  std::swap(element_, other.element_);
+  std::swap(key_attribute_, other.key_attribute_);
+}
+
+const ModelNode::Details& ModelNode::Texts() const {
+  static const Details kNone;
+  return details_ ? *details_ : kNone;
+}
+
+ModelNode::Details& ModelNode::EditTexts() {
+  if (!details_) details_.reset(new Details);
+  return *details_;
+}
+
+ModelNode& ModelNode::Add(const wxString& key, ModelNode node) {
+  node.key_ = key;
+  node.shared_key_ = nullptr;
+  return Append(std::move(node));
+}
+
+ModelNode& ModelNode::Add(const char* key, ModelNode node) {
+  // Never freed: the keys are the few names of the tree's own members.
+  static std::unordered_map<std::string, wxString> shared;
+  std::unordered_map<std::string, wxString>::iterator found = shared.find(key);
+  if (found == shared.end()) {
+    found = shared.emplace(key, wxString::FromAscii(key)).first;
+  }
+  node.key_.clear();
+  node.shared_key_ = &found->second;
+  return Append(std::move(node));
+}
+
+ModelNode& ModelNode::Append(ModelNode node) {
+  // Most objects have a handful of members: room for them at once spares
+  // the first regrowths.
+  if (children_.empty()) children_.reserve(kFirstRoom);
+  children_.push_back(std::move(node));
   return children_.back();
 }
 
 ModelNode& ModelNode::Line(const wxString& line) {
-  line_ = line;
+  EditTexts().line = line;
   return *this;
 }
 
@@ -44,8 +123,8 @@ ModelNode& ModelNode::TextRank(int rank) {
 }
 
 ModelNode& ModelNode::Element(const wxString& name, const wxString& key) {
-  name_ = name;
-  element_key_ = key;
+  EditTexts().name = name;
+  EditTexts().element_key = key;
   return *this;
 }
 
@@ -55,7 +134,7 @@ ModelNode& ModelNode::Label(const char* label) {
 }
 
 ModelNode& ModelNode::Shown(const wxString& shown) {
-  shown_ = shown;
+  EditTexts().shown = shown;
   return *this;
 }
 
@@ -77,10 +156,10 @@ bool ModelNode::IsWhole() const {
 }
 
 wxString ModelNode::Display() const {
-  if (!shown_.empty()) return shown_;
+  if (!Texts().shown.empty()) return Texts().shown;
   switch (type_) {
     case STRING: return Numbers::Quote(text_);
-    case NUMBER: return wxString::Format("%lu", number_);
+    case NUMBER: return Numbers::Decimal(number_);
     case BOOLEAN: return number_ != 0 ? "yes" : "no";
     case NONE: return "none";
     case OBJECT:
@@ -89,7 +168,7 @@ wxString ModelNode::Display() const {
   wxString text;
   for (const ModelNode& child : children_) {
     if (!text.empty()) text += ", ";
-    if (type_ == OBJECT) text += child.key_ + "=";
+    if (type_ == OBJECT) text += child.GetKey() + "=";
     text += child.Display();
   }
   return text.empty() ? wxString("none") : text;
@@ -101,7 +180,7 @@ bool ModelNode::SameValue(const ModelNode& a, const ModelNode& b) {
     return false;
   }
   for (size_t i = 0; i < a.children_.size(); ++i) {
-    if (a.children_[i].key_ != b.children_[i].key_ ||
+    if (a.children_[i].GetKey() != b.children_[i].GetKey() ||
         !SameValue(a.children_[i], b.children_[i])) {
       return false;
     }

@@ -1,6 +1,8 @@
 #include "ModelTree.h"
 
 #include <set>
+#include <unordered_map>
+#include <utility>
 
 #include "Numbers.h"
 #include "TextTable.h"
@@ -20,9 +22,12 @@ namespace kxtool {
 
 namespace {
 
+// Texts are joined from wide literals: a narrow one goes through the
+// locale's conversion every time, and the tree of a large set joins
+// millions of them.
 wxString Q(const wxString& text) { return Numbers::Quote(text); }
 
-wxString U(unsigned long number) { return wxString::Format("%lu", number); }
+wxString U(unsigned long number) { return Numbers::Decimal(number); }
 
 // An area of the model, which show heads with its name and count.
 ModelNode& Area(ModelNode* part, const char* key, const char* name) {
@@ -30,7 +35,7 @@ ModelNode& Area(ModelNode* part, const char* key, const char* name) {
 }
 
 void Counted(ModelNode* area, unsigned long count) {
-  area->Line(area->GetName() + " (" + U(count) + ")");
+  area->Line(area->GetName() + L" (" + U(count) + L")");
 }
 
 // A map of source ids to source indexes, as a platform of sources holds it.
@@ -40,14 +45,15 @@ ModelNode Sources(Iterator begin, Iterator end) {
   for (Iterator it = begin; it != end; ++it) {
     sources.Add(it->first, ModelNode::Number(it->second));
   }
-  return sources.Label("sources").Whole();
+  sources.Label("sources").Whole();
+  return sources;
 }
 
 wxString SourceList(const ModelNode& sources) {
   wxString text;
   for (const ModelNode& source : sources.Children()) {
     if (!text.empty()) text += ", ";
-    text += source.GetKey() + "=" + U(source.GetNumber());
+    text += source.GetKey() + L"=" + U(source.GetNumber());
   }
   return text.empty() ? wxString("no sources") : text;
 }
@@ -71,15 +77,21 @@ wxString NumberList(const ModelNode& numbers) {
 }
 
 ModelNode Flag(const char* label, bool flag) {
-  return ModelNode::Boolean(flag).Label(label);
+  ModelNode node = ModelNode::Boolean(flag);
+  node.Label(label);
+  return node;
 }
 
 ModelNode Name(const char* label, const wxString& name) {
-  return ModelNode::String(name).Label(label);
+  ModelNode node = ModelNode::String(name);
+  node.Label(label);
+  return node;
 }
 
 ModelNode Number(const char* label, unsigned long number) {
-  return ModelNode::Number(number).Label(label);
+  ModelNode node = ModelNode::Number(number);
+  node.Label(label);
+  return node;
 }
 
 ModelNode Key(unsigned long number) { return ModelNode::Number(number); }
@@ -107,11 +119,11 @@ ModelNode SwitchNode(const Configuration& config, const wxString& name,
   node.Add("slot", Number("slot", slot));
   node.Add("found_by_index", Flag("switch lookup", held))
       .Shown(held ? "holds it" : "hidden");
-  return node
-      .Line("switch " + Q(name) + "  index " + U(index) + "  slot " + U(slot) +
-            (held ? "" : "  (hidden from FindSwitch)"))
-      .Element("switch " + name, name)
+  node.Line(L"switch " + Q(name) + L"  index " + U(index) + L"  slot " +
+            U(slot) + (held ? "" : "  (hidden from FindSwitch)"))
+      .Element(L"switch " + name, name)
       .Source("switch", "id");
+  return node;
 }
 
 ModelNode PlatformNode(const Configuration& config, unsigned long position,
@@ -125,12 +137,12 @@ ModelNode PlatformNode(const Configuration& config, unsigned long position,
        s != platform.GetSwitchEnd(); ++s) {
     switches.Append(SwitchNode(config, s->first, *s->second));
   }
-  return node
-      .Line("platform " + U(position) + " " + Q(platform.GetName()) +
-            "  type " + Q(platform.GetType()))
-      .Element("platform " + U(position) + " " + Q(platform.GetName()),
+  node.Line(L"platform " + U(position) + L" " + Q(platform.GetName()) +
+            L"  type " + Q(platform.GetType()))
+      .Element(L"platform " + U(position) + L" " + Q(platform.GetName()),
                U(position))
       .Source("platform", "position");
+  return node;
 }
 
 ModelNode GroupNode(const wxString& name, const Network::Group& group) {
@@ -141,11 +153,12 @@ ModelNode GroupNode(const wxString& name, const Network::Group& group) {
   const ModelNode& platforms =
       node.Add("platforms", Numbers(positions.begin(), positions.end())
                                 .Label("platforms"));
-  return node
-      .Line("group " + Q(name) + "  panel " + Q(group.panel) + "  platforms " +
+  node.Line(L"group " + Q(name) + L"  panel " + Q(group.panel) +
+            L"  platforms " +
             (positions.empty() ? wxString("none") : NumberList(platforms)))
-      .Element("group " + Q(name), name)
+      .Element(L"group " + Q(name), name)
       .Source("group", "name");
+  return node;
 }
 
 ModelNode NetworkNode(const Configuration& config, unsigned long id,
@@ -165,12 +178,12 @@ ModelNode NetworkNode(const Configuration& config, unsigned long id,
        g != network.GetGroupsEnd(); ++g) {
     groups.Append(GroupNode(g->first, g->second));
   }
-  return node
-      .Line("network " + U(id) + " " + Q(network.GetName()) +
+  node.Line(L"network " + U(id) + L" " + Q(network.GetName()) +
             (network.IsReadOnly() ? "  read-only" : "") +
             (network.ShowOnMvp() ? "  mvp" : ""))
-      .Element("network " + U(id), U(id))
+      .Element(L"network " + U(id), U(id))
       .Source("network", "id");
+  return node;
 }
 
 ModelNode SourceNode(const Configuration& palette, unsigned long index,
@@ -187,20 +200,23 @@ ModelNode SourceNode(const Configuration& palette, unsigned long index,
     monitors.Add(m->first, ModelNode::Number(m->second));
   }
   monitors.Label("monitors").Whole();
-  wxString line = "source " + U(index) + " " + Q(source.GetName()) +
-                  "  class " + Q(source.GetClass()) + "  colour " + colour;
-  if (!monitors.Children().empty()) line += "  monitors " + SourceList(monitors);
+  wxString line = L"source " + U(index) + L" " + Q(source.GetName()) +
+                  L"  class " + Q(source.GetClass()) + L"  colour " + colour;
+  if (!monitors.Children().empty()) {
+    line += L"  monitors " + SourceList(monitors);
+  }
   // Adding a member moves the others: monitors is not used past this.
   const ModelNode& excluded = node.Add(
       "excluded_networks",
       Numbers(source.GetExcludedBegin(), source.GetExcludedEnd())
           .Label("excluded from networks"));
   if (!excluded.Children().empty()) {
-    line += "  excluded from networks " + NumberList(excluded);
+    line += L"  excluded from networks " + NumberList(excluded);
   }
-  return node.Line(line)
-      .Element("source " + U(index) + " " + Q(source.GetName()), U(index))
+  node.Line(line)
+      .Element(L"source " + U(index) + L" " + Q(source.GetName()), U(index))
       .Source("source", "index");
+  return node;
 }
 
 ModelNode WorkstationNode(const Configuration& config, unsigned long id,
@@ -222,19 +238,19 @@ ModelNode WorkstationNode(const Configuration& config, unsigned long id,
     const ModelNode& sources = platform.Add(
         "sources",
         Sources(p->second->GetSourceBegin(), p->second->GetSourceEnd()));
-    platform.Line("platform " + Q(p->first) + "  " + SourceList(sources))
-        .Element("platform " + p->first, p->first)
+    platform.Line(L"platform " + Q(p->first) + L"  " + SourceList(sources))
+        .Element(L"platform " + p->first, p->first)
         .Source("platform", "type");
-    platforms.Append(platform);
+    platforms.Append(std::move(platform));
   }
   const wxString networks = workstation.GetNetworkString();
-  return node
-      .Line("workstation " + U(id) + "  networks " +
+  node.Line(L"workstation " + U(id) + L"  networks " +
             (networks.empty() ? wxString("none") : networks) +
             (master ? "  master" : "") +
             (workstation.IsRemote() ? "  remote" : ""))
-      .Element("workstation " + U(id), U(id))
+      .Element(L"workstation " + U(id), U(id))
       .Source("workstation", "id");
+  return node;
 }
 
 // Each part of the tree takes the configuration that colours the sources.
@@ -262,9 +278,9 @@ void Switching(ModelNode* part, const Configuration& palette) {
           .Element("master workstations", wxString())
           .Source("master_workstations", nullptr)
           .TextRank(1));
-  masters.Line("master workstations  " + (masters.Children().empty()
-                                              ? wxString("none")
-                                              : NumberList(masters)));
+  masters.Line(L"master workstations  " + (masters.Children().empty()
+                                               ? wxString("none")
+                                               : NumberList(masters)));
 
   ModelNode& workstations = Area(part, "workstations", "workstations");
   for (Configuration::WorkstationMap::const_iterator w =
@@ -284,33 +300,51 @@ void Switching(ModelNode* part, const Configuration& palette) {
       .Source("crash_platform", nullptr)
       .Whole()
       .TextRank(1)
-      .Line("crash platform  " +
+      .Line(L"crash platform  " +
             (crash ? SourceList(platform) : wxString("none")));
 }
 
 // --- MCR --------------------------------------------------------------------
 
-// "1 Studio 1", the button as the page shows it.
-wxString SourceCell(unsigned long source) {
-  Configuration* config = Configuration::Get();
-  const bool known = config->FindSource(static_cast<unsigned int>(source)) !=
-                     config->GetSourcesEnd();
-  return U(source) + " " +
-         (known ? config->GetSourceName(static_cast<int>(source))
-                : wxString("(no such source)"));
-}
+// The texts of the sources that buttons route, each made once: the pages
+// of a large set route a few thousand sources from a few hundred thousand
+// buttons.
+class SourceTexts {
+ public:
+  // "1 Studio 1", the button as the page shows it.
+  const wxString& Cell(unsigned long source) { return Find(source).cell; }
+  // 1 "Studio 1", the source a button routes as a diff names it.
+  const wxString& Named(unsigned long source) { return Find(source).named; }
 
-// 1 "Studio 1", the source a button routes as a diff names it.
-wxString SourceName(unsigned long source) {
-  Configuration* config = Configuration::Get();
-  if (config->FindSource(static_cast<unsigned int>(source)) ==
-      config->GetSourcesEnd()) {
-    return U(source) + " (no such source)";
+ private:
+  struct Texts {
+    wxString cell;
+    wxString named;
+  };
+
+  const Texts& Find(unsigned long source) {
+    std::unordered_map<unsigned long, Texts>::iterator found =
+        texts_.find(source);
+    if (found != texts_.end()) return found->second;
+    const Configuration& config = *Configuration::Get();
+    Texts texts;
+    if (config.FindSource(static_cast<unsigned int>(source)) ==
+        config.GetSourcesEnd()) {
+      texts.cell = U(source) + L" (no such source)";
+      texts.named = texts.cell;
+    } else {
+      const wxString name = config.GetSourceName(static_cast<int>(source));
+      texts.cell = U(source) + L" " + name;
+      texts.named = U(source) + L" " + Q(name);
+    }
+    return texts_.emplace(source, texts).first->second;
   }
-  return U(source) + " " + Q(config->GetSourceName(static_cast<int>(source)));
-}
 
-ModelNode PageNode(unsigned long id, const SourcePage& page) {
+  std::unordered_map<unsigned long, Texts> texts_;
+};
+
+ModelNode PageNode(unsigned long id, const SourcePage& page,
+                   SourceTexts* sources) {
   ModelNode node;
   node.Add("id", Key(id));
   node.Add("name", Name("name", page.name));
@@ -327,38 +361,43 @@ ModelNode PageNode(unsigned long id, const SourcePage& page) {
     cell.Add("row", Key(row));
     cell.Add("col", Key(column));
     cell.Add("source", Number("source", button.second))
-        .Shown(SourceName(button.second));
+        .Shown(sources->Named(button.second));
     // The key orders buttons by row, then column.
-    buttons.Append(cell.Element(
-        "button row " + U(row) + " col " + U(column),
-        wxString::Format("%010lu %010lu", row, column)))
+    cell.Element(
+            L"button row " + U(row) + L" col " + U(column),
+            Numbers::Decimal(row, 10) + L" " + Numbers::Decimal(column, 10))
         .Source("button", nullptr);
+    buttons.Append(std::move(cell));
   }
   if (page.buttons.empty()) {
     buttons.Line("no buttons");
   } else {
     TextTable grid;
     std::vector<wxString> head(1);
-    for (unsigned long column : columns) head.push_back("col " + U(column));
-    grid.AddRow(head);
+    for (unsigned long column : columns) head.push_back(L"col " + U(column));
+    grid.AddRow(std::move(head));
+    // The buttons come in the order of the grid: row, then column.
+    SourcePage::ButtonMap::const_iterator button = page.buttons.begin();
     for (unsigned long row : rows) {
-      std::vector<wxString> cells(1, "row " + U(row));
+      std::vector<wxString> cells(1, L"row " + U(row));
       for (unsigned long column : columns) {
-        const SourcePage::ButtonMap::const_iterator button =
-            page.buttons.find(std::make_pair(row, column));
-        cells.push_back(button == page.buttons.end()
-                            ? wxString(".")
-                            : SourceCell(button->second));
+        if (button != page.buttons.end() &&
+            button->first == std::make_pair(row, column)) {
+          cells.push_back(sources->Cell(button->second));
+          ++button;
+        } else {
+          cells.push_back(L".");
+        }
       }
-      grid.AddRow(cells);
+      grid.AddRow(std::move(cells));
     }
     buttons.Line(grid.Format(wxString()));
   }
-  return node
-      .Line("page " + U(id) + " " + Q(page.name) + "  colour " +
+  node.Line(L"page " + U(id) + L" " + Q(page.name) + L"  colour " +
             Q(page.colour))
-      .Element("page " + U(id) + " " + Q(page.name), U(id))
+      .Element(L"page " + U(id) + L" " + Q(page.name), U(id))
       .Source("page", "id");
+  return node;
 }
 
 void Mcr(ModelNode* part, const Configuration&) {
@@ -375,13 +414,12 @@ void Mcr(ModelNode* part, const Configuration&) {
     node.Add("type", Name("type", platform.GetType()));
     const ModelNode& sources = node.Add(
         "sources", Sources(platform.GetSourceBegin(), platform.GetSourceEnd()));
-    platforms.Append(
-        node.Line("platform " + U(p->first) + " " + Q(platform.GetName()) +
-                  "  type " + Q(platform.GetType()) + "  " +
-                  SourceList(sources))
-            .Element("platform " + U(p->first) + " " + Q(platform.GetName()),
-                     U(p->first))
-            .Source("platform", "id"));
+    node.Line(L"platform " + U(p->first) + L" " + Q(platform.GetName()) +
+              L"  type " + Q(platform.GetType()) + L"  " + SourceList(sources))
+        .Element(L"platform " + U(p->first) + L" " + Q(platform.GetName()),
+                 U(p->first))
+        .Source("platform", "id");
+    platforms.Append(std::move(node));
   }
   Counted(&platforms, platforms.Children().size());
 
@@ -393,8 +431,7 @@ void Mcr(ModelNode* part, const Configuration&) {
     wxString list;
     for (unsigned long id : f->second) {
       if (!list.empty()) list += ", ";
-      list += U(id) + " " +
-              Q(mcr.GetSourcePlatformName(static_cast<int>(id)));
+      list += U(id) + L" " + Q(mcr.GetSourcePlatformName(static_cast<int>(id)));
     }
     if (list.empty()) list = "none";
     ModelNode node;
@@ -402,16 +439,18 @@ void Mcr(ModelNode* part, const Configuration&) {
     node.Add("platforms", Numbers(f->second.begin(), f->second.end())
                               .Label("platforms")
                               .Shown(list));
-    favourites.Append(node.Line("network " + U(f->first) + "  " + list)
-                          .Element("network " + U(f->first), U(f->first))
-                          .Source("network", "id"));
+    node.Line(L"network " + U(f->first) + L"  " + list)
+        .Element(L"network " + U(f->first), U(f->first))
+        .Source("network", "id");
+    favourites.Append(std::move(node));
   }
 
   ModelNode& pages = Area(part, "pages", "pages").Line("pages");
+  SourceTexts sources;
   for (McrConfiguration::SourcePageMap::const_iterator p =
            mcr.GetSourcePageBegin();
        p != mcr.GetSourcePageEnd(); ++p) {
-    pages.Append(PageNode(p->first, p->second));
+    pages.Append(PageNode(p->first, p->second, &sources));
   }
 }
 
@@ -452,13 +491,16 @@ ModelNode DcsNode(const kxRadioPlatform::dcs& dcs, const char* label,
   node.Add("trigger", Number("trigger", dcs.trigger_slot));
   node.Add("countdown", Number("countdown", dcs.countdown_slot));
   node.Add("ecd", Number("ecd", dcs.ecd_slot));
-  return node.Label(label).Source(element, nullptr).Line(
-      wxString(label) + "  " +
-      (dcs.driver == 0
-           ? wxString("none")
-           : "device " + U(dcs.driver) + "  input " + U(dcs.input_slot) +
-                 "  trigger " + U(dcs.trigger_slot) + "  countdown " +
-                 U(dcs.countdown_slot) + "  ecd " + U(dcs.ecd_slot)));
+  node.Label(label)
+      .Source(element, nullptr)
+      .Line(wxString(label) + L"  " +
+            (dcs.driver == 0
+                 ? wxString("none")
+                 : L"device " + U(dcs.driver) + L"  input " +
+                       U(dcs.input_slot) + L"  trigger " + U(dcs.trigger_slot) +
+                       L"  countdown " + U(dcs.countdown_slot) + L"  ecd " +
+                       U(dcs.ecd_slot)));
+  return node;
 }
 
 ModelNode ShelfNode(const kxRadioPlatform::txshelf& shelf, const char* label,
@@ -473,12 +515,14 @@ ModelNode ShelfNode(const kxRadioPlatform::txshelf& shelf, const char* label,
   for (int group = 0; group < 2; ++group) {
     if (shelf.driver[group] == 0) continue;
     if (!text.empty()) text += "  ";
-    text += wxString(kGroups[group]) + " device " + U(shelf.driver[group]) +
-            " GPIs " + U(shelf.local_gpi[group]) + "/" +
-            U(shelf.remote_gpi[group]) + "/" + U(shelf.forced_gpi[group]);
+    text += wxString(kGroups[group]) + L" device " + U(shelf.driver[group]) +
+            L" GPIs " + U(shelf.local_gpi[group]) + L"/" +
+            U(shelf.remote_gpi[group]) + L"/" + U(shelf.forced_gpi[group]);
   }
-  return node.Label(label).Source(element, nullptr).Line(
-      wxString(label) + "  " + (text.empty() ? wxString("none") : text));
+  node.Label(label)
+      .Source(element, nullptr)
+      .Line(wxString(label) + L"  " + (text.empty() ? wxString("none") : text));
+  return node;
 }
 
 ModelNode BcdNode(const kxRadioPlatform::bcd_co& bcd, const char* label,
@@ -492,17 +536,19 @@ ModelNode BcdNode(const kxRadioPlatform::bcd_co& bcd, const char* label,
   node.Add("force_q", Number("force_q", bcd.force_q_gpi));
   wxString text;
   if (bcd.revertive_driver != 0) {
-    text += "revertive device " + U(bcd.revertive_driver) + " q_selected " +
+    text += L"revertive device " + U(bcd.revertive_driver) + L" q_selected " +
             U(bcd.q_selected_gpi);
   }
   if (bcd.command_driver != 0) {
     if (!text.empty()) text += "  ";
-    text += "command device " + U(bcd.command_driver) + " pref_q " +
-            U(bcd.prefer_q_gpi) + " force_p " + U(bcd.force_p_gpi) +
-            " force_q " + U(bcd.force_q_gpi);
+    text += L"command device " + U(bcd.command_driver) + L" pref_q " +
+            U(bcd.prefer_q_gpi) + L" force_p " + U(bcd.force_p_gpi) +
+            L" force_q " + U(bcd.force_q_gpi);
   }
-  return node.Label(label).Source(element, nullptr).Line(
-      wxString(label) + "  " + (text.empty() ? wxString("none") : text));
+  node.Label(label)
+      .Source(element, nullptr)
+      .Line(wxString(label) + L"  " + (text.empty() ? wxString("none") : text));
+  return node;
 }
 
 ModelNode MonitoringNode(const kxRadioPlatform& platform) {
@@ -519,11 +565,11 @@ ModelNode MonitoringNode(const kxRadioPlatform& platform) {
     watched.Add("driver", Name("driver", driver));
     if (first == 0 && second == 0 && driver.empty()) continue;
     if (!line.empty()) line += ", ";
-    line += wxString(point.name) + " " + U(first) + "/" + U(second) + " " +
+    line += wxString(point.name) + L" " + U(first) + L"/" + U(second) + L" " +
             Q(driver);
   }
   node.Label("monitoring").Source("monitoring", nullptr);
-  if (!line.empty()) node.Line("monitoring  " + line);
+  if (!line.empty()) node.Line(L"monitoring  " + line);
   return node;
 }
 
@@ -556,14 +602,14 @@ ModelNode ChainPlatformNode(unsigned long id, const kxRadioPlatform& platform) {
                                     kBcd[side][2]));
   }
   node.Add("monitoring", MonitoringNode(platform));
-  return node
-      .Line("platform " + U(id) + "  alarm P device " +
-            U(platform.GetAlarmDevice(true)) + ", Q device " +
-            U(platform.GetAlarmDevice(false)) + "  main/reserve slot " +
-            U(platform.GetMainReserveSlot()) + "  nws device " +
+  node.Line(L"platform " + U(id) + L"  alarm P device " +
+            U(platform.GetAlarmDevice(true)) + L", Q device " +
+            U(platform.GetAlarmDevice(false)) + L"  main/reserve slot " +
+            U(platform.GetMainReserveSlot()) + L"  nws device " +
             U(platform.GetNwsDevice()))
-      .Element("platform " + U(id), U(id))
+      .Element(L"platform " + U(id), U(id))
       .Source("platform", "id");
+  return node;
 }
 
 void Chains(ModelNode* part, const Configuration&) {
@@ -583,13 +629,12 @@ void Chains(ModelNode* part, const Configuration&) {
          p != network.GetPlatformsEnd(); ++p) {
       platforms.Append(ChainPlatformNode(p->first, *p->second));
     }
-    networks.Append(
-        node.Line("radio network " + U(n->first) + " " +
-                  Q(network.GetLabel()) + (network.IsSplit() ? "  split" : ""))
-            .Element("radio network " + U(n->first) + " " +
-                         Q(network.GetLabel()),
-                     U(n->first))
-            .Source("network", "id"));
+    node.Line(L"radio network " + U(n->first) + L" " + Q(network.GetLabel()) +
+              (network.IsSplit() ? "  split" : ""))
+        .Element(L"radio network " + U(n->first) + L" " + Q(network.GetLabel()),
+                 U(n->first))
+        .Source("network", "id");
+    networks.Append(std::move(node));
   }
 }
 
@@ -599,13 +644,13 @@ ModelNode ModelTree::Build(unsigned long number, const Files& files,
                            const Configuration* palette) {
   ModelNode root;
   root.Add("configuration", ModelNode::Number(number))
-      .Line("configuration " + U(number));
+      .Line(L"configuration " + U(number));
   void (*const parts[kFileKinds])(ModelNode*, const Configuration&) = {
       Switching, Mcr, Chains};
   for (int kind = 0; kind < kFileKinds; ++kind) {
     const char* name = ConfigDirectory::KindName(static_cast<FileKind>(kind));
     ModelNode& part = root.Add(name, ModelNode());
-    part.Line(wxString(name) + "  " + files.path[kind] +
+    part.Line(wxString(name) + L"  " + files.path[kind] +
               (files.present[kind] ? "" : "  (no such file)"));
     part.Add("file", ModelNode::String(files.path[kind]));
     part.Add("present", Flag("file", files.present[kind]))

@@ -211,12 +211,6 @@ bool Tool::Load(const ConfigDirectory& directory, unsigned long number,
     files->path[kind] = directory.FilePath(k, number);
     files->present[kind] = directory.HasFile(k, number);
     any = any || files->present[kind];
-    if (!files->present[kind]) continue;
-    Finding error;
-    if (Unreadable(files->path[kind], &error)) {
-      Fail(error);
-      return false;
-    }
   }
   if (!any) {
     Fail(Error("no-configuration", directory.Path(), 0,
@@ -224,10 +218,21 @@ bool Tool::Load(const ConfigDirectory& directory, unsigned long number,
     return false;
   }
   GetClient()->SetConfigPath(directory.Path());
-  Configuration::Get()->LoadConfiguration(number);
-  McrConfiguration::Get()->LoadConfiguration(number);
+  bool loaded[kFileKinds];
+  loaded[SWITCHING] = Configuration::Get()->LoadConfiguration(number);
+  loaded[MCR] = McrConfiguration::Get()->LoadConfiguration(number);
   TxChainConfiguration::Get()->Clear();
-  TxChainConfiguration::Get()->LoadConfiguration(number);
+  loaded[CHAINS] = TxChainConfiguration::Get()->LoadConfiguration(number);
+  // Only a load that failed is parsed again, for the line and the reason:
+  // a second parse of every file would cost as much as the loads.
+  for (int kind = 0; kind < kFileKinds; ++kind) {
+    Finding error;
+    if (files->present[kind] && !loaded[kind] &&
+        Unreadable(files->path[kind], &error)) {
+      Fail(error);
+      return false;
+    }
+  }
   return true;
 }
 
