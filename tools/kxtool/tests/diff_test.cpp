@@ -354,16 +354,55 @@ TEST(DiffSamples, SampleAgainstBadAndChanged) {
   for (const char* line : bad) {
     EXPECT_NE(std::string::npos, out.str().find(line)) << line << out.str();
   }
-  std::ostringstream changed;
-  EXPECT_EQ(1, kxtool::Tool(changed, err).Run(
-                   {"diff", share, SourcePath("examples/changed")}));
-  EXPECT_NE(std::string::npos,
-            changed.str().find("  ~ network 1 platform 2 \"Goteborg "
-                               "Brudaremossen\" switch B: slot 1120 -> 1130\n"))
-      << changed.str();
-  EXPECT_NE(std::string::npos, changed.str().find("\n8 changes\n"));
   TxChainConfiguration::Get()->Clear();
   GetClient()->Reset();
+}
+
+// The README's example and the excerpt in --help are what kxtool prints for
+// the sample against examples/changed, run from the top of the tree.
+TEST(DiffSamples, ReadmeAndHelpShowTheRealOutput) {
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(1, kxtool::Tool(out, err).Run({"diff", SourcePath("examples/share"),
+                                           SourcePath("examples/changed")}));
+  TxChainConfiguration::Get()->Clear();
+  GetClient()->Reset();
+  std::string real = out.str();
+  const std::string root(SourcePath("").utf8_str());
+  for (size_t at; (at = real.find(root)) != std::string::npos;) {
+    real.erase(at, root.size());
+  }
+
+  std::istringstream readme(ReadSample("README.md"));
+  std::string shown;
+  bool inside = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line == "$ kxtool diff examples/share examples/changed") {
+      inside = true;
+    } else if (inside && line.rfind("```", 0) == 0) {
+      break;
+    } else if (inside) {
+      shown += line + "\n";
+    }
+  }
+  EXPECT_EQ(real, shown);
+
+  std::ostringstream help;
+  EXPECT_EQ(0, kxtool::Tool(help, err).Run({"diff", "--help"}));
+  std::istringstream text(help.str());
+  int excerpt = 0;
+  bool after = false;
+  for (std::string line; std::getline(text, line);) {
+    if (line.find("(the README shows all of it):") != std::string::npos) {
+      after = true;
+    } else if (line == "options:") {
+      break;
+    } else if (after && line.size() > 2) {
+      ++excerpt;
+      EXPECT_NE(std::string::npos, real.find(line.substr(2) + "\n")) << line;
+    }
+  }
+  EXPECT_EQ(4, excerpt);
 }
 
 }  // namespace
