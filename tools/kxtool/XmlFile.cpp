@@ -4,6 +4,8 @@
 #include <wx/log.h>
 #include <wx/regex.h>
 
+#include "common/XmlFileParser.h"
+
 namespace kxtool {
 
 namespace {
@@ -44,10 +46,18 @@ bool XmlFile::Load(const wxString& path) {
     return false;
   }
   wxString logged;
+  XmlFileParser::Result parse;
   {
     LogCatcher catcher;
-    loaded_ = document_.Load(path, "UTF-8");
+    parse = XmlFileParser::Parse(path, &document_);
+    loaded_ = parse.status == XmlFileParser::PARSED;
     logged = catcher.First();
+  }
+  if (parse.status == XmlFileParser::TOO_DEEP) {
+    error_ = wxString::Format("<%s> nests deeper than %d elements",
+                              parse.element, XmlFileParser::kMaxDepth);
+    error_line_ = parse.line;
+    return false;
   }
   if (!loaded_) {
     // wx words it "XML parsing error: 'mismatched tag' at line 5".
@@ -74,9 +84,16 @@ const wxXmlNode* XmlFile::Root() const {
   return loaded_ ? document_.GetRoot() : nullptr;
 }
 
-void XmlFile::Index(const wxXmlNode* node) {
-  lines_[node->GetLineNumber()].push_back(node);
-  for (const wxXmlNode* child : Elements(node)) Index(child);
+void XmlFile::Index(const wxXmlNode* root) {
+  // Without recursion, whatever the depth the parse let through.
+  std::vector<const wxXmlNode*> pending(1, root);
+  while (!pending.empty()) {
+    const wxXmlNode* node = pending.back();
+    pending.pop_back();
+    lines_[node->GetLineNumber()].push_back(node);
+    const std::vector<const wxXmlNode*> children = Elements(node);
+    pending.insert(pending.end(), children.rbegin(), children.rend());
+  }
 }
 
 const wxXmlNode* XmlFile::Find(int line, const wxString& name,
