@@ -11,14 +11,18 @@ namespace kxtool {
 namespace {
 
 // Catches what wx's XML loader logs, which is the only place it says what is
-// wrong and on which line; nothing reaches the user's terminal.
+// wrong and on which line; nothing reaches the user's terminal. wx keeps
+// what another thread than the main one logs for the main thread's target
+// unless that thread has a target of its own, so this is both.
 class LogCatcher : public wxLog {
  public:
   LogCatcher()
       : previous_(wxLog::SetActiveTarget(this)),
+        previous_thread_(wxLog::SetThreadActiveTarget(this)),
         was_enabled_(wxLog::EnableLogging(true)) {}
   ~LogCatcher() override {
     wxLog::EnableLogging(was_enabled_);
+    wxLog::SetThreadActiveTarget(previous_thread_);
     wxLog::SetActiveTarget(previous_);
   }
   const wxString& First() const { return first_; }
@@ -30,6 +34,7 @@ class LogCatcher : public wxLog {
 
  private:
   wxLog* previous_;
+  wxLog* previous_thread_;
   bool was_enabled_;
   wxString first_;
 };
