@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/regex.h>
+#include <wx/thread.h>
 
 #include "common/XmlFileParser.h"
 
@@ -13,17 +14,21 @@ namespace {
 // Catches what wx's XML loader logs, which is the only place it says what is
 // wrong and on which line; nothing reaches the user's terminal. wx keeps
 // what another thread than the main one logs for the main thread's target
-// unless that thread has a target of its own, so this is both.
+// unless that thread has a target of its own.
 class LogCatcher : public wxLog {
  public:
   LogCatcher()
-      : previous_(wxLog::SetActiveTarget(this)),
-        previous_thread_(wxLog::SetThreadActiveTarget(this)),
+      : main_(wxThread::IsMain()),
+        previous_(main_ ? wxLog::SetActiveTarget(this)
+                        : wxLog::SetThreadActiveTarget(this)),
         was_enabled_(wxLog::EnableLogging(true)) {}
   ~LogCatcher() override {
     wxLog::EnableLogging(was_enabled_);
-    wxLog::SetThreadActiveTarget(previous_thread_);
-    wxLog::SetActiveTarget(previous_);
+    if (main_) {
+      wxLog::SetActiveTarget(previous_);
+    } else {
+      wxLog::SetThreadActiveTarget(previous_);
+    }
   }
   const wxString& First() const { return first_; }
 
@@ -33,8 +38,8 @@ class LogCatcher : public wxLog {
   }
 
  private:
+  bool main_;
   wxLog* previous_;
-  wxLog* previous_thread_;
   bool was_enabled_;
   wxString first_;
 };
