@@ -1,5 +1,7 @@
 #include "common/NestingScanner.h"
 
+#include <string.h>
+
 namespace kxz {
 
 namespace {
@@ -44,37 +46,136 @@ wxString NestingScanner::Name() const {
 size_t NestingScanner::Scan(const char* data, size_t size) {
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(data);
   const unsigned long long begin = consumed_;
+  consumed_ += size;
   size_t i = 0;
   if (unit_ == 0) {
     while (leads_ < 2 && i < size) lead_[leads_++] = bytes[i++];
-    if (leads_ < 2) {
-      consumed_ += i;
-      return size;
-    }
+    if (leads_ < 2) return size;
     Start();
   }
   if (unit_ == 1) {
-    for (; i < size; ++i) {
-      unit_at_ = begin + i;
-      Step(bytes[i]);
-    }
+    ScanBytes(bytes, i, size, begin);
   } else {
-    for (; i < size; ++i) {
-      if (leads_ == 0) {
-        lead_[0] = bytes[i];
-        leads_ = 1;
-        unit_at_ = begin + i;
-        continue;
-      }
-      leads_ = 0;
-      const unsigned high = big_endian_ ? lead_[0] : bytes[i];
-      const unsigned low = big_endian_ ? bytes[i] : lead_[0];
-      Step(high << 8 | low);
-    }
+    ScanUnits(bytes, i, size, begin);
   }
-  consumed_ = begin + size;
   if (!exceeded_) return size;
   return less_at_ > begin ? static_cast<size_t>(less_at_ - begin) : 0;
+}
+
+// Bytes are mostly text, start tags with their quoted values, and end tags;
+// those are followed here in place, their runs skipped with memchr. The
+// rest goes through Step. Lines are counted once for the piece, or up to
+// the tag too deep.
+void NestingScanner::ScanBytes(const unsigned char* bytes, size_t i,
+                               size_t size, unsigned long long begin) {
+  const size_t from = i;
+  while (i < size) {
+    switch (state_) {
+      case TEXT: {
+        const void* at = memchr(bytes + i, '<', size - i);
+        if (!at) {
+          i = size;
+          break;
+        }
+        i = static_cast<size_t>(static_cast<const unsigned char*>(at) - bytes);
+        less_at_ = begin + i;
+        state_ = LESS;
+        ++i;
+        break;
+      }
+      case START_TAG: {
+        unsigned previous = previous_;
+        while (i < size) {
+          const unsigned char c = bytes[i];
+          if (c == '"' || c == '\'') {
+            const void* close = memchr(bytes + i + 1, c, size - i - 1);
+            if (!close) {
+              quote_ = c;
+              after_quote_ = START_TAG;
+              state_ = QUOTED;
+              i = size;
+              break;
+            }
+            i = static_cast<size_t>(
+                    static_cast<const unsigned char*>(close) - bytes) + 1;
+            previous = c;
+            continue;
+          }
+          ++i;
+          if (c == '>') {
+            if (previous == '/') --depth_;
+            state_ = TEXT;
+            break;
+          }
+          previous = c;
+        }
+        previous_ = previous;
+        break;
+      }
+      case END_TAG: {
+        const void* at = memchr(bytes + i, '>', size - i);
+        if (!at) {
+          i = size;
+          break;
+        }
+        i = static_cast<size_t>(static_cast<const unsigned char*>(at) - bytes) +
+            1;
+        --depth_;
+        state_ = TEXT;
+        break;
+      }
+      case QUOTED: {
+        const void* at =
+            memchr(bytes + i, static_cast<int>(quote_), size - i);
+        if (!at) {
+          i = size;
+          break;
+        }
+        i = static_cast<size_t>(static_cast<const unsigned char*>(at) - bytes) +
+            1;
+        previous_ = quote_;
+        state_ = after_quote_;
+        break;
+      }
+      default: {
+        const bool was_exceeded = exceeded_;
+        Step(bytes[i]);
+        if (exceeded_ && !was_exceeded) {
+          const size_t cut =
+              less_at_ > begin ? static_cast<size_t>(less_at_ - begin) : 0;
+          found_line_ = line_;
+          if (cut > from) found_line_ += Lines(bytes + from, cut - from);
+        }
+        ++i;
+        if (name_complete_) return;
+      }
+    }
+  }
+  if (!exceeded_) line_ += Lines(bytes + from, size - from);
+}
+
+void NestingScanner::ScanUnits(const unsigned char* bytes, size_t i,
+                               size_t size, unsigned long long begin) {
+  for (; i < size; ++i) {
+    if (leads_ == 0) {
+      lead_[0] = bytes[i];
+      leads_ = 1;
+      unit_at_ = begin + i;
+      continue;
+    }
+    leads_ = 0;
+    const unsigned high = big_endian_ ? lead_[0] : bytes[i];
+    const unsigned low = big_endian_ ? bytes[i] : lead_[0];
+    const unsigned c = high << 8 | low;
+    if (state_ == TEXT && c == '<') {
+      less_at_ = unit_at_;
+      less_line_ = line_;
+    }
+    CountLine(c);
+    Step(c);
+    if (exceeded_ && found_line_ == 0) found_line_ = less_line_;
+    if (name_complete_) return;
+  }
 }
 
 // The parser tells UTF-16 by a byte order mark or by a first '<' of two
@@ -88,16 +189,32 @@ void NestingScanner::Start() {
   } else if ((first == 0 && second == '<') || (first == '<' && second == 0)) {
     unit_ = 2;
     big_endian_ = first == 0;
-    unit_at_ = 0;
+    less_at_ = 0;
     Step('<');
   } else {
     unit_ = 1;
-    unit_at_ = 0;
-    Step(first);
-    unit_at_ = 1;
-    Step(second);
+    for (unsigned at = 0; at < 2; ++at) {
+      if (state_ == TEXT && lead_[at] == '<') less_at_ = at;
+      CountLine(lead_[at]);
+      Step(lead_[at]);
+    }
   }
-  consumed_ = 2;
+}
+
+// As the parser counts: "\r\n", a lone "\r" and "\n" each end a line.
+int NestingScanner::Lines(const unsigned char* bytes, size_t size) {
+  int lines = 0;
+  int pairs = after_cr_ && size > 0 && bytes[0] == '\n' ? 1 : 0;
+  for (size_t i = 0; i < size; ++i) {
+    lines += (bytes[i] == '\n') + (bytes[i] == '\r');
+  }
+  if (memchr(bytes, '\r', size)) {
+    for (size_t i = 1; i < size; ++i) {
+      pairs += bytes[i] == '\n' && bytes[i - 1] == '\r';
+    }
+  }
+  if (size > 0) after_cr_ = bytes[size - 1] == '\r';
+  return lines - pairs;
 }
 
 void NestingScanner::CountLine(unsigned c) {
@@ -114,11 +231,7 @@ void NestingScanner::CountLine(unsigned c) {
 void NestingScanner::Step(unsigned c) {
   switch (state_) {
     case TEXT:
-      if (c == '<') {
-        state_ = LESS;
-        less_at_ = unit_at_;
-        less_line_ = line_;
-      }
+      if (c == '<') state_ = LESS;
       break;
     case LESS:
       if (c == '/') {
@@ -131,9 +244,7 @@ void NestingScanner::Step(unsigned c) {
       } else if (++depth_ > max_depth_) {
         exceeded_ = true;
         state_ = NAME;
-        line_ = less_line_;
         AddToName(c);
-        return;
       } else {
         state_ = START_TAG;
         previous_ = c;
@@ -223,9 +334,8 @@ void NestingScanner::Step(unsigned c) {
       break;
     case NAME:
       AddToName(c);
-      return;
+      break;
   }
-  CountLine(c);
 }
 
 void NestingScanner::AddToName(unsigned c) {

@@ -33,7 +33,7 @@ class NestingScanner {
   // reasonable length); until then further text completes it.
   bool NameComplete() const { return name_complete_; }
   // The line (from 1) of the tag that went too deep; 0 before.
-  int Line() const { return exceeded_ ? line_ : 0; }
+  int Line() const { return found_line_; }
   // Its name as written, decoded as UTF-8, else as Latin-1.
   wxString Name() const;
 
@@ -45,13 +45,19 @@ class NestingScanner {
   };
 
   void Start();  // once the first two bytes are in lead_
+  void ScanBytes(const unsigned char* bytes, size_t i, size_t size,
+                 unsigned long long begin);
+  void ScanUnits(const unsigned char* bytes, size_t i, size_t size,
+                 unsigned long long begin);
   void Step(unsigned c);
   void CountLine(unsigned c);
+  int Lines(const unsigned char* bytes, size_t size);
   void AddToName(unsigned c);
 
   const int max_depth_;
   int depth_ = 0;
-  int line_ = 1;
+  int line_ = 1;  // of the first byte not counted yet
+  int found_line_ = 0;
   bool after_cr_ = false;
   State state_ = TEXT;
   State after_quote_ = TEXT;
@@ -66,9 +72,9 @@ class NestingScanner {
   unsigned char lead_[2] = {0, 0};
   size_t leads_ = 0;  // bytes of lead_ held back for the unit or the check
   unsigned long long consumed_ = 0;  // bytes scanned so far
-  unsigned long long unit_at_ = 0;   // where the unit being stepped starts
+  unsigned long long unit_at_ = 0;   // where the UTF-16 unit read starts
   unsigned long long less_at_ = 0;   // where the last '<' starts
-  int less_line_ = 1;
+  int less_line_ = 1;                // UTF-16: the line of that '<'
   bool exceeded_ = false;
   bool name_complete_ = false;
   std::string name_;  // bytes, or UTF-16 units as UTF-8
