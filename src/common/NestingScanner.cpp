@@ -32,6 +32,13 @@ void AppendUtf8(std::string* text, unsigned c) {
   }
 }
 
+// Where the first c in bytes[from, size) is; size when there is none.
+size_t Find(const unsigned char* bytes, size_t from, size_t size, unsigned c) {
+  const void* at = memchr(bytes + from, static_cast<int>(c), size - from);
+  return at ? static_cast<size_t>(static_cast<const unsigned char*>(at) - bytes)
+            : size;
+}
+
 }  // namespace
 
 NestingScanner::NestingScanner(int max_depth)
@@ -72,12 +79,8 @@ void NestingScanner::ScanBytes(const unsigned char* bytes, size_t i,
   while (i < size) {
     switch (state_) {
       case TEXT: {
-        const void* at = memchr(bytes + i, '<', size - i);
-        if (!at) {
-          i = size;
-          break;
-        }
-        i = static_cast<size_t>(static_cast<const unsigned char*>(at) - bytes);
+        i = Find(bytes, i, size, '<');
+        if (i == size) break;
         less_at_ = begin + i;
         state_ = LESS;
         ++i;
@@ -88,16 +91,14 @@ void NestingScanner::ScanBytes(const unsigned char* bytes, size_t i,
         while (i < size) {
           const unsigned char c = bytes[i];
           if (c == '"' || c == '\'') {
-            const void* close = memchr(bytes + i + 1, c, size - i - 1);
-            if (!close) {
+            i = Find(bytes, i + 1, size, c);
+            if (i == size) {
               quote_ = c;
               after_quote_ = START_TAG;
               state_ = QUOTED;
-              i = size;
               break;
             }
-            i = static_cast<size_t>(
-                    static_cast<const unsigned char*>(close) - bytes) + 1;
+            ++i;
             previous = c;
             continue;
           }
@@ -113,26 +114,17 @@ void NestingScanner::ScanBytes(const unsigned char* bytes, size_t i,
         break;
       }
       case END_TAG: {
-        const void* at = memchr(bytes + i, '>', size - i);
-        if (!at) {
-          i = size;
-          break;
-        }
-        i = static_cast<size_t>(static_cast<const unsigned char*>(at) - bytes) +
-            1;
+        i = Find(bytes, i, size, '>');
+        if (i == size) break;
+        ++i;
         --depth_;
         state_ = TEXT;
         break;
       }
       case QUOTED: {
-        const void* at =
-            memchr(bytes + i, static_cast<int>(quote_), size - i);
-        if (!at) {
-          i = size;
-          break;
-        }
-        i = static_cast<size_t>(static_cast<const unsigned char*>(at) - bytes) +
-            1;
+        i = Find(bytes, i, size, quote_);
+        if (i == size) break;
+        ++i;
         previous_ = quote_;
         state_ = after_quote_;
         break;
@@ -201,20 +193,22 @@ void NestingScanner::Start() {
   }
 }
 
-// As the parser counts: "\r\n", a lone "\r" and "\n" each end a line.
+// CountLine's count over a piece: every '\n' counts, and a '\r' only when
+// no '\n' follows it; a '\r' that ends the piece counts until the next piece
+// starts with '\n'.
 int NestingScanner::Lines(const unsigned char* bytes, size_t size) {
-  int lines = 0;
-  int pairs = after_cr_ && size > 0 && bytes[0] == '\n' ? 1 : 0;
-  for (size_t i = 0; i < size; ++i) {
-    lines += (bytes[i] == '\n') + (bytes[i] == '\r');
+  if (size == 0) return 0;
+  int lines = after_cr_ && bytes[0] == '\n' ? -1 : 0;
+  for (size_t at = Find(bytes, 0, size, '\n'); at < size;
+       at = Find(bytes, at + 1, size, '\n')) {
+    ++lines;
   }
-  if (memchr(bytes, '\r', size)) {
-    for (size_t i = 1; i < size; ++i) {
-      pairs += bytes[i] == '\n' && bytes[i - 1] == '\r';
-    }
+  for (size_t at = Find(bytes, 0, size, '\r'); at < size;
+       at = Find(bytes, at + 1, size, '\r')) {
+    if (at + 1 == size || bytes[at + 1] != '\n') ++lines;
   }
-  if (size > 0) after_cr_ = bytes[size - 1] == '\r';
-  return lines - pairs;
+  after_cr_ = bytes[size - 1] == '\r';
+  return lines;
 }
 
 void NestingScanner::CountLine(unsigned c) {
