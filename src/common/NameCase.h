@@ -11,6 +11,7 @@
 
 #include "common/Export.h"
 
+// Stateless; any thread may call it.
 class KXZ_API NameCase {
  public:
   static bool Equal(const wxString& a, const wxString& b);
