@@ -1,9 +1,27 @@
 # Fails when the shared library exports a symbol of the internal namespace or
-# lacks one of the public entry points.
-execute_process(COMMAND nm -DC --defined-only ${LIBRARY}
-                OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+# lacks one of the public entry points. A DLL's exports are the names in its
+# export table (objdump -p), demangled.
+if(WINDOWS)
+  execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY}
+                  OUTPUT_VARIABLE table RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "objdump -p failed on ${LIBRARY}")
+  endif()
+  string(REGEX MATCHALL "\\[ *[0-9]+\\] [^\n]+" entries "${table}")
+  list(TRANSFORM entries REPLACE "^\\[ *[0-9]+\\] " "")
+  list(JOIN entries "\n" names)
+  file(WRITE ${LIBRARY}.exports "${names}\n")
+  execute_process(COMMAND c++filt INPUT_FILE ${LIBRARY}.exports
+                  OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "c++filt failed on the exports of ${LIBRARY}")
+  endif()
+else()
+  execute_process(COMMAND nm -DC --defined-only ${LIBRARY}
+                  OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIBRARY}")
+  endif()
 endif()
 string(REGEX MATCHALL "[^\n]*kxz::[^\n]*" internal "${symbols}")
 if(internal)

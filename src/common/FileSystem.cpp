@@ -2,6 +2,8 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+// windows.h makes ReplaceFile a macro for the Win32 function.
+#undef ReplaceFile
 #else
 #include <stdio.h>
 #include <sys/stat.h>
