@@ -3,7 +3,7 @@
 # prefix of its own inside CACHE, with the compiler's and wx's DLLs on the
 # path. Usage: scripts/wine-run.sh CACHE PROGRAM [ARG...]
 set -euo pipefail
-cache=$1
+cache=$(cd "$1" && pwd)
 shift
 host=i686-w64-mingw32
 export WINEPREFIX=$cache/wineprefix WINEDEBUG=-all WINEARCH=win32

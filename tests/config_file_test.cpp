@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
@@ -142,7 +143,8 @@ TEST_F(ConfigFileTest, ParseNeedsAWellFormedDocumentWithARoot) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content ? c.content : "(missing)");
-    std::remove(dirs.local.File("kxziziziro_009.xml").fn_str());
+    const wxString local = dirs.local.File("kxziziziro_009.xml");
+    if (wxFileExists(local)) wxRemoveFile(local);
     if (c.content) dirs.local.Write("kxziziziro_009.xml", c.content);
     wxXmlDocument doc;
     EXPECT_EQ(c.ok, ConfigFile("kxziziziro_", 9).Parse(&doc));

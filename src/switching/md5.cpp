@@ -95,14 +95,18 @@ std::string LocaleBytes(const wxString& text) {
   // so cutting the text at its first NUL cuts the bytes at their first zero.
   const wxString digested = text.BeforeFirst(wxUniChar(0));
   if (digested.empty()) return std::string();
-  const wxScopedWCharBuffer wide = digested.wc_str();
-  const size_t length = wcstombs(nullptr, wide.data(), 0);
+  const std::wstring wide = digested.ToStdWstring();
+  // The length is asked first; some C runtimes (Windows's msvcrt) count
+  // without checking, so the conversion itself must succeed as well.
+  const size_t failed = static_cast<size_t>(-1);
+  const size_t length = wcstombs(nullptr, wide.c_str(), 0);
+  std::string local(length == failed ? 0 : length + 1, '\0');
   // The locale's encoding lacks a character of the text: the UTF-8 form
   // stands in rather than an empty text that every unconvertible PIN would
   // match.
-  if (length == static_cast<size_t>(-1) || length == 0) return Utf8Of(digested);
-  std::string local(length + 1, '\0');
-  wcstombs(&local[0], wide.data(), local.size());
+  if (length == failed || length == 0 ||
+      wcstombs(&local[0], wide.c_str(), local.size()) != length)
+    return Utf8Of(digested);
   local.resize(length);
   return local;
 }
