@@ -15,6 +15,12 @@ WINEPATH="$(windows_path "$runtime");$(windows_path "/usr/$host/lib")"
 WINEPATH+=";$(windows_path "$cache/$host/bin");$(windows_path "$cache/$host/lib")"
 export WINEPATH
 
+# \\kxz-share-host\Config, the configuration share that the tests reach by
+# its UNC path, is a folder of the cache: wine maps \\HOST\SHARE to
+# dosdevices/unc/HOST/SHARE.
+export KXZ_TEST_SHARE_HOST=kxz-share-host
+unc=$WINEPREFIX/dosdevices/unc/$KXZ_TEST_SHARE_HOST
+
 # Tests start in parallel: the first one makes the prefix, the others wait.
 if [ ! -e "$WINEPREFIX/.made" ]; then
   mkdir -p "$cache"
@@ -23,6 +29,8 @@ if [ ! -e "$WINEPREFIX/.made" ]; then
     if [ ! -e "$WINEPREFIX/.made" ]; then
       wineboot -i >/dev/null 2>&1
       wineserver -w
+      mkdir -p "$cache/unc-share" "$unc"
+      ln -sfn "$cache/unc-share" "$unc/Config"
       touch "$WINEPREFIX/.made"
     fi
   ) 9>"$cache/wineprefix.lock"
