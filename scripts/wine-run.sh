@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a Windows program of the cross build under wine, quietly, in a wine
 # prefix of its own inside CACHE, with the compiler's and wx's DLLs on the
-# path. Usage: scripts/wine-run.sh CACHE PROGRAM [ARG...]
+# path (after those of WINEPATH, if set).
+# Usage: scripts/wine-run.sh CACHE PROGRAM [ARG...]
 set -euo pipefail
 cache=$(cd "$1" && pwd)
 shift
@@ -11,7 +12,7 @@ export WINEPREFIX=$cache/wineprefix WINEDEBUG=-all WINEARCH=win32
 export WINEDLLOVERRIDES="mscoree,mshtml="
 runtime=$(dirname "$($host-g++-posix -print-file-name=libstdc++-6.dll)")
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-WINEPATH="$(windows_path "$runtime");$(windows_path "/usr/$host/lib")"
+WINEPATH="${WINEPATH:+$WINEPATH;}$(windows_path "$runtime");$(windows_path "/usr/$host/lib")"
 WINEPATH+=";$(windows_path "$cache/$host/bin");$(windows_path "$cache/$host/lib")"
 export WINEPATH
 

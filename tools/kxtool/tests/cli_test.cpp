@@ -27,22 +27,32 @@ std::string Native(const wxString& path, bool directory) {
   return std::string(name.GetFullPath().utf8_str());
 }
 
-// Runs kxtool in the source tree with the arguments, standard input read
-// from a file holding input, through the system's command interpreter (cmd
-// on Windows, where pipes and printf are not at hand).
-Outcome Kxtool(const std::string& arguments, const std::string& input) {
+// Runs kxtool in the source tree with the arguments, through the system's
+// command interpreter (cmd on Windows, where printf is not at hand).
+// Standard input is a file holding input, or a pipe that a second program
+// fills from that file.
+Outcome Kxtool(const std::string& arguments, const std::string& input,
+               bool piped = false) {
   TempDir dir;
   dir.Write("input", input);
   const std::string source = Native(KXZ_SOURCE_DIR, true);
   const std::string tool = Native(KXTOOL_BINARY, false);
   const std::string stdin_file(dir.File("input").utf8_str());
 #if defined(_WIN32)
-  const std::string line = "cd /d \"" + source + "\" && \"" + tool + "\" " +
-                           arguments + " <\"" + stdin_file + "\" 2>&1";
+  const std::string command = "\"" + tool + "\" " + arguments;
+  const std::string line =
+      "cd /d \"" + source + "\" && " +
+      (piped ? "type \"" + stdin_file + "\" | " + command
+             : command + " <\"" + stdin_file + "\"") +
+      " 2>&1";
   FILE* pipe = _popen(line.c_str(), "rt");
 #else
-  const std::string line = "cd '" + source + "' && '" + tool + "' " +
-                           arguments + " <'" + stdin_file + "' 2>&1";
+  const std::string command = "'" + tool + "' " + arguments;
+  const std::string line =
+      "cd '" + source + "' && " +
+      (piped ? "cat '" + stdin_file + "' | " + command
+             : command + " <'" + stdin_file + "'") +
+      " 2>&1";
   FILE* pipe = popen(line.c_str(), "r");
 #endif
   Outcome run{-1, std::string()};
@@ -123,6 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"help monitor", "", 0, "usage: kxtool monitor DIR"},
         Case{"digest --help", "", 0, "usage: kxtool digest"},
         Case{"--version", "", 0, "kxtool 1.0.0"}));
+
+TEST(Command, DigestReadsAPinFromAPipe) {
+  for (const char* input : {"1234\n", "1234\r\n", "1234"}) {
+    const Outcome run = Kxtool("digest", input, true);
+    EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_EQ("81dc9bdb52d04dc20036dbd8313ed055\n", run.output);
+  }
+}
 
 // The program prints the report of the same check run in process, byte for
 // byte, line ends and path separators included, and exits with its status.
