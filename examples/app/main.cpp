@@ -25,6 +25,47 @@ void Show(const kxRadioPlatform* platform) {
               platform->GetOnlineDCSInput());
 }
 
+// The radio network that holds the platform, for the change lines; 0 when
+// none does.
+unsigned long NetworkOf(const kxRadioPlatform* platform) {
+  TxChainConfiguration* chains = TxChainConfiguration::Get();
+  for (auto n = chains->GetRadioNetworksBegin();
+       n != chains->GetRadioNetworksEnd(); ++n) {
+    for (auto p = n->second->GetPlatformsBegin();
+         p != n->second->GetPlatformsEnd(); ++p) {
+      if (p->second == platform) return n->first;
+    }
+  }
+  return 0;
+}
+
+const char* ShelfState(const kxRadioPlatform* platform, bool side) {
+  if (platform->IsTxShelfForced(side, false)) return "forced";
+  if (platform->IsTxShelfLocal(side, false)) return "local";
+  if (platform->IsTxShelfRemote(side, false)) return "remote";
+  return "off";
+}
+
+// What an event of the kind can have changed, for both sides: an alarm
+// event the main/reserve state, a DCS event the DCS slots, a TXS event the
+// shelves; then the online side, which any of them may move.
+void ShowChange(wxEventType type, const kxRadioPlatform* platform) {
+  std::printf("network %lu platform %lu: ", NetworkOf(platform),
+              platform->GetId());
+  if (type == wxEVT_RP_ALARM) {
+    std::printf("main P %s, main Q %s",
+                platform->IsMainOnline(true) ? "on air" : "reserve",
+                platform->IsMainOnline(false) ? "on air" : "reserve");
+  } else if (type == wxEVT_RP_DCS) {
+    std::printf("DCS P input %lu, DCS Q input %lu",
+                platform->GetDCSInput(true), platform->GetDCSInput(false));
+  } else {
+    std::printf("shelf P %s, shelf Q %s", ShelfState(platform, true),
+                ShelfState(platform, false));
+  }
+  std::printf("; online side %s\n", Side(platform->GetOnlineSide()));
+}
+
 // The application's handler: platforms post an event naming what kind of
 // state changed, with the platform as client data; the state itself is
 // read through the platform's queries.
@@ -43,13 +84,13 @@ class ChainWatcher : public wxEvtHandler {
   void OnChange(wxCommandEvent& event) {
     ++events;
     if (!show) return;
-    const kxRadioPlatform* platform =
-        static_cast<const kxRadioPlatform*>(event.GetClientData());
-    const char* kind = event.GetEventType() == wxEVT_RP_ALARM ? "alarm"
-                       : event.GetEventType() == wxEVT_RP_DCS ? "dcs"
-                                                              : "txs";
+    const wxEventType type = event.GetEventType();
+    const char* kind = type == wxEVT_RP_ALARM ? "alarm"
+                       : type == wxEVT_RP_DCS ? "dcs"
+                                              : "txs";
     std::printf("  %-5s ", kind);
-    Show(platform);
+    ShowChange(type,
+               static_cast<const kxRadioPlatform*>(event.GetClientData()));
   }
 };
 
