@@ -17,7 +17,9 @@
 #include <tuple>
 #include <vector>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -280,15 +282,14 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The same failures on the real file system. Each platform has its own way
-// of making a directory read-only or a disk small; they sit in LocalDisk,
-// and the rest of the test is the same everywhere.
-#if !defined(_WIN32)
-
+// of making the local copy impossible to write or a disk small; they sit in
+// LocalDisk, with the faults the platform can make, and the rest of the test
+// is the same everywhere.
 enum Fault {
   SOURCE_MISSING,       // the share holds no such file
   SHARE_UNREACHABLE,    // the share directory is not there
   LOCAL_DIR_MISSING,    // the client names a directory that does not exist
-  LOCAL_DIR_READ_ONLY,  // the local directory cannot be written
+  LOCAL_DIR_READ_ONLY,  // the local copy cannot be written
   DISK_FULL,            // the local file system fills up during the copy
 };
 
@@ -302,6 +303,49 @@ const char* FaultName(Fault fault) {
   }
   return "?";
 }
+
+#if defined(_WIN32)
+
+// Windows lets anyone add files to a directory marked read-only; what it
+// refuses is replacing a read-only file, so the earlier local copy is made
+// read-only. A small disk needs a volume of its own, which a test cannot
+// make: FetchFaults' ENOSPC cases stand for a full disk here.
+const Fault kRealFaults[] = {SOURCE_MISSING, SHARE_UNREACHABLE,
+                             LOCAL_DIR_MISSING, LOCAL_DIR_READ_ONLY};
+
+class LocalDisk {
+ public:
+  ~LocalDisk() {
+    if (!read_only_.empty()) {
+      ::SetFileAttributesW(read_only_.wc_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+  }
+
+  // Empty when the directory is ready at *local, else why the machine
+  // cannot give one.
+  std::string Prepare(Fault, const wxString& scratch, wxString* local) {
+    *local = scratch;
+    return std::string();
+  }
+
+  // Empty when the local copy can no longer be replaced, else why.
+  std::string MakeReadOnly(const wxString& copy) {
+    if (!::SetFileAttributesW(copy.wc_str(), FILE_ATTRIBUTE_READONLY)) {
+      return "SetFileAttributes failed: " + std::to_string(::GetLastError());
+    }
+    read_only_ = copy;
+    return std::string();
+  }
+
+ private:
+  wxString read_only_;
+};
+
+#else
+
+const Fault kRealFaults[] = {SOURCE_MISSING, SHARE_UNREACHABLE,
+                             LOCAL_DIR_MISSING, LOCAL_DIR_READ_ONLY,
+                             DISK_FULL};
 
 // A local directory that can be made read-only, or that lies on a small
 // disk. Root ignores permissions, so as root a read-only directory is a
@@ -333,8 +377,9 @@ class LocalDisk {
     return std::string();
   }
 
-  // Empty when done, else why not.
-  std::string MakeReadOnly() {
+  // Empty when the local copy can no longer be replaced, else why: the
+  // whole directory becomes read-only.
+  std::string MakeReadOnly(const wxString&) {
     if (!mounted_.empty()) {
       if (mount(nullptr, mounted_.c_str(), nullptr,
                 MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0) {
@@ -353,6 +398,8 @@ class LocalDisk {
   wxString path_;
   bool read_only_ = false;
 };
+
+#endif  // _WIN32
 
 class RealFetchFaults
     : public DownloadFaultTest,
@@ -383,7 +430,8 @@ TEST_P(RealFetchFaults, LeaveTheEarlierCopyWholeAndTheModelEmpty) {
       ExpectFailure(subject, LoadObserver::LOCAL_DIR_MISSING, LOCAL_DIR);
       break;
     case LOCAL_DIR_READ_ONLY: {
-      const std::string failed = disk.MakeReadOnly();
+      const std::string failed =
+          disk.MakeReadOnly(kxz::ConfigFile(subject.prefix, 1).DownloadPath());
       ASSERT_TRUE(failed.empty()) << failed;
       ExpectFailure(subject, LoadObserver::LOCAL_DIR_NOT_WRITABLE, LOCAL_DIR);
       break;
@@ -399,14 +447,10 @@ TEST_P(RealFetchFaults, LeaveTheEarlierCopyWholeAndTheModelEmpty) {
 INSTANTIATE_TEST_SUITE_P(
     AllConfigurations, RealFetchFaults,
     ::testing::Combine(::testing::Range(0, 3),
-                       ::testing::Values(SOURCE_MISSING, SHARE_UNREACHABLE,
-                                         LOCAL_DIR_MISSING,
-                                         LOCAL_DIR_READ_ONLY, DISK_FULL)),
+                       ::testing::ValuesIn(kRealFaults)),
     [](const ::testing::TestParamInfo<std::tuple<int, Fault>>& info) {
       return std::string(kSubjects[std::get<0>(info.param)].name) +
              FaultName(std::get<1>(info.param));
     });
-
-#endif  // !_WIN32
 
 }  // namespace
