@@ -7,7 +7,6 @@
 // on any machine and without privileges. RealFetchFaults makes the same
 // failures happen on the real file system, where the machine allows it.
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -27,6 +26,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/log.h>
 
 #include "FailureRecorder.h"
@@ -289,7 +289,7 @@ enum Fault {
   SOURCE_MISSING,       // the share holds no such file
   SHARE_UNREACHABLE,    // the share directory is not there
   LOCAL_DIR_MISSING,    // the client names a directory that does not exist
-  LOCAL_DIR_READ_ONLY,  // the local copy cannot be written
+  LOCAL_NOT_WRITABLE,   // the local copy cannot be replaced
   DISK_FULL,            // the local file system fills up during the copy
 };
 
@@ -298,7 +298,7 @@ const char* FaultName(Fault fault) {
     case SOURCE_MISSING: return "SourceMissing";
     case SHARE_UNREACHABLE: return "ShareUnreachable";
     case LOCAL_DIR_MISSING: return "LocalDirMissing";
-    case LOCAL_DIR_READ_ONLY: return "LocalDirReadOnly";
+    case LOCAL_NOT_WRITABLE: return "LocalNotWritable";
     case DISK_FULL: return "DiskFull";
   }
   return "?";
@@ -306,19 +306,19 @@ const char* FaultName(Fault fault) {
 
 #if defined(_WIN32)
 
-// Windows lets anyone add files to a directory marked read-only; what it
-// refuses is replacing a read-only file, so the earlier local copy is made
-// read-only. A small disk needs a volume of its own, which a test cannot
-// make: FetchFaults' ENOSPC cases stand for a full disk here.
+// Windows lets anyone add files to a directory marked read-only, and wine
+// replaces a read-only file as root does on Linux; what both refuse is
+// replacing a file that another program holds open without sharing its
+// deletion, as an editor or a virus scanner may. A small disk needs a volume
+// of its own, which a test cannot make: FetchFaults' ENOSPC cases stand for
+// a full disk here.
 const Fault kRealFaults[] = {SOURCE_MISSING, SHARE_UNREACHABLE,
-                             LOCAL_DIR_MISSING, LOCAL_DIR_READ_ONLY};
+                             LOCAL_DIR_MISSING, LOCAL_NOT_WRITABLE};
 
 class LocalDisk {
  public:
   ~LocalDisk() {
-    if (!read_only_.empty()) {
-      ::SetFileAttributesW(read_only_.wc_str(), FILE_ATTRIBUTE_NORMAL);
-    }
+    if (held_ != INVALID_HANDLE_VALUE) ::CloseHandle(held_);
   }
 
   // Empty when the directory is ready at *local, else why the machine
@@ -329,22 +329,24 @@ class LocalDisk {
   }
 
   // Empty when the local copy can no longer be replaced, else why.
-  std::string MakeReadOnly(const wxString& copy) {
-    if (!::SetFileAttributesW(copy.wc_str(), FILE_ATTRIBUTE_READONLY)) {
-      return "SetFileAttributes failed: " + std::to_string(::GetLastError());
+  std::string MakeUnwritable(const wxString& copy) {
+    held_ = ::CreateFileW(copy.wc_str(), GENERIC_READ, FILE_SHARE_READ,
+                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                          nullptr);
+    if (held_ == INVALID_HANDLE_VALUE) {
+      return "CreateFile failed: " + std::to_string(::GetLastError());
     }
-    read_only_ = copy;
     return std::string();
   }
 
  private:
-  wxString read_only_;
+  HANDLE held_ = INVALID_HANDLE_VALUE;
 };
 
 #else
 
 const Fault kRealFaults[] = {SOURCE_MISSING, SHARE_UNREACHABLE,
-                             LOCAL_DIR_MISSING, LOCAL_DIR_READ_ONLY,
+                             LOCAL_DIR_MISSING, LOCAL_NOT_WRITABLE,
                              DISK_FULL};
 
 // A local directory that can be made read-only, or that lies on a small
@@ -363,7 +365,7 @@ class LocalDisk {
   std::string Prepare(Fault fault, const wxString& scratch, wxString* local) {
     path_ = scratch;
     *local = scratch;
-    if (fault != DISK_FULL && !(fault == LOCAL_DIR_READ_ONLY && geteuid() == 0))
+    if (fault != DISK_FULL && !(fault == LOCAL_NOT_WRITABLE && geteuid() == 0))
       return std::string();
     const std::string path(mount_point_.Path().fn_str());
     if (mount("tmpfs", path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
@@ -379,7 +381,7 @@ class LocalDisk {
 
   // Empty when the local copy can no longer be replaced, else why: the
   // whole directory becomes read-only.
-  std::string MakeReadOnly(const wxString&) {
+  std::string MakeUnwritable(const wxString&) {
     if (!mounted_.empty()) {
       if (mount(nullptr, mounted_.c_str(), nullptr,
                 MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0) {
@@ -418,7 +420,7 @@ TEST_P(RealFetchFaults, LeaveTheEarlierCopyWholeAndTheModelEmpty) {
 
   switch (fault) {
     case SOURCE_MISSING:
-      ASSERT_EQ(0, std::remove(dirs.share.File(subject.file).fn_str()));
+      ASSERT_TRUE(wxRemoveFile(dirs.share.File(subject.file)));
       ExpectFailure(subject, LoadObserver::MASTER_MISSING, MASTER);
       break;
     case SHARE_UNREACHABLE:
@@ -429,9 +431,9 @@ TEST_P(RealFetchFaults, LeaveTheEarlierCopyWholeAndTheModelEmpty) {
       GetClient()->SetConfigPath(dirs.local.File("gone"));
       ExpectFailure(subject, LoadObserver::LOCAL_DIR_MISSING, LOCAL_DIR);
       break;
-    case LOCAL_DIR_READ_ONLY: {
+    case LOCAL_NOT_WRITABLE: {
       const std::string failed =
-          disk.MakeReadOnly(kxz::ConfigFile(subject.prefix, 1).DownloadPath());
+          disk.MakeUnwritable(kxz::ConfigFile(subject.prefix, 1).DownloadPath());
       ASSERT_TRUE(failed.empty()) << failed;
       ExpectFailure(subject, LoadObserver::LOCAL_DIR_NOT_WRITABLE, LOCAL_DIR);
       break;
