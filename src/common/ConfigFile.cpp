@@ -13,6 +13,7 @@
 #include "common/FileSystem.h"
 #include "common/LoadObserver.h"
 #include "common/LoadReport.h"
+#include "common/XmlFileParser.h"
 #include "csi/CSIClient.h"
 
 namespace kxz {
@@ -180,11 +181,11 @@ ConfigFile::ConfigFile(const char* prefix, unsigned long number)
                                  static_cast<uint32_t>(number)))) {}
 
 wxString ConfigFile::MasterPath() const {
-  return FileSystem::SharePath(ConfigServer::GetShareDirectory(), name_);
+  return FileSystem::InDirectory(ConfigServer::GetShareDirectory(), name_);
 }
 
 wxString ConfigFile::DownloadPath() const {
-  return FileSystem::DownloadPath(GetClient()->GetConfigPath(), name_);
+  return FileSystem::InDirectory(GetClient()->GetConfigPath(), name_);
 }
 
 wxString ConfigFile::LoadPath() const {
@@ -208,8 +209,13 @@ bool ConfigFile::Parse(wxXmlDocument* document) const {
   QuietLog quiet;
   const wxString path = LoadPath();
   LoadReport::SetFile(path);
-  if (!wxFileName::FileExists(path)) return false;
-  return document->Load(path, "UTF-8") && document->GetRoot() != nullptr;
+  const XmlFileParser::Result parse = XmlFileParser::Parse(path, document);
+  if (parse.status == XmlFileParser::TOO_DEEP) {
+    LoadReport::Skip(parse.line, parse.element,
+                     LoadObserver::NESTED_TOO_DEEP);
+  }
+  return parse.status == XmlFileParser::PARSED &&
+         document->GetRoot() != nullptr;
 }
 
 }  // namespace kxz

@@ -10,6 +10,12 @@
 
 #include "common/Export.h"
 
+// windows.h, which wx's headers bring in on Windows, defines DUPLICATE (a
+// NetBIOS code) as a macro that would replace the reason below.
+#if defined(_WIN32) && defined(DUPLICATE)
+#undef DUPLICATE
+#endif
+
 // The observer is process-wide and not owned; the loaders call it on the
 // loading thread, synchronously. With none installed the loaders pay only a
 // pointer test.
@@ -28,6 +34,8 @@ class KXZ_API LoadObserver {
     LIST_RANGE_REVERSED,     // range end below its start; stands for nothing
     LIST_RANGE_TOO_WIDE,     // range of more ids than a list may expand
     INDEX_TAKEN,         // loaded, but an earlier switch holds the index
+    NESTED_TOO_DEEP,     // deeper than XmlFileParser::kMaxDepth; file not
+                         // loaded, the load returns false
   };
 
   struct Skip {
