@@ -89,6 +89,7 @@ class Walk {
       if (before && after && ModelNode::SameValue(*before, *after)) return;
       Change change = Make(Change::CHANGED, *path);
       change.what = node->GetLabel() ? node->GetLabel() : "";
+      change.value = node;
       change.before = before ? before->Display() : wxString("none");
       change.after = after ? after->Display() : wxString("none");
       changes_->push_back(change);

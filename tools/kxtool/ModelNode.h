@@ -54,7 +54,9 @@ class ModelNode {
   ModelNode& Shown(const wxString& shown);
   ModelNode& Whole();
   // The XML element the node comes from and the attribute that holds its
-  // key there, for finding the reports of the loader that concern it.
+  // key there, for finding the reports of the loader that concern it. A key
+  // of several parts names their attributes separated by spaces ("row
+  // col"), in the order the element key gives the parts.
   ModelNode& Source(const char* element, const char* key_attribute);
 
   Type GetType() const { return type_; }

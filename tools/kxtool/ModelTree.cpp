@@ -45,7 +45,7 @@ ModelNode Sources(Iterator begin, Iterator end) {
   for (Iterator it = begin; it != end; ++it) {
     sources.Add(it->first, ModelNode::Number(it->second));
   }
-  sources.Label("sources").Whole();
+  sources.Label("sources").Whole().Source("source", nullptr);
   return sources;
 }
 
@@ -199,7 +199,7 @@ ModelNode SourceNode(const Configuration& palette, unsigned long index,
        m != source.GetMonitorsEnd(); ++m) {
     monitors.Add(m->first, ModelNode::Number(m->second));
   }
-  monitors.Label("monitors").Whole();
+  monitors.Label("monitors").Whole().Source("monitor", nullptr);
   wxString line = L"source " + U(index) + L" " + Q(source.GetName()) +
                   L"  class " + Q(source.GetClass()) + L"  colour " + colour;
   if (!monitors.Children().empty()) {
@@ -209,7 +209,8 @@ ModelNode SourceNode(const Configuration& palette, unsigned long index,
   const ModelNode& excluded = node.Add(
       "excluded_networks",
       Numbers(source.GetExcludedBegin(), source.GetExcludedEnd())
-          .Label("excluded from networks"));
+          .Label("excluded from networks")
+          .Source("exclude", nullptr));
   if (!excluded.Children().empty()) {
     line += L"  excluded from networks " + NumberList(excluded);
   }
@@ -228,7 +229,8 @@ ModelNode WorkstationNode(const Configuration& config, unsigned long id,
   node.Add("remote", Flag("remote", workstation.IsRemote()));
   node.Add("networks", Numbers(workstation.GetNetworksBegin(),
                                workstation.GetNetworksEnd())
-                           .Label("networks"));
+                           .Label("networks")
+                           .Source("networks", nullptr));
   ModelNode& platforms = node.Add("platforms", ModelNode(ModelNode::ARRAY));
   for (Workstation::SourcePlatformMap::const_iterator p =
            workstation.GetSourcePlatformBegin();
@@ -366,7 +368,7 @@ ModelNode PageNode(unsigned long id, const SourcePage& page,
     cell.Element(
             L"button row " + U(row) + L" col " + U(column),
             Numbers::Decimal(row, 10) + L" " + Numbers::Decimal(column, 10))
-        .Source("button", nullptr);
+        .Source("button", "row col");
     buttons.Append(std::move(cell));
   }
   if (page.buttons.empty()) {
@@ -438,7 +440,8 @@ void Mcr(ModelNode* part, const Configuration&) {
     node.Add("network", Key(f->first));
     node.Add("platforms", Numbers(f->second.begin(), f->second.end())
                               .Label("platforms")
-                              .Shown(list));
+                              .Shown(list)
+                              .Source("favourites", nullptr));
     node.Line(L"network " + U(f->first) + L"  " + list)
         .Element(L"network " + U(f->first), U(f->first))
         .Source("network", "id");
