@@ -1,6 +1,5 @@
 #include "ModelNode.h"
 
-#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -43,15 +42,16 @@ ModelNode& ModelNode::operator=(ModelNode&& other) noexcept {
 
 ModelNode::ModelNode(const ModelNode& other)
     : type_(other.type_),
-      key_(other.key_),
+      whole_(other.whole_),
+      key_parts_(other.key_parts_),
+      text_rank_(other.text_rank_),
       shared_key_(other.shared_key_),
       text_(other.text_),
       number_(other.number_),
       children_(other.children_),
       details_(other.details_ ? new Details(*other.details_) : nullptr),
-      text_rank_(other.text_rank_),
+      namer_(other.namer_),
       label_(other.label_),
-      whole_(other.whole_),
       element_(other.element_),
       key_attribute_(other.key_attribute_) {}
 
@@ -63,15 +63,16 @@ ModelNode& ModelNode::operator=(const ModelNode& other) {
 
 void ModelNode::Swap(ModelNode& other) noexcept {
   std::swap(type_, other.type_);
-  key_.swap(other.key_);
+  std::swap(whole_, other.whole_);
+  std::swap(key_parts_, other.key_parts_);
+  std::swap(text_rank_, other.text_rank_);
   std::swap(shared_key_, other.shared_key_);
   text_.swap(other.text_);
   std::swap(number_, other.number_);
   children_.swap(other.children_);
   details_.swap(other.details_);
-  std::swap(text_rank_, other.text_rank_);
+  std::swap(namer_, other.namer_);
   std::swap(label_, other.label_);
-  std::swap(whole_, other.whole_);
   std::swap(element_, other.element_);
   std::swap(key_attribute_, other.key_attribute_);
 }
@@ -87,19 +88,21 @@ ModelNode::Details& ModelNode::EditTexts() {
 }
 
 ModelNode& ModelNode::Add(const wxString& key, ModelNode node) {
-  node.key_ = key;
+  node.EditTexts().key = key;
   node.shared_key_ = nullptr;
   return Append(std::move(node));
 }
 
 ModelNode& ModelNode::Add(const char* key, ModelNode node) {
-  // Never freed: the keys are the few names of the tree's own members.
-  static std::unordered_map<std::string, wxString> shared;
-  std::unordered_map<std::string, wxString>::iterator found = shared.find(key);
+  // Never freed: the keys are the few names of the tree's own members. Found
+  // by the literal's address, which spares hashing the text at every node;
+  // a literal written twice only takes two entries.
+  static std::unordered_map<const char*, wxString> shared;
+  std::unordered_map<const char*, wxString>::iterator found = shared.find(key);
   if (found == shared.end()) {
     found = shared.emplace(key, wxString::FromAscii(key)).first;
   }
-  node.key_.clear();
+  if (node.details_) node.details_->key.clear();
   node.shared_key_ = &found->second;
   return Append(std::move(node));
 }
@@ -122,9 +125,14 @@ ModelNode& ModelNode::TextRank(int rank) {
   return *this;
 }
 
-ModelNode& ModelNode::Element(const wxString& name, const wxString& key) {
+ModelNode& ModelNode::Element(Namer namer, int key_parts) {
+  namer_ = namer;
+  key_parts_ = static_cast<unsigned char>(key_parts);
+  return *this;
+}
+
+ModelNode& ModelNode::Title(const wxString& name) {
   EditTexts().name = name;
-  EditTexts().element_key = key;
   return *this;
 }
 
@@ -149,6 +157,72 @@ ModelNode& ModelNode::Source(const char* element, const char* key_attribute) {
   return *this;
 }
 
+bool ModelNode::SameKey(const ModelNode& other) const {
+  if (shared_key_ != nullptr && shared_key_ == other.shared_key_) return true;
+  return GetKey() == other.GetKey();
+}
+
+const ModelNode* ModelNode::Member(const wxString& key) const {
+  for (const ModelNode& member : children_) {
+    if (member.GetKey() == key) return &member;
+  }
+  return nullptr;
+}
+
+wxString ModelNode::GetName() const {
+  return namer_ != nullptr ? namer_(*this) : Texts().name;
+}
+
+wxString ModelNode::GetElementKey() const {
+  wxString key;
+  for (size_t part = 0; part < key_parts_ && part < children_.size();
+       ++part) {
+    if (part > 0) key += L" ";
+    const ModelNode& value = children_[part];
+    key += value.type_ == STRING ? value.text_ : Numbers::Decimal(value.number_);
+  }
+  return key;
+}
+
+namespace {
+
+// Texts of digits sort as numbers (group "9" before group "10"), others as
+// text.
+bool Digits(const wxString& text) {
+  if (text.empty()) return false;
+  for (wxString::const_iterator c = text.begin(); c != text.end(); ++c) {
+    if (*c < '0' || *c > '9') return false;
+  }
+  return true;
+}
+
+int CompareTexts(const wxString& a, const wxString& b) {
+  if (a.length() != b.length() && Digits(a) && Digits(b)) {
+    return a.length() < b.length() ? -1 : 1;
+  }
+  return a.compare(b);
+}
+
+}  // namespace
+
+int ModelNode::CompareKeys(const ModelNode& a, const ModelNode& b) {
+  const size_t parts = a.key_parts_;
+  for (size_t part = 0;
+       part < parts && part < a.children_.size() && part < b.children_.size();
+       ++part) {
+    const ModelNode& x = a.children_[part];
+    const ModelNode& y = b.children_[part];
+    int order = 0;
+    if (x.type_ == STRING || y.type_ == STRING) {
+      order = CompareTexts(x.text_, y.text_);
+    } else if (x.number_ != y.number_) {
+      order = x.number_ < y.number_ ? -1 : 1;
+    }
+    if (order != 0) return order;
+  }
+  return 0;
+}
+
 bool ModelNode::IsWhole() const {
   // An array of elements has no label; a list of values has one.
   return whole_ || (type_ != OBJECT && type_ != ARRAY) ||
@@ -168,7 +242,7 @@ wxString ModelNode::Display() const {
   wxString text;
   for (const ModelNode& child : children_) {
     if (!text.empty()) text += ", ";
-    if (type_ == OBJECT) text += child.GetKey() + "=";
+    if (type_ == OBJECT) text += child.GetKey() + L"=";
     text += child.Display();
   }
   return text.empty() ? wxString("none") : text;
@@ -180,7 +254,7 @@ bool ModelNode::SameValue(const ModelNode& a, const ModelNode& b) {
     return false;
   }
   for (size_t i = 0; i < a.children_.size(); ++i) {
-    if (a.children_[i].GetKey() != b.children_[i].GetKey() ||
+    if (!a.children_[i].SameKey(b.children_[i]) ||
         !SameValue(a.children_[i], b.children_[i])) {
       return false;
     }
