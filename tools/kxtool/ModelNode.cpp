@@ -15,7 +15,7 @@ const size_t kFirstRoom = 4;
 
 ModelNode ModelNode::String(const wxString& text) {
   ModelNode node(STRING);
-  node.text_ = text;
+  node.text_.reset(new wxString(text));
   return node;
 }
 
@@ -46,10 +46,11 @@ ModelNode::ModelNode(const ModelNode& other)
       key_parts_(other.key_parts_),
       text_rank_(other.text_rank_),
       shared_key_(other.shared_key_),
-      text_(other.text_),
+      text_(other.text_ ? new wxString(*other.text_) : nullptr),
       number_(other.number_),
       children_(other.children_),
       details_(other.details_ ? new Details(*other.details_) : nullptr),
+      shown_(other.shown_),
       namer_(other.namer_),
       label_(other.label_),
       element_(other.element_),
@@ -71,10 +72,16 @@ void ModelNode::Swap(ModelNode& other) noexcept {
   std::swap(number_, other.number_);
   children_.swap(other.children_);
   details_.swap(other.details_);
+  shown_.swap(other.shown_);
   std::swap(namer_, other.namer_);
   std::swap(label_, other.label_);
   std::swap(element_, other.element_);
   std::swap(key_attribute_, other.key_attribute_);
+}
+
+const wxString& ModelNode::GetText() const {
+  static const wxString kNone;
+  return text_ ? *text_ : kNone;
 }
 
 const ModelNode::Details& ModelNode::Texts() const {
@@ -142,7 +149,12 @@ ModelNode& ModelNode::Label(const char* label) {
 }
 
 ModelNode& ModelNode::Shown(const wxString& shown) {
-  EditTexts().shown = shown;
+  shown_ = std::make_shared<const wxString>(shown);
+  return *this;
+}
+
+ModelNode& ModelNode::Shown(std::shared_ptr<const wxString> shown) {
+  shown_ = std::move(shown);
   return *this;
 }
 
@@ -179,7 +191,8 @@ wxString ModelNode::GetElementKey() const {
        ++part) {
     if (part > 0) key += L" ";
     const ModelNode& value = children_[part];
-    key += value.type_ == STRING ? value.text_ : Numbers::Decimal(value.number_);
+    key += value.type_ == STRING ? value.GetText()
+                                 : Numbers::Decimal(value.number_);
   }
   return key;
 }
@@ -214,7 +227,7 @@ int ModelNode::CompareKeys(const ModelNode& a, const ModelNode& b) {
     const ModelNode& y = b.children_[part];
     int order = 0;
     if (x.type_ == STRING || y.type_ == STRING) {
-      order = CompareTexts(x.text_, y.text_);
+      order = CompareTexts(x.GetText(), y.GetText());
     } else if (x.number_ != y.number_) {
       order = x.number_ < y.number_ ? -1 : 1;
     }
@@ -230,9 +243,9 @@ bool ModelNode::IsWhole() const {
 }
 
 wxString ModelNode::Display() const {
-  if (!Texts().shown.empty()) return Texts().shown;
+  if (shown_ && !shown_->empty()) return *shown_;
   switch (type_) {
-    case STRING: return Numbers::Quote(text_);
+    case STRING: return Numbers::Quote(GetText());
     case NUMBER: return Numbers::Decimal(number_);
     case BOOLEAN: return number_ != 0 ? "yes" : "no";
     case NONE: return "none";
@@ -249,7 +262,8 @@ wxString ModelNode::Display() const {
 }
 
 bool ModelNode::SameValue(const ModelNode& a, const ModelNode& b) {
-  if (a.type_ != b.type_ || a.number_ != b.number_ || a.text_ != b.text_ ||
+  if (a.type_ != b.type_ || a.number_ != b.number_ ||
+      a.GetText() != b.GetText() ||
       a.children_.size() != b.children_.size()) {
     return false;
   }

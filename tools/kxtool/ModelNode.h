@@ -59,6 +59,9 @@ class ModelNode {
   ModelNode& Title(const wxString& name);
   ModelNode& Label(const char* label);
   ModelNode& Shown(const wxString& shown);
+  // The same, one text that many nodes share (the name of a source that
+  // many buttons route).
+  ModelNode& Shown(std::shared_ptr<const wxString> shown);
   ModelNode& Whole();
   // The XML element the node comes from and the attribute that holds its
   // key there, for finding the reports of the loader that concern it. A key
@@ -72,7 +75,7 @@ class ModelNode {
   }
   // True when the two have the same key, as members of an object.
   bool SameKey(const ModelNode& other) const;
-  const wxString& GetText() const { return text_; }
+  const wxString& GetText() const;
   unsigned long GetNumber() const { return number_; }
   bool GetFlag() const { return number_ != 0; }
   const std::vector<ModelNode>& Children() const { return children_; }
@@ -97,12 +100,11 @@ class ModelNode {
 
  private:
   // What only some nodes have, kept out of line: a large set's tree has
-  // millions of nodes, most of them plain values with a shared key.
+  // millions of nodes, most of them numbers with a shared key.
   struct Details {
     wxString key;
     wxString line;
     wxString name;
-    wxString shown;
   };
 
   void Swap(ModelNode& other) noexcept;
@@ -114,10 +116,11 @@ class ModelNode {
   unsigned char key_parts_ = 0;
   int text_rank_ = 0;
   const wxString* shared_key_ = nullptr;  // instead of Details' key when set
-  wxString text_;
+  std::unique_ptr<wxString> text_;  // a string's value only
   unsigned long number_ = 0;
   std::vector<ModelNode> children_;
   std::unique_ptr<Details> details_;
+  std::shared_ptr<const wxString> shown_;
   Namer namer_ = nullptr;
   const char* label_ = nullptr;
   const char* element_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ModelTree.h"
 
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -129,8 +130,10 @@ wxString SwitchName(const ModelNode& sw) {
 
 ModelNode SwitchNode(const Configuration& config, const wxString& name,
                      const Switch& sw, bool lines) {
-  static const wxString kHolds(L"holds it");
-  static const wxString kHidden(L"hidden");
+  static const std::shared_ptr<const wxString> kHolds =
+      std::make_shared<const wxString>(L"holds it");
+  static const std::shared_ptr<const wxString> kHidden =
+      std::make_shared<const wxString>(L"hidden");
   const Configuration::SwitchMap::const_iterator found =
       config.FindSwitch(sw.GetIndex());
   const bool held = found != config.GetSwitchesEnd() && found->second == &sw;
@@ -375,13 +378,16 @@ class SourceTexts {
  public:
   // "1 Studio 1", the button as the page shows it.
   const wxString& Cell(unsigned long source) { return Find(source).cell; }
-  // 1 "Studio 1", the source a button routes as a diff names it.
-  const wxString& Named(unsigned long source) { return Find(source).named; }
+  // 1 "Studio 1", the source a button routes as a diff names it, shared by
+  // the buttons that route it.
+  const std::shared_ptr<const wxString>& Named(unsigned long source) {
+    return Find(source).named;
+  }
 
  private:
   struct Texts {
     wxString cell;
-    wxString named;
+    std::shared_ptr<const wxString> named;
   };
 
   const Texts& Find(unsigned long source) {
@@ -393,11 +399,11 @@ class SourceTexts {
     if (config.FindSource(static_cast<unsigned int>(source)) ==
         config.GetSourcesEnd()) {
       texts.cell = U(source) + L" (no such source)";
-      texts.named = texts.cell;
+      texts.named = std::make_shared<const wxString>(texts.cell);
     } else {
       const wxString name = config.GetSourceName(static_cast<int>(source));
       texts.cell = U(source) + L" " + name;
-      texts.named = U(source) + L" " + Q(name);
+      texts.named = std::make_shared<const wxString>(U(source) + L" " + Q(name));
     }
     return texts_.emplace(source, texts).first->second;
   }
