@@ -151,6 +151,15 @@ Table Ratios(const ResultLog& log) {
               Time(Per(log, "SwitchingParseGrowth", "floor", switches)),
               log.Counter("SwitchingParseGrowth", "ratio"), 0, true}));
 
+  // One watch of scale 100 against ten of scale 10: the same platforms.
+  const double platforms =
+      static_cast<double>(BenchSet::Counts(large).radioPlatforms);
+  table.rows.push_back(
+      Format({"watching every platform per platform, scale 100 vs scale 10",
+              Time(Per(log, "WatchGrowth", "library", platforms)),
+              Time(Per(log, "WatchGrowth", "floor", platforms)),
+              log.Counter("WatchGrowth", "ratio"), 1.2, true}));
+
   struct Event {
     const char* what;
     const char* name;
