@@ -121,21 +121,36 @@ Table Ratios(const ResultLog& log) {
   table.header = {"pair", "library", "floor", "ratio", "target", "result"};
   const unsigned large = BenchSet::kLarge;
 
+  // Each load at scales 10 and 100 on a fresh trimmed heap (as a start or a
+  // reload after other work meets it), then on the heap its own kind warmed.
   struct Load {
     const char* what;
-    std::string name, path;
+    const char* name;
+    std::string (*path)(unsigned);
   };
   const Load loads[] = {
-      {"switching load vs bare parse", "SwitchingLoad/100",
-       BenchSet::SwitchingPath(large)},
-      {"MCR load vs bare parse", "McrLoad", BenchSet::McrPath(large)},
-      {"chains load vs bare parse", "ChainsLoad", BenchSet::ChainsPath(large)},
+      {"switching", "SwitchingLoad", BenchSet::SwitchingPath},
+      {"MCR", "McrLoad", BenchSet::McrPath},
+      {"chains", "ChainsLoad", BenchSet::ChainsPath},
   };
   for (const Load& l : loads) {
-    table.rows.push_back(Format(
-        {std::string(l.what) + Printf(", %.1f MB", BenchSet::Megabytes(l.path)),
-         Time(Per(log, l.name, "library")), Time(Per(log, l.name, "floor")),
-         log.Counter(l.name, "ratio"), 1.25, true}));
+    for (unsigned scale : {large / 10, large}) {
+      const std::string file =
+          Printf(", %.1f MB", BenchSet::Megabytes(l.path(scale)));
+      const std::string arg = "/" + std::to_string(scale);
+      const std::string fresh = std::string(l.name) + "Fresh" + arg;
+      const std::string warm = std::string(l.name) + arg;
+      table.rows.push_back(
+          Format({std::string(l.what) + " load vs bare parse, fresh heap" +
+                      file,
+                  Time(Per(log, fresh, "library")),
+                  Time(Per(log, fresh, "floor")), log.Counter(fresh, "ratio"),
+                  1.15, true}));
+      table.rows.push_back(Format(
+          {std::string(l.what) + " load vs bare parse, warm heap" + file,
+           Time(Per(log, warm, "library")), Time(Per(log, warm, "floor")),
+           log.Counter(warm, "ratio"), 1.25, true}));
+    }
   }
 
   // One load of scale 100 against ten of scale 10: the same switches.
