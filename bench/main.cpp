@@ -9,6 +9,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,13 @@ Row Format(const Pair& pair) {
           : pair.target <= 0 ? ""
           : met              ? "met"
                              : "MISSED"};
+}
+
+double Median(std::vector<double>* values) {
+  std::sort(values->begin(), values->end());
+  const size_t n = values->size();
+  return n % 2 ? (*values)[n / 2]
+               : ((*values)[n / 2 - 1] + (*values)[n / 2]) / 2;
 }
 
 // The seconds per call of a pair's member ("library" or "floor"), divided by
@@ -217,6 +225,49 @@ Table Ratios(const ResultLog& log) {
   return table;
 }
 
+// kxtool check and show against the library's own three loads of the same
+// set and a walk of the models, each a program started afresh: wall time and
+// peak memory of the whole process, ratios taken in interleaved rounds.
+void AddToolPairs(Table* table) {
+  const int rounds = 3;
+  for (const char* command : {"check", "show"}) {
+    for (unsigned scale : {BenchSet::kLarge / 10, BenchSet::kLarge}) {
+      const std::string what = std::string("kxtool ") + command +
+                               " vs the library's three loads, scale " +
+                               std::to_string(scale);
+      const std::vector<std::string> tool = {
+          KXZ_KXTOOL, command, BenchSet::Directory(), "-n",
+          std::to_string(scale)};
+      const std::vector<std::string> library = MemoryProbe::ProbeCommand(
+          MemoryProbe::MODELS, BenchSet::Directory(), scale);
+      std::vector<double> times, memories;
+      MemoryProbe::Result t, l;
+      for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) {
+          t = MemoryProbe::Run(tool);
+          l = MemoryProbe::Run(library);
+        } else {
+          l = MemoryProbe::Run(library);
+          t = MemoryProbe::Run(tool);
+        }
+        if (!t.ok || !l.ok) break;
+        times.push_back(t.seconds / l.seconds);
+        memories.push_back(static_cast<double>(t.peakKb) / l.peakKb);
+      }
+      const bool ran = times.size() == static_cast<size_t>(rounds);
+      table->rows.push_back(Format({what + ", time",
+                                    ran ? Time(t.seconds) : "failed",
+                                    ran ? Time(l.seconds) : "failed",
+                                    ran ? Median(&times) : -1, 1.5, true}));
+      table->rows.push_back(Format(
+          {what + ", peak memory",
+           ran ? Printf("%.0f MB", t.peakKb / 1024.0) : "failed",
+           ran ? Printf("%.0f MB", l.peakKb / 1024.0) : "failed",
+           ran ? Median(&memories) : -1, 1.5, true}));
+    }
+  }
+}
+
 Table Scaling(const ResultLog& log) {
   Table table;
   table.header = {"scale",
@@ -304,7 +355,10 @@ int main(int argc, char** argv) {
       static_cast<benchmark::ConsoleReporter::OutputOptions>(options));
   benchmark::RunSpecifiedBenchmarks(&log);
 
-  const Table ratios = Ratios(log);
+  Table ratios = Ratios(log);
+#ifdef KXZ_KXTOOL
+  AddToolPairs(&ratios);
+#endif
   const Table scaling = Scaling(log);
   BenchSet::Remove();
 
