@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <iterator>
 
-#include <wx/cmdline.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -13,58 +12,58 @@
 #include <kxzizizirolib.h>
 
 #include "BoardFrame.h"
-#include "Scenario.h"
+#include "StartSources.h"
 
-wxIMPLEMENT_APP(BoardApp);
+namespace {
 
-BoardApp::BoardApp() : failed_(false) {}
-
-void BoardApp::OnInitCmdLine(wxCmdLineParser& parser) {
-  wxApp::OnInitCmdLine(parser);
-  BoardOptions::Describe(parser);
-}
-
-bool BoardApp::OnCmdLineParsed(wxCmdLineParser& parser) {
-  if (!wxApp::OnCmdLineParsed(parser)) return false;
-  wxString error;
-  if (!options_.Read(parser, &error)) {
-    std::fprintf(stderr, "kxz_board: %s\n", static_cast<const char*>(error.utf8_str()));
-    parser.Usage();
-    return false;
+// A download says only whether it worked; the load observer hears why not.
+class DownloadReasons : public LoadObserver {
+ public:
+  DownloadReasons() : previous_(LoadObserver::Install(this)) {}
+  ~DownloadReasons() override { LoadObserver::Install(previous_); }
+  void OnSkip(const Skip&) override {}
+  void OnDownloadFailed(const DownloadFailure& failure) override {
+    last_ = Describe(failure);
   }
-  return true;
-}
+  const wxString& Last() const { return last_; }
+
+ private:
+  LoadObserver* previous_;
+  wxString last_;
+};
+
+}  // namespace
+
+// main() makes the application object itself, with the options it read, so
+// wx's own factory and main are not wanted; this is the rest of what
+// wxIMPLEMENT_APP would give.
+BoardApp& wxGetApp() { return *static_cast<BoardApp*>(wxApp::GetInstance()); }
+
+BoardApp::BoardApp(const BoardOptions& options, const Scenario& scenario,
+                   int* failure)
+    : options_(options), scenario_(scenario), failure_(failure) {}
 
 bool BoardApp::OnInit() {
-  if (!wxApp::OnInit()) return false;
-  // Nobody closes a log dialog in an unattended run, and an open one would
-  // keep the board alive past --quit-after.
-  if (options_.quit_after_seconds) delete wxLog::SetActiveTarget(new wxLogStderr);
+  // wxApp::OnInit is passed over: it would read the command line again,
+  // which main() has read before the display was opened.
+  // main() sent log messages to standard error; an operator gets them in
+  // wx's dialogs from now on. Nobody closes a log dialog in an unattended
+  // run, though, and an open one would keep the board alive past
+  // --quit-after, so that run keeps standard error.
+  if (!options_.quit_after_seconds) delete wxLog::SetActiveTarget(nullptr);
   wxImage::AddHandler(new wxPNGHandler);
 
-  Scenario scenario;
-  if (!options_.scenario.empty() && !scenario.Load(options_.scenario)) {
-    Fail(scenario.GetErrorLine()
-             ? wxString::Format("%s:%d: %s", options_.scenario,
-                                scenario.GetErrorLine(), scenario.GetError())
-             : "cannot read the scenario " + options_.scenario);
-    return false;
-  }
   wxString summary;
   if (!LoadConfigurations(&summary)) {
     // OnExit does not run after a failed start.
     RemoveLocalCopies();
     return false;
   }
+  StartSources::Put();
 
-  BoardFrame* frame = new BoardFrame(options_, summary, scenario);
+  BoardFrame* frame = new BoardFrame(options_, summary, scenario_);
   frame->Show();
   return true;
-}
-
-int BoardApp::OnRun() {
-  const int result = wxApp::OnRun();
-  return failed_ ? 1 : result;
 }
 
 int BoardApp::OnExit() {
@@ -83,7 +82,7 @@ void BoardApp::RemoveLocalCopies() {
 }
 
 void BoardApp::Fail(const wxString& reason) {
-  failed_ = true;
+  *failure_ = kExitFailed;
   std::fprintf(stderr, "kxz_board: %s\n", static_cast<const char*>(reason.utf8_str()));
   // An unattended run has nobody to close a dialog.
   if (options_.quit_after_seconds == 0) {
@@ -107,9 +106,14 @@ bool BoardApp::LoadConfigurations(wxString* summary) {
   // Switching first: the MCR load accepts only its sources and networks.
   const unsigned long n = options_.configuration;
   Configuration* config = Configuration::Get();
-  if (!config->DownloadConfiguration(n) || !config->LoadConfiguration(n)) {
-    Fail(wxString::Format("cannot download and load switching configuration "
-                          "%lu from %s",
+  DownloadReasons reasons;
+  if (!config->DownloadConfiguration(n)) {
+    Fail(wxString::Format("cannot download switching configuration %lu: ", n) +
+         reasons.Last());
+    return false;
+  }
+  if (!config->LoadConfiguration(n)) {
+    Fail(wxString::Format("cannot load switching configuration %lu from %s",
                           n, ConfigServer::GetShareDirectory()));
     return false;
   }
@@ -117,7 +121,9 @@ bool BoardApp::LoadConfigurations(wxString* summary) {
                               config->GetNumberOfNetworks());
 
   McrConfiguration* mcr = McrConfiguration::Get();
-  if (mcr->DownloadConfiguration(n) && mcr->LoadConfiguration(n)) {
+  if (!mcr->DownloadConfiguration(n)) {
+    *summary += ", no MCR panel file (" + reasons.Last() + ")";
+  } else if (mcr->LoadConfiguration(n)) {
     *summary += wxString::Format(
         ", %zu MCR pages",
         static_cast<size_t>(std::distance(mcr->GetSourcePageBegin(),
@@ -127,7 +133,9 @@ bool BoardApp::LoadConfigurations(wxString* summary) {
   }
 
   TxChainConfiguration* chains = TxChainConfiguration::Get();
-  if (chains->DownloadConfiguration(n) && chains->LoadConfiguration(n)) {
+  if (!chains->DownloadConfiguration(n)) {
+    *summary += ", no chains file (" + reasons.Last() + ")";
+  } else if (chains->LoadConfiguration(n)) {
     *summary += wxString::Format(
         ", %zu chain networks",
         static_cast<size_t>(std::distance(chains->GetRadioNetworksBegin(),

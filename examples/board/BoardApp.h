@@ -1,26 +1,31 @@
-// The board application: reads the command line, downloads and loads the
-// switching, MCR and chain configurations from the share, and opens the
-// board's window.
+// The board application: downloads and loads the switching, MCR and chain
+// configurations from the share, puts the start sources on the switches and
+// opens the board's window. main() reads the command line before.
 #ifndef KXZ_BOARD_BOARDAPP_H
 #define KXZ_BOARD_BOARDAPP_H
 
 #include <wx/app.h>
 
 #include "BoardOptions.h"
+#include "Scenario.h"
 
 class BoardApp : public wxApp {
  public:
-  BoardApp();
+  // The program's exit statuses besides 0.
+  enum {
+    kExitFailed = 1,  // a configuration, the display or the screenshot failed
+    kExitUsage = 2    // a bad option or argument, an unreadable scenario
+  };
+
+  // *failure, which must outlive the application object (wx destroys it in
+  // wxEntry), receives kExitFailed once Fail was called.
+  BoardApp(const BoardOptions& options, const Scenario& scenario, int* failure);
 
   bool OnInit() override;
-  // The event loop's result, or 1 once Fail was called.
-  int OnRun() override;
   int OnExit() override;
-  void OnInitCmdLine(wxCmdLineParser& parser) override;
-  bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
   // Tells the reason on standard error (and in a dialog when an operator is
-  // watching) and makes the board exit with 1.
+  // watching) and makes the board exit with kExitFailed.
   void Fail(const wxString& reason);
 
  private:
@@ -31,8 +36,9 @@ class BoardApp : public wxApp {
   void RemoveLocalCopies();
 
   BoardOptions options_;
+  Scenario scenario_;
+  int* failure_;
   wxString local_dir_;
-  bool failed_;
 };
 
 wxDECLARE_APP(BoardApp);

@@ -26,7 +26,7 @@ enum { STATUS_LOAD, STATUS_ACTION, STATUS_SCENARIO };
 BoardFrame::BoardFrame(const BoardOptions& options, const wxString& summary,
                        const Scenario& scenario)
     : wxFrame(nullptr, wxID_ANY, "kxzizizirolib board", wxDefaultPosition,
-              wxSize(1260, 860)),
+              wxSize(1260, 920)),
       options_(options),
       scenario_(scenario),
       next_step_(0),
@@ -56,8 +56,8 @@ BoardFrame::BoardFrame(const BoardOptions& options, const wxString& summary,
   upper->Add(switches_, 3, wxEXPAND | wxRIGHT, 10);
   upper->Add(page_, 1, wxEXPAND);
   wxBoxSizer* right = new wxBoxSizer(wxVERTICAL);
-  right->Add(upper, 5, wxEXPAND | wxBOTTOM, 10);
-  right->Add(chains_, 6, wxEXPAND);
+  right->Add(upper, 2, wxEXPAND | wxBOTTOM, 10);
+  right->Add(chains_, 3, wxEXPAND);
   wxBoxSizer* all = new wxBoxSizer(wxHORIZONTAL);
   all->Add(left, 0, wxEXPAND | wxALL, 10);
   all->Add(right, 1, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 10);
@@ -209,6 +209,22 @@ void BoardFrame::OnClose(wxCloseEvent&) {
       steps_played_, scenario_.GetSteps().size(),
       events_[0] + events_[1] + events_[2], events_[0], events_[1], events_[2],
       chains_->GetOnlineChanges());
+  size_t switches = 0, with_source = 0;
+  if (network_) {
+    for (Network::PlatformMap::const_iterator it = network_->GetPlatformsBegin();
+         it != network_->GetPlatformsEnd(); ++it) {
+      for (Platform::SwitchMap::const_iterator sw = it->second->GetSwitchBegin();
+           sw != it->second->GetSwitchEnd(); ++sw) {
+        ++switches;
+        if (sw->second->GetSource() != -1) ++with_source;
+      }
+    }
+  }
+  std::printf(
+      "kxz_board: network %lu shows %zu of %zu switches with a source; "
+      "%zu platforms with chains, %zu not monitored\n",
+      network_ ? network_->GetId() : 0ul, with_source, switches,
+      chains_->CountMonitored(), chains_->CountUnmonitored());
   std::fflush(stdout);
   Destroy();
 }

@@ -5,17 +5,21 @@
 
 #include <wx/string.h>
 
-class wxCmdLineParser;
-
 class BoardOptions {
  public:
+  // What a command line asks the program to do.
+  enum Outcome {
+    RUN,   // open the board with the options read
+    HELP,  // the usage was printed on standard output
+    BAD    // the reason and the usage were printed on standard error
+  };
+
   // The shipped sample: configuration 1 of examples/share, panel "MCR".
   BoardOptions();
 
-  // Adds the board's options to the parser wxApp has set up.
-  static void Describe(wxCmdLineParser& parser);
-  // False, with the reason in *error, when a value does not read.
-  bool Read(const wxCmdLineParser& parser, wxString* error);
+  // Reads the command line before any GUI is set up, so that --help and a
+  // wrong option need no display. A --share that is no directory is BAD.
+  Outcome Parse(int argc, char** argv);
 
   unsigned long configuration;
   // The directory standing for the configuration server's "Config" share.

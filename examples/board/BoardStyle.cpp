@@ -1,13 +1,40 @@
 #include "BoardStyle.h"
 
+#include <cmath>
+
 #include <wx/control.h>
 #include <wx/dc.h>
 
-const wxColour BoardStyle::kDim(0xb8, 0xb8, 0xb8);
-const wxColour BoardStyle::kOnline(0xdc, 0xf2, 0xd8);
-const wxColour BoardStyle::kGood(0x2e, 0x8b, 0x3e);
-const wxColour BoardStyle::kWarn(0xd0, 0x8a, 0x10);
-const wxColour BoardStyle::kAlarm(0xc0, 0x2a, 0x2a);
+const wxColour BoardStyle::kOff(0xd4, 0xd4, 0xd4);
+const wxColour BoardStyle::kOffText(0x8c, 0x8c, 0x8c);
+const wxColour BoardStyle::kGood(0x2e, 0x7d, 0x32);
+const wxColour BoardStyle::kWarn(0xf0, 0xb4, 0x29);
+const wxColour BoardStyle::kAlarm(0xc6, 0x28, 0x28);
+
+namespace {
+
+// Relative luminance as the WCAG contrast rule defines it, from 0 to 1.
+double Luminance(const wxColour& colour) {
+  const auto linear = [](unsigned char channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.Red()) + 0.7152 * linear(colour.Green()) +
+         0.0722 * linear(colour.Blue());
+}
+
+void DrawLabel(wxDC& dc, const wxRect& box, const wxString& label,
+               const wxColour& text) {
+  dc.SetTextForeground(text);
+  // Long source names are cut rather than spilling over the next chip.
+  const wxString shown =
+      wxControl::Ellipsize(label, dc, wxELLIPSIZE_END, box.width - 8);
+  const wxSize extent = dc.GetTextExtent(shown);
+  dc.DrawText(shown, box.x + (box.width - extent.x) / 2,
+              box.y + (box.height - extent.y) / 2);
+}
+
+}  // namespace
 
 wxColour BoardStyle::ParseColour(const wxString& text,
                                  const wxColour& fallback) {
@@ -17,22 +44,25 @@ wxColour BoardStyle::ParseColour(const wxString& text,
 }
 
 wxColour BoardStyle::TextOn(const wxColour& background) {
-  // Perceived brightness (ITU-R BT.601 weights), out of 255 000.
-  const int luma = 299 * background.Red() + 587 * background.Green() +
-                   114 * background.Blue();
-  return luma > 150000 ? *wxBLACK : *wxWHITE;
+  // Contrast ratios (L1 + 0.05) / (L2 + 0.05) against white (L 1) and black
+  // (L 0), compared without the common divisions.
+  const double l = Luminance(background) + 0.05;
+  return l * l > 1.05 * 0.05 ? *wxBLACK : *wxWHITE;
 }
 
 void BoardStyle::DrawChip(wxDC& dc, const wxRect& box, const wxString& label,
                           const wxColour& colour, bool lit) {
-  dc.SetPen(wxPen(colour, 1));
+  dc.SetPen(wxPen(lit ? colour : kOff, 1));
   dc.SetBrush(lit ? wxBrush(colour) : *wxTRANSPARENT_BRUSH);
   dc.DrawRoundedRectangle(box, 4);
-  dc.SetTextForeground(lit ? TextOn(colour) : colour);
-  // Long source names are cut rather than spilling over the next chip.
-  const wxString shown =
-      wxControl::Ellipsize(label, dc, wxELLIPSIZE_END, box.width - 8);
-  const wxSize extent = dc.GetTextExtent(shown);
-  dc.DrawText(shown, box.x + (box.width - extent.x) / 2,
-              box.y + (box.height - extent.y) / 2);
+  DrawLabel(dc, box, label, lit ? TextOn(colour) : kOffText);
+}
+
+void BoardStyle::DrawOutlinedChip(wxDC& dc, const wxRect& box,
+                                  const wxString& label,
+                                  const wxColour& colour) {
+  dc.SetPen(wxPen(colour, 1, wxPENSTYLE_SHORT_DASH));
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  dc.DrawRoundedRectangle(box, 4);
+  DrawLabel(dc, box, label, colour);
 }

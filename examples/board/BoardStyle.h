@@ -15,15 +15,21 @@ class BoardStyle {
   // Configuration files write colours as free text ("#2a6fb0"); text that
   // wx cannot read gives the fallback.
   static wxColour ParseColour(const wxString& text, const wxColour& fallback);
-  // Black or white, whichever reads better on background.
+  // Black or white, whichever contrasts more with background.
   static wxColour TextOn(const wxColour& background);
-  // A rounded box with a centred label: filled when lit, outlined when not.
+  // A rounded box with a centred label. Lit, it is filled with colour; off,
+  // it is drawn in the quiet grey of kOff whatever colour is, so that only
+  // what is on catches the eye.
   static void DrawChip(wxDC& dc, const wxRect& box, const wxString& label,
                        const wxColour& colour, bool lit);
+  // A chip outlined and lettered in colour: a state that is assumed, not
+  // read.
+  static void DrawOutlinedChip(wxDC& dc, const wxRect& box,
+                               const wxString& label, const wxColour& colour);
 
-  static const wxColour kDim;      // switched-off flags, missing parts
-  static const wxColour kOnline;   // the online side of a chain
-  static const wxColour kGood;     // main online, local control
+  static const wxColour kOff;      // switched-off flags, missing parts
+  static const wxColour kOffText;  // their labels
+  static const wxColour kGood;     // on air, main online, local control
   static const wxColour kWarn;     // reserve, remote, a count in progress
   static const wxColour kAlarm;    // forced
 };

@@ -124,8 +124,8 @@ void McrPagePanel::EnableButtons() {
     // so an unusable source is greyed out here.
     const wxColour colour =
         usable ? BoardStyle::ParseColour(config->GetSourceColour(button.second),
-                                         BoardStyle::kDim)
-               : BoardStyle::kDim;
+                                         BoardStyle::kOff)
+               : BoardStyle::kOff;
     button.first->SetBackgroundColour(colour);
     button.first->SetForegroundColour(BoardStyle::TextOn(colour));
   }

@@ -15,6 +15,7 @@
 #include <kxzizizirolib.h>
 
 #include "BoardStyle.h"
+#include "StartSources.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ SwitchPanel::SwitchPanel(wxWindow* parent, const wxString& panel,
       on_selection_(on_selection) {
   title_ = new wxStaticText(this, wxID_ANY, "Platforms");
   title_->SetFont(title_->GetFont().Bold());
+  origin_ = new wxStaticText(this, wxID_ANY, wxEmptyString);
+  origin_->SetFont(origin_->GetFont().Smaller());
+  origin_->SetForegroundColour(wxColour(0x70, 0x70, 0x70));
   all_ = new wxButton(this, wxID_ANY, "Select all");
   none_ = new wxButton(this, wxID_ANY, "Select none");
   groups_ = new wxChoice(this, wxID_ANY);
@@ -42,7 +46,10 @@ SwitchPanel::SwitchPanel(wxWindow* parent, const wxString& panel,
   rows_->SetScrollRate(10, 10);
 
   wxBoxSizer* bar = new wxBoxSizer(wxHORIZONTAL);
-  bar->Add(title_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+  wxBoxSizer* heading = new wxBoxSizer(wxVERTICAL);
+  heading->Add(title_);
+  heading->Add(origin_);
+  bar->Add(heading, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
   bar->AddStretchSpacer();
   bar->Add(all_, 0, wxRIGHT, 4);
   bar->Add(none_, 0, wxRIGHT, 12);
@@ -73,6 +80,14 @@ void SwitchPanel::ShowNetwork(Network* network) {
     title_->SetLabel(wxString::Format("Platforms of %s%s", network_->GetName(),
                                       network_->IsReadOnly() ? " (read-only)"
                                                              : ""));
+    // Nothing reads the routing back, so the board says where the sources
+    // its switches start on come from.
+    const Workstation* controller = StartSources::FindController(network_->GetId());
+    origin_->SetLabel(
+        controller
+            ? wxString::Format("Start sources: workstation %lu's, not read back",
+                               controller->GetId())
+            : wxString("No workstation controls it: no start sources"));
     for (Network::PlatformMap::const_iterator it = network_->GetPlatformsBegin();
          it != network_->GetPlatformsEnd(); ++it) {
       positions_.push_back(it->first);
@@ -81,6 +96,7 @@ void SwitchPanel::ShowNetwork(Network* network) {
     groups_->Append(network_->GetGroups(panel_));
   } else {
     title_->SetLabel("Platforms");
+    origin_->SetLabel(wxEmptyString);
   }
   const bool any = !positions_.empty();
   all_->Enable(any);
@@ -180,8 +196,8 @@ void SwitchPanel::OnPaintRows() {
           known ? config->GetSourceName(source) : wxString("no source");
       const wxColour colour =
           known ? BoardStyle::ParseColour(config->GetSourceColour(source),
-                                          BoardStyle::kDim)
-                : BoardStyle::kDim;
+                                          BoardStyle::kOff)
+                : BoardStyle::kOff;
       BoardStyle::DrawChip(dc, wxRect(left, top + 6, kChipWidth, kRowHeight - 12),
                            sw->first + ": " + name, colour, known);
       left += kChipWidth + kChipGap;

@@ -44,6 +44,7 @@ class SwitchPanel : public wxPanel {
   wxString panel_;
   SelectionChanged on_selection_;
   wxStaticText* title_;
+  wxStaticText* origin_;  // where the start sources came from
   wxButton* all_;
   wxButton* none_;
   wxChoice* groups_;

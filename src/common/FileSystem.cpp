@@ -1,12 +1,5 @@
 #include "common/FileSystem.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <stdio.h>
-#include <sys/stat.h>
-#endif
-
 namespace kxz {
 
 #if defined(_WIN32)
@@ -25,11 +18,6 @@ wxString FileSystem::DownloadPath(const wxString& directory,
   return directory + "\\" + name;
 }
 
-bool FileSystem::ReplaceFile(const wxString& from, const wxString& to) {
-  return ::MoveFileExW(from.wc_str(), to.wc_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-}
-
 #else
 
 wxString FileSystem::DefaultShareDirectory(const wxString& host) {
@@ -44,13 +32,6 @@ wxString FileSystem::SharePath(const wxString& directory,
 wxString FileSystem::DownloadPath(const wxString& directory,
                                   const wxString& name) {
   return directory + "/" + name;
-}
-
-bool FileSystem::ReplaceFile(const wxString& from, const wxString& to) {
-  // The temporary file is created private; the local copy gets the usual
-  // permissions of a configuration file.
-  ::chmod(from.fn_str(), 0644);
-  return ::rename(from.fn_str(), to.fn_str()) == 0;
 }
 
 #endif

@@ -1,6 +1,6 @@
-// Everything that differs between Windows and the other systems: path
-// separators, where the configuration share is reached, and replacing a file
-// in one step.
+// The paths that differ between Windows and the other systems: separators
+// and where the configuration share is reached. The file operations of a
+// download are FileFetch's.
 #ifndef KXZ_COMMON_FILESYSTEM_H
 #define KXZ_COMMON_FILESYSTEM_H
 
@@ -23,10 +23,6 @@ class FileSystem {
 
   // The local copy as the load reads it: directory/name everywhere.
   static wxString LoadPath(const wxString& directory, const wxString& name);
-
-  // Moves from over to, replacing an existing to in one step, so that a
-  // reader sees either the old file or the new one, never a mixture.
-  static bool ReplaceFile(const wxString& from, const wxString& to);
 };
 
 }  // namespace kxz

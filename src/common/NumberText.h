@@ -25,6 +25,11 @@ class KXZ_API NumberText {
   // number was cut to 4294967295. Either may be null.
   static unsigned long ReadLenient(const wxString& text, wxString* rest,
                                    bool* overflow = nullptr);
+
+  // True when both readings pass a minus sign before the digits, so that
+  // "-4" reads as 4294967292: files mean no negative numbers, and a checker
+  // warns about the number a minus made.
+  static bool HasMinus(const wxString& text);
 };
 
 #endif  // KXZ_COMMON_NUMBERTEXT_H

@@ -2,10 +2,15 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "TestFiles.h"
+#include "Tool.h"
+#include "csi/CSIClient.h"
 
 namespace {
 
@@ -56,12 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
              "3 files of configuration 1 checked: no findings"},
         Case{"$K check examples/share/ -n 1 --json", 0, "\"exit_status\": 0"},
         Case{"$K check examples/bad", 1,
-             "examples/bad/kxziziziro_001.xml:29: warning: <network> skipped"},
+             "examples/bad/kxziziziro_001.xml:31: warning: <network> skipped"},
         Case{"$K check examples/bad --json", 1, "\"exit_status\": 1"},
         Case{"$K check examples/share -n 2", 2,
              "error: no file of configuration 2"},
-        Case{"$K check /nonexistent", 2, "kxtool: error: no such directory"},
-        Case{"$K check examples", 2, "no configuration files in examples"},
+        Case{"$K check /nonexistent", 2,
+             "kxtool: error: /nonexistent: no such directory"},
+        Case{"$K check examples", 2, "error: examples: no configuration files"},
         Case{"$K show examples/share", 0, "radio network 2 \"P2\"  split"},
         Case{"$K show examples/share --json", 0, "\"label\": \"P1\""},
         Case{"$K monitor examples/share examples/scenarios/demo_001.txt", 0,
@@ -98,5 +104,74 @@ TEST(Command, ReportsAFileThatIsNotXml) {
   EXPECT_NE(std::string::npos, run.output.find("1 error, 2 notes"))
       << run.output;
 }
+
+struct FailureCase {
+  const char* label;
+  std::vector<std::string> args;  // "@" stands for the scratch directory
+  const char* code;
+  const char* where;  // a part of the finding: its file or line
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
+
+class JsonFailure : public ::testing::TestWithParam<FailureCase> {};
+
+// A pipeline that reads the JSON gets a document whatever went wrong, and
+// the exit status stays that of an unusable argument.
+TEST_P(JsonFailure, IsStillAJsonDocument) {
+  const FailureCase& c = GetParam();
+  TempDir dir;
+  TempDir empty;
+  dir.Write("kxziziziro_001.xml", "<k/>");
+  dir.Write("kxziziziro_002.xml", "<k>\n<a>\n</k>");
+  std::vector<wxString> args;
+  for (const std::string& arg : c.args) {
+    args.push_back(arg == "@" ? dir.Path()
+                   : arg == "@empty" ? empty.Path()
+                                     : wxString::FromUTF8(arg.c_str()));
+  }
+  for (bool json : {true, false}) {
+    std::vector<wxString> run = args;
+    if (!json) run.erase(std::find(run.begin(), run.end(), "--json"));
+    std::ostringstream out, err;
+    kxtool::Tool tool(out, err);
+    EXPECT_EQ(2, tool.Run(run));
+    GetClient()->Reset();
+    EXPECT_NE(std::string::npos, err.str().find("kxtool: error: ")) << err.str();
+    if (!json) {
+      EXPECT_EQ("", out.str());
+      continue;
+    }
+    const std::string text = out.str();
+    ASSERT_FALSE(text.empty()) << err.str();
+    EXPECT_EQ('{', text.front());
+    EXPECT_EQ("}\n", text.substr(text.size() - 2));
+    EXPECT_NE(std::string::npos,
+              text.find("\"severity\": \"error\",\n      \"code\": \"" +
+                        std::string(c.code) + "\""))
+        << text;
+    EXPECT_NE(std::string::npos, text.find(c.where)) << text;
+    EXPECT_NE(std::string::npos, text.find("\"exit_status\": 2")) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, JsonFailure,
+    ::testing::Values(
+        FailureCase{"MissingDirectory",
+                    {"check", "/nonexistent/kxz", "--json"},
+                    "no-directory", "\"file\": \"/nonexistent/kxz\""},
+        FailureCase{"EmptyDirectory", {"check", "@empty", "--json"},
+                    "no-configuration", "\"line\": 0"},
+        FailureCase{"NoFileOfTheNumber", {"show", "@", "-n", "5", "--json"},
+                    "no-configuration", "no file of configuration 5"},
+        FailureCase{"SeveralConfigurations", {"show", "@", "--json"},
+                    "several-configurations", "choose one with -n"},
+        FailureCase{"NotXml", {"show", "@", "-n", "2", "--json"}, "not-xml",
+                    "\"line\": 3"},
+        FailureCase{"TooManyArguments", {"check", "--json", "a", "b"},
+                    "usage", "\"file\": \"\""},
+        FailureCase{"UnknownOption", {"check", "--frob", "@", "--json"},
+                    "usage", "unknown option \\\"--frob\\\""}));
 
 }  // namespace
