@@ -2,6 +2,8 @@
 
 #include <wx/xml/xml.h>
 
+#include "common/XmlRead.h"
+
 namespace kxz {
 
 namespace {
@@ -24,6 +26,11 @@ LoadObserver::Reason ReasonOf(IdList::Problem problem) {
 }  // namespace
 
 void LoadReport::SetFile(const wxString& file) { CurrentFile() = file; }
+
+void LoadReport::Loaded(wxXmlDocument* document) {
+  if (LoadObserver* observer = LoadObserver::Installed())
+    observer->OnLoaded(CurrentFile(), document);
+}
 
 void LoadReport::Skip(const wxXmlNode* node, LoadObserver::Reason reason,
                       const wxString& attribute, const wxString& value) {
@@ -58,7 +65,9 @@ void LoadReport::UnknownAttributes(const wxXmlNode* node,
   if (!Active()) return;
   for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
     bool listed = false;
-    for (const char* name : known) listed = listed || a->GetName() == name;
+    for (const char* name : known) {
+      listed = listed || XmlRead::Equals(a->GetName(), name);
+    }
     if (!listed) Skip(node, LoadObserver::UNKNOWN_ATTRIBUTE, a->GetName(),
                       a->GetValue());
   }

@@ -11,6 +11,7 @@
 #include "common/IdList.h"
 #include "common/LoadObserver.h"
 
+class wxXmlDocument;
 class wxXmlNode;
 
 namespace kxz {
@@ -22,6 +23,10 @@ class LoadReport {
   // Names the file that the following reports come from. ConfigFile sets it
   // for the length of a load.
   static void SetFile(const wxString& file);
+
+  // Hands the tree of the file just loaded to the observer, which may keep
+  // it; a loader calls it last, when it no longer reads the document.
+  static void Loaded(wxXmlDocument* document);
 
   static void Skip(const wxXmlNode* node, LoadObserver::Reason reason,
                    const wxString& attribute = wxString(),
