@@ -1,7 +1,10 @@
 #include "FormatTable.h"
 
+#include <string.h>
+
 #include <algorithm>
 
+#include <wx/wxcrt.h>
 #include <wx/xml/xml.h>
 
 namespace kxtool {
@@ -133,10 +136,19 @@ size_t Distance(const wxString& a, const wxString& b) {
 
 bool FormatTable::SameName(FileKind kind, const wxString& written,
                            const char* name) {
-  if (kind != CHAINS || wxString(name) == "network") {
-    return written.CmpNoCase(name) == 0;
+  // As CmpNoCase and == with wxString(name), compared in place: making
+  // wxString(name) goes through the C library's locale conversion, which
+  // cost more than the rest of a check's walk of the file.
+  const size_t length = strlen(name);
+  if (written.length() != length) return false;
+  const bool any_case = kind != CHAINS || strcmp(name, "network") == 0;
+  wxString::const_iterator it = written.begin();
+  for (size_t i = 0; i < length; ++i, ++it) {
+    const wxUniChar c = *it;
+    const wxUniChar n = static_cast<unsigned char>(name[i]);
+    if (c != n && (!any_case || wxTolower(c) != wxTolower(n))) return false;
   }
-  return written == name;
+  return true;
 }
 
 const ElementFormat* FormatTable::Find(FileKind kind, const wxString& parent,

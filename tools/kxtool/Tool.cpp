@@ -189,9 +189,6 @@ int Tool::Show(const Options& options) {
     files.path[kind] = directory.FilePath(k, number);
     files.present[kind] = directory.HasFile(k, number);
     any = any || files.present[kind];
-    if (!files.present[kind]) continue;
-    Finding error;
-    if (Unreadable(files.path[kind], &error)) return Fail(error);
   }
   if (!any) {
     return Fail(Error("no-configuration", directory.Path(), 0,
@@ -199,10 +196,18 @@ int Tool::Show(const Options& options) {
                                        number)));
   }
   GetClient()->SetConfigPath(directory.Path());
-  Configuration::Get()->LoadConfiguration(number);
-  McrConfiguration::Get()->LoadConfiguration(number);
+  bool loaded[kFileKinds];
+  loaded[SWITCHING] = Configuration::Get()->LoadConfiguration(number);
+  loaded[MCR] = McrConfiguration::Get()->LoadConfiguration(number);
   TxChainConfiguration::Get()->Clear();
-  TxChainConfiguration::Get()->LoadConfiguration(number);
+  loaded[CHAINS] = TxChainConfiguration::Get()->LoadConfiguration(number);
+  // A load fails only on a file that does not parse, which is read again
+  // for the reason only then.
+  for (int kind = 0; kind < kFileKinds; ++kind) {
+    if (!files.present[kind] || loaded[kind]) continue;
+    Finding error;
+    if (Unreadable(files.path[kind], &error)) return Fail(error);
+  }
   Print(out_, options.json ? ModelPrinter::Json(number, files)
                            : ModelPrinter::Text(number, files));
   return 0;

@@ -1,5 +1,9 @@
 #include "XmlFile.h"
 
+#include <string.h>
+
+#include <algorithm>
+
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/regex.h>
@@ -70,22 +74,43 @@ bool XmlFile::Load(const wxString& path) {
   return true;
 }
 
+bool XmlFile::Adopt(wxXmlDocument* document) {
+  error_.clear();
+  error_line_ = 0;
+  lines_.clear();
+  document_.SetDocumentNode(document->DetachDocumentNode());
+  loaded_ = document_.GetRoot() != nullptr;
+  if (!loaded_) {
+    error_ = "no root element";
+    return false;
+  }
+  Index(document_.GetRoot());
+  return true;
+}
+
 const wxXmlNode* XmlFile::Root() const {
   return loaded_ ? document_.GetRoot() : nullptr;
 }
 
 void XmlFile::Index(const wxXmlNode* node) {
-  lines_[node->GetLineNumber()].push_back(node);
-  for (const wxXmlNode* child : Elements(node)) Index(child);
+  lines_.emplace_back(node->GetLineNumber(), node);
+  for (const wxXmlNode* child = node->GetChildren(); child;
+       child = child->GetNext()) {
+    if (child->GetType() == wxXML_ELEMENT_NODE) Index(child);
+  }
 }
 
 const wxXmlNode* XmlFile::Find(int line, const wxString& name,
                                const wxString& attribute,
                                const wxString& value) const {
-  const auto at = lines_.find(line);
-  if (at == lines_.end()) return nullptr;
+  auto at = std::lower_bound(
+      lines_.begin(), lines_.end(), line,
+      [](const std::pair<int, const wxXmlNode*>& entry, int wanted) {
+        return entry.first < wanted;
+      });
   const wxXmlNode* first = nullptr;
-  for (const wxXmlNode* node : at->second) {
+  for (; at != lines_.end() && at->first == line; ++at) {
+    const wxXmlNode* node = at->second;
     if (node->GetName() != name) continue;
     if (!first) first = node;
     wxString text;
@@ -104,6 +129,25 @@ std::vector<const wxXmlNode*> XmlFile::Elements(const wxXmlNode* node) {
     if (child->GetType() == wxXML_ELEMENT_NODE) elements.push_back(child);
   }
   return elements;
+}
+
+bool XmlFile::Attribute(const wxXmlNode* node, const char* name,
+                        wxString* value) {
+  const size_t length = strlen(name);
+  for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+    const wxString& written = a->GetName();
+    if (written.length() != length) continue;
+    size_t i = 0;
+    for (wxString::const_iterator it = written.begin();
+         i < length && (*it).GetValue() == static_cast<unsigned char>(name[i]);
+         ++it) {
+      ++i;
+    }
+    if (i < length) continue;
+    *value = a->GetValue();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace kxtool
