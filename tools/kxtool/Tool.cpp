@@ -224,8 +224,14 @@ int Tool::Monitor(const Options& options) {
                       wxString::Format("no chains file for configuration %lu",
                                        number)));
   }
+  // The file is read again, for the reason, only when the load fails.
+  GetClient()->SetConfigPath(directory.Path());
+  TxChainConfiguration::Get()->Clear();
   Finding error;
-  if (Unreadable(path, &error)) return Fail(error);
+  if (!TxChainConfiguration::Get()->LoadConfiguration(number) &&
+      Unreadable(path, &error)) {
+    return Fail(error);
+  }
 
   Scenario scenario;
   if (!scenario.Load(options.scenario)) {
@@ -236,9 +242,6 @@ int Tool::Monitor(const Options& options) {
     return kUnusable;
   }
 
-  GetClient()->SetConfigPath(directory.Path());
-  TxChainConfiguration::Get()->Clear();
-  TxChainConfiguration::Get()->LoadConfiguration(number);
   Print(out_, "chains  " + path + "\nscenario  " + options.scenario + "\n");
   kxtool::Monitor monitor(out_);
   monitor.Play(scenario);
