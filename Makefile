@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: demo test test-32 clean
+.PHONY: demo test test-32 test-windows clean
 
 # Each target sets every option it depends on, so that whatever an earlier
 # configure left in $(BUILD)'s cache, `make test` builds and runs the whole
@@ -29,8 +29,28 @@ test-32:
 	cmake --build $(BUILD)-32 -j $(JOBS)
 	ctest --test-dir $(BUILD)-32 --output-on-failure -j $(JOBS)
 
+# The 32-bit Windows DLL, kxtool.exe, examples/app and the whole suite,
+# cross-built with MinGW-w64 and run under wine. wx, expat, libcrypto and
+# GoogleTest for Windows are built once from Debian's source packages into
+# $(BUILD)-windows/deps; the installed package is then used by examples/app
+# through find_package, built with the same toolchain.
+WINDOWS_DEPS = $(abspath $(BUILD)-windows/deps)
+
+test-windows:
+	scripts/install-deps.sh windows
+	scripts/windows-deps.sh $(WINDOWS_DEPS) $(JOBS)
+	cmake -S . -B $(BUILD)-windows -DKXZ_BUILD_TESTS=ON -DKXZ_BUILD_BOARD=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake \
+	  -DKXZ_WINDOWS_DEPS=$(WINDOWS_DEPS)
+	cmake --build $(BUILD)-windows -j $(JOBS)
+	ctest --test-dir $(BUILD)-windows --output-on-failure -j $(JOBS)
+	scripts/windows-install-check.sh $(BUILD)-windows
+
+# The Windows libraries built from source stay, as they take minutes.
 clean:
 	rm -rf $(BUILD) $(BUILD)-32 $(BUILD)-bench $(BUILD)-install
+	find $(BUILD)-windows -mindepth 1 -maxdepth 1 ! -name deps \
+	  -exec rm -rf {} + 2>/dev/null || true
 
 # Hardening: the suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the fuzz targets (FUZZ_SECONDS each, default 60), and the installed package

@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
 #include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/sstream.h>
 #include <wx/utils.h>
@@ -100,9 +103,15 @@ TEST_F(ConfigFileTest, DownloadCopiesTheMasterToTheLocalDirectory) {
   EXPECT_EQ("<b/>", dirs.local.Read("kxziziziro_007.xml"));
   EXPECT_EQ(0, log_.messages);
   EXPECT_TRUE(recorder_.failures.empty());
-#if !defined(_WIN32)
-  // The local copy is an ordinary file of the user, readable as the umask
-  // allows, not a private temporary one.
+  // The local copy is an ordinary file of the user, not a private,
+  // hidden or temporary one: readable as the umask allows, or on Windows
+  // with none of those attributes.
+#if defined(_WIN32)
+  const DWORD attributes = ::GetFileAttributesW(file.DownloadPath().wc_str());
+  ASSERT_NE(INVALID_FILE_ATTRIBUTES, attributes);
+  EXPECT_EQ(0u, attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_SYSTEM));
+#else
   const mode_t mask = umask(0);
   umask(mask);
   struct stat status;
@@ -223,7 +232,8 @@ TEST_F(ConfigFileTest, ParseNeedsAWellFormedDocumentWithARoot) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content ? c.content : "(missing)");
-    std::remove(dirs.local.File("kxziziziro_009.xml").fn_str());
+    const wxString local = dirs.local.File("kxziziziro_009.xml");
+    if (wxFileExists(local)) wxRemoveFile(local);
     if (c.content) dirs.local.Write("kxziziziro_009.xml", c.content);
     wxXmlDocument doc;
     EXPECT_EQ(c.ok, ConfigFile("kxziziziro_", 9).Parse(&doc));

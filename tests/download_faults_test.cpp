@@ -7,7 +7,6 @@
 // on any machine and without privileges. RealFetchFaults makes the same
 // failures happen on the real file system, where the machine allows it.
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -17,7 +16,9 @@
 #include <tuple>
 #include <vector>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/log.h>
 
 #include "FailureRecorder.h"
@@ -280,15 +282,14 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The same failures on the real file system. Each platform has its own way
-// of making a directory read-only or a disk small; they sit in LocalDisk,
-// and the rest of the test is the same everywhere.
-#if !defined(_WIN32)
-
+// of making the local copy impossible to write or a disk small; they sit in
+// LocalDisk, with the faults the platform can make, and the rest of the test
+// is the same everywhere.
 enum Fault {
   SOURCE_MISSING,       // the share holds no such file
   SHARE_UNREACHABLE,    // the share directory is not there
   LOCAL_DIR_MISSING,    // the client names a directory that does not exist
-  LOCAL_DIR_READ_ONLY,  // the local directory cannot be written
+  LOCAL_NOT_WRITABLE,   // the local copy cannot be replaced
   DISK_FULL,            // the local file system fills up during the copy
 };
 
@@ -297,11 +298,56 @@ const char* FaultName(Fault fault) {
     case SOURCE_MISSING: return "SourceMissing";
     case SHARE_UNREACHABLE: return "ShareUnreachable";
     case LOCAL_DIR_MISSING: return "LocalDirMissing";
-    case LOCAL_DIR_READ_ONLY: return "LocalDirReadOnly";
+    case LOCAL_NOT_WRITABLE: return "LocalNotWritable";
     case DISK_FULL: return "DiskFull";
   }
   return "?";
 }
+
+#if defined(_WIN32)
+
+// Windows lets anyone add files to a directory marked read-only, and wine
+// replaces a read-only file as root does on Linux; what both refuse is
+// replacing a file that another program holds open without sharing its
+// deletion, as an editor or a virus scanner may. A small disk needs a volume
+// of its own, which a test cannot make: FetchFaults' ENOSPC cases stand for
+// a full disk here.
+const Fault kRealFaults[] = {SOURCE_MISSING, SHARE_UNREACHABLE,
+                             LOCAL_DIR_MISSING, LOCAL_NOT_WRITABLE};
+
+class LocalDisk {
+ public:
+  ~LocalDisk() {
+    if (held_ != INVALID_HANDLE_VALUE) ::CloseHandle(held_);
+  }
+
+  // Empty when the directory is ready at *local, else why the machine
+  // cannot give one.
+  std::string Prepare(Fault, const wxString& scratch, wxString* local) {
+    *local = scratch;
+    return std::string();
+  }
+
+  // Empty when the local copy can no longer be replaced, else why.
+  std::string MakeUnwritable(const wxString& copy) {
+    held_ = ::CreateFileW(copy.wc_str(), GENERIC_READ, FILE_SHARE_READ,
+                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                          nullptr);
+    if (held_ == INVALID_HANDLE_VALUE) {
+      return "CreateFile failed: " + std::to_string(::GetLastError());
+    }
+    return std::string();
+  }
+
+ private:
+  HANDLE held_ = INVALID_HANDLE_VALUE;
+};
+
+#else
+
+const Fault kRealFaults[] = {SOURCE_MISSING, SHARE_UNREACHABLE,
+                             LOCAL_DIR_MISSING, LOCAL_NOT_WRITABLE,
+                             DISK_FULL};
 
 // A local directory that can be made read-only, or that lies on a small
 // disk. Root ignores permissions, so as root a read-only directory is a
@@ -319,7 +365,7 @@ class LocalDisk {
   std::string Prepare(Fault fault, const wxString& scratch, wxString* local) {
     path_ = scratch;
     *local = scratch;
-    if (fault != DISK_FULL && !(fault == LOCAL_DIR_READ_ONLY && geteuid() == 0))
+    if (fault != DISK_FULL && !(fault == LOCAL_NOT_WRITABLE && geteuid() == 0))
       return std::string();
     const std::string path(mount_point_.Path().fn_str());
     if (mount("tmpfs", path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
@@ -333,8 +379,9 @@ class LocalDisk {
     return std::string();
   }
 
-  // Empty when done, else why not.
-  std::string MakeReadOnly() {
+  // Empty when the local copy can no longer be replaced, else why: the
+  // whole directory becomes read-only.
+  std::string MakeUnwritable(const wxString&) {
     if (!mounted_.empty()) {
       if (mount(nullptr, mounted_.c_str(), nullptr,
                 MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0) {
@@ -354,6 +401,8 @@ class LocalDisk {
   bool read_only_ = false;
 };
 
+#endif  // _WIN32
+
 class RealFetchFaults
     : public DownloadFaultTest,
       public ::testing::WithParamInterface<std::tuple<int, Fault>> {};
@@ -371,7 +420,7 @@ TEST_P(RealFetchFaults, LeaveTheEarlierCopyWholeAndTheModelEmpty) {
 
   switch (fault) {
     case SOURCE_MISSING:
-      ASSERT_EQ(0, std::remove(dirs.share.File(subject.file).fn_str()));
+      ASSERT_TRUE(wxRemoveFile(dirs.share.File(subject.file)));
       ExpectFailure(subject, LoadObserver::MASTER_MISSING, MASTER);
       break;
     case SHARE_UNREACHABLE:
@@ -382,8 +431,9 @@ TEST_P(RealFetchFaults, LeaveTheEarlierCopyWholeAndTheModelEmpty) {
       GetClient()->SetConfigPath(dirs.local.File("gone"));
       ExpectFailure(subject, LoadObserver::LOCAL_DIR_MISSING, LOCAL_DIR);
       break;
-    case LOCAL_DIR_READ_ONLY: {
-      const std::string failed = disk.MakeReadOnly();
+    case LOCAL_NOT_WRITABLE: {
+      const std::string failed =
+          disk.MakeUnwritable(kxz::ConfigFile(subject.prefix, 1).DownloadPath());
       ASSERT_TRUE(failed.empty()) << failed;
       ExpectFailure(subject, LoadObserver::LOCAL_DIR_NOT_WRITABLE, LOCAL_DIR);
       break;
@@ -399,14 +449,10 @@ TEST_P(RealFetchFaults, LeaveTheEarlierCopyWholeAndTheModelEmpty) {
 INSTANTIATE_TEST_SUITE_P(
     AllConfigurations, RealFetchFaults,
     ::testing::Combine(::testing::Range(0, 3),
-                       ::testing::Values(SOURCE_MISSING, SHARE_UNREACHABLE,
-                                         LOCAL_DIR_MISSING,
-                                         LOCAL_DIR_READ_ONLY, DISK_FULL)),
+                       ::testing::ValuesIn(kRealFaults)),
     [](const ::testing::TestParamInfo<std::tuple<int, Fault>>& info) {
       return std::string(kSubjects[std::get<0>(info.param)].name) +
              FaultName(std::get<1>(info.param));
     });
-
-#endif  // !_WIN32
 
 }  // namespace

@@ -180,11 +180,11 @@ ConfigFile::ConfigFile(const char* prefix, unsigned long number)
                                  static_cast<uint32_t>(number)))) {}
 
 wxString ConfigFile::MasterPath() const {
-  return FileSystem::SharePath(ConfigServer::GetShareDirectory(), name_);
+  return FileSystem::InDirectory(ConfigServer::GetShareDirectory(), name_);
 }
 
 wxString ConfigFile::DownloadPath() const {
-  return FileSystem::DownloadPath(GetClient()->GetConfigPath(), name_);
+  return FileSystem::InDirectory(GetClient()->GetConfigPath(), name_);
 }
 
 wxString ConfigFile::LoadPath() const {

@@ -1,40 +1,21 @@
 #include "common/FileSystem.h"
 
+#include <wx/filename.h>
+
 namespace kxz {
 
+wxString FileSystem::DefaultShareDirectory(const wxString& host) {
 #if defined(_WIN32)
-
-wxString FileSystem::DefaultShareDirectory(const wxString& host) {
   return "\\\\" + host + "\\Config";
-}
-
-wxString FileSystem::SharePath(const wxString& directory,
-                               const wxString& name) {
-  return directory + "\\" + name;
-}
-
-wxString FileSystem::DownloadPath(const wxString& directory,
-                                  const wxString& name) {
-  return directory + "\\" + name;
-}
-
 #else
-
-wxString FileSystem::DefaultShareDirectory(const wxString& host) {
   return "/mnt/" + host + "/Config";
-}
-
-wxString FileSystem::SharePath(const wxString& directory,
-                               const wxString& name) {
-  return directory + "/" + name;
-}
-
-wxString FileSystem::DownloadPath(const wxString& directory,
-                                  const wxString& name) {
-  return directory + "/" + name;
-}
-
 #endif
+}
+
+wxString FileSystem::InDirectory(const wxString& directory,
+                                 const wxString& name) {
+  return wxFileName(directory, name).GetFullPath();
+}
 
 wxString FileSystem::LoadPath(const wxString& directory, const wxString& name) {
   return directory + "/" + name;

@@ -1,6 +1,6 @@
-// The paths that differ between Windows and the other systems: separators
-// and where the configuration share is reached. The file operations of a
-// download are FileFetch's.
+// The paths that differ between Windows and the other systems: where the
+// configuration share is reached, and how the files of a download are
+// named. The file operations of a download are FileFetch's.
 #ifndef KXZ_COMMON_FILESYSTEM_H
 #define KXZ_COMMON_FILESYSTEM_H
 
@@ -13,15 +13,14 @@ class FileSystem {
   // \\<host>\Config on Windows, /mnt/<host>/Config elsewhere.
   static wxString DefaultShareDirectory(const wxString& host);
 
-  // directory + separator + name: the master copy on the share.
-  static wxString SharePath(const wxString& directory, const wxString& name);
+  // The file `name` in `directory`, joined by wx's path rules with the
+  // system's separator: the master copy and the local copy as the download
+  // reads and writes them.
+  static wxString InDirectory(const wxString& directory, const wxString& name);
 
-  // The local copy as the download writes it: directory\name on Windows,
-  // directory/name where "/" is the only separator.
-  static wxString DownloadPath(const wxString& directory,
-                               const wxString& name);
-
-  // The local copy as the load reads it: directory/name everywhere.
+  // directory/name on every system: the local copy as the load reads it and
+  // reports it to the load observer, so that a report names the file alike
+  // everywhere. Windows takes "/" as a separator too.
   static wxString LoadPath(const wxString& directory, const wxString& name);
 };
 

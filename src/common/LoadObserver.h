@@ -10,6 +10,12 @@
 
 #include "common/Export.h"
 
+// windows.h, which wx's headers bring in on Windows, defines DUPLICATE (a
+// NetBIOS code) as a macro that would replace the reason below.
+#if defined(_WIN32) && defined(DUPLICATE)
+#undef DUPLICATE
+#endif
+
 class wxXmlDocument;
 
 // The observer is process-wide and not owned; the loaders call it on the
