@@ -7,8 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-
 #include <wx/xml/xml.h>
 
 #include "csi/CSIClient.h"
@@ -91,10 +89,10 @@ size_t WalkModels() {
   return seen;
 }
 
-// In the relay: runs argv[2..] with its output discarded and prints its
-// exit status, its peak memory and its wall time.
+// In the relay: runs argv[2..] with its output discarded and prints its peak
+// memory and its CPU time (user and system), in Measure's format; exits with
+// 0 when the program did.
 int Relay(char** command) {
-  const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
     FILE* null = fopen("/dev/null", "w");
@@ -106,9 +104,12 @@ int Relay(char** command) {
   int status = 0;
   struct rusage usage;
   if (wait4(child, &status, 0, &usage) != child) return 1;
-  const double seconds = std::chrono::duration<double>(
-                             std::chrono::steady_clock::now() - start)
-                             .count();
+  // CPU time rather than wall time: on a shared machine the wall time of a
+  // run holds whatever waited for a core, which varies from run to run.
+  const double seconds =
+      static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) /
+          1e6;
   const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   printf("%ld %ld %.6f\n", 0L, usage.ru_maxrss, seconds);
   fflush(stdout);

@@ -21,7 +21,7 @@ class MemoryProbe {
     bool ok = false;
     long baselineKb = 0;  // high-water mark before the load
     long peakKb = 0;      // high-water mark after it
-    double seconds = 0;   // of the whole process, for Run
+    double seconds = 0;   // CPU time of the whole process, for Run
     long GrowthKb() const { return peakKb - baselineKb; }
   };
 
@@ -34,7 +34,7 @@ class MemoryProbe {
                         unsigned number);
 
   // A whole program run from a fresh relay process, its output discarded:
-  // its wall time and peak memory (peakKb), ok when it exited with 0. The
+  // its CPU time and peak memory (peakKb), ok when it exited with 0. The
   // relay keeps the program clear of this process's high-water mark, which
   // Linux would carry over into a child forked from here.
   static Result Run(const std::vector<std::string>& command);

@@ -226,10 +226,10 @@ Table Ratios(const ResultLog& log) {
 }
 
 // kxtool check and show against the library's own three loads of the same
-// set and a walk of the models, each a program started afresh: wall time and
+// set and a walk of the models, each a program started afresh: CPU time and
 // peak memory of the whole process, ratios taken in interleaved rounds.
 void AddToolPairs(Table* table) {
-  const int rounds = 3;
+  const int rounds = 5;
   for (const char* command : {"check", "show"}) {
     for (unsigned scale : {BenchSet::kLarge / 10, BenchSet::kLarge}) {
       const std::string what = std::string("kxtool ") + command +
@@ -255,7 +255,7 @@ void AddToolPairs(Table* table) {
         memories.push_back(static_cast<double>(t.peakKb) / l.peakKb);
       }
       const bool ran = times.size() == static_cast<size_t>(rounds);
-      table->rows.push_back(Format({what + ", time",
+      table->rows.push_back(Format({what + ", CPU time",
                                     ran ? Time(t.seconds) : "failed",
                                     ran ? Time(l.seconds) : "failed",
                                     ran ? Median(&times) : -1, 1.5, true}));
