@@ -26,23 +26,27 @@ wxString Numbers::WithoutSpace(const wxString& text) {
   return result;
 }
 
+// Wide literals: a narrow one goes through the C library's locale conversion
+// each time, and a display of a large set quotes every name in it.
 wxString Numbers::Quote(const wxString& text) {
-  wxString result = "\"";
+  wxString result(L'"');
+  result.reserve(text.length() + 2);
   for (wxString::const_iterator c = text.begin(); c != text.end(); ++c) {
     if (*c == '\n') {
-      result += "\\n";
+      result += L"\\n";
     } else if (*c == '\r') {
-      result += "\\r";
+      result += L"\\r";
     } else if (*c == '\t') {
-      result += "\\t";
+      result += L"\\t";
     } else if (*c == '"' || *c == '\\') {
-      result += '\\';
+      result += L'\\';
       result += *c;
     } else {
       result += *c;
     }
   }
-  return result + "\"";
+  result += L'"';
+  return result;
 }
 
 }  // namespace kxtool

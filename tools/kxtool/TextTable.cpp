@@ -26,7 +26,8 @@ wxString TextTable::Format(const wxString& indent) const {
       }
     }
     line.Trim(true);
-    text += line + "\n";
+    text += line;
+    text += L'\n';
   }
   return text;
 }
