@@ -11,6 +11,7 @@
 #include "SwitchingCheck.h"
 #include "XmlError.h"
 #include "XmlFile.h"
+#include "common/NameCase.h"
 #include "csi/CSIClient.h"
 #include "mcr/McrConfiguration.h"
 #include "switching/Configuration.h"
@@ -136,10 +137,11 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
     const bool switching_loaded = readable[SWITCHING];
     for (const LoadObserver::Skip& skip : skips) {
       const int of = KindOf(skip, directory_, number);
-      if (of < 0) continue;
+      // A file that did not read is one finding already.
+      if (of < 0 || !readable[of]) continue;
       if (of == MCR && !switching_loaded &&
           skip.reason == LoadObserver::UNKNOWN_REFERENCE &&
-          skip.element.CmpNoCase("favourites") != 0) {
+          !NameCase::Equal(skip.element, "favourites")) {
         references_dropped = true;
         continue;
       }

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-#include <wx/wxcrt.h>
 #include <wx/xml/xml.h>
+
+#include "common/NameCase.h"
 
 namespace kxtool {
 
@@ -136,17 +137,17 @@ size_t Distance(const wxString& a, const wxString& b) {
 
 bool FormatTable::SameName(FileKind kind, const wxString& written,
                            const char* name) {
-  // As CmpNoCase and == with wxString(name), compared in place: making
-  // wxString(name) goes through the C library's locale conversion, which
-  // cost more than the rest of a check's walk of the file.
+  if (kind != CHAINS || strcmp(name, "network") == 0) {
+    return NameCase::Equal(written, name);
+  }
+  // As written == name, compared in place: making wxString(name) goes
+  // through the C library's locale conversion, which cost more than the rest
+  // of a check's walk of the file.
   const size_t length = strlen(name);
   if (written.length() != length) return false;
-  const bool any_case = kind != CHAINS || strcmp(name, "network") == 0;
   wxString::const_iterator it = written.begin();
   for (size_t i = 0; i < length; ++i, ++it) {
-    const wxUniChar c = *it;
-    const wxUniChar n = static_cast<unsigned char>(name[i]);
-    if (c != n && (!any_case || wxTolower(c) != wxTolower(n))) return false;
+    if ((*it).GetValue() != static_cast<unsigned char>(name[i])) return false;
   }
   return true;
 }
@@ -201,10 +202,10 @@ wxString FormatTable::Closest(const wxString& written,
                               const std::vector<wxString>& candidates) {
   wxString best;
   size_t best_distance = 3;
-  const wxString lower = written.Lower();
+  const wxString lower = NameCase::Lower(written);
   for (const wxString& candidate : candidates) {
     if (candidate == written) continue;
-    const size_t distance = Distance(lower, candidate.Lower());
+    const size_t distance = Distance(lower, NameCase::Lower(candidate));
     // Short names differ in a letter too easily to be guessed at.
     const size_t allowed = candidate.length() >= 6 ? 2
                            : candidate.length() >= 3 ? 1

@@ -7,21 +7,32 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/regex.h>
+#include <wx/thread.h>
+
+#include "common/XmlFileParser.h"
 
 namespace kxtool {
 
 namespace {
 
 // Catches what wx's XML loader logs, which is the only place it says what is
-// wrong and on which line; nothing reaches the user's terminal.
+// wrong and on which line; nothing reaches the user's terminal. wx keeps
+// what another thread than the main one logs for the main thread's target
+// unless that thread has a target of its own.
 class LogCatcher : public wxLog {
  public:
   LogCatcher()
-      : previous_(wxLog::SetActiveTarget(this)),
+      : main_(wxThread::IsMain()),
+        previous_(main_ ? wxLog::SetActiveTarget(this)
+                        : wxLog::SetThreadActiveTarget(this)),
         was_enabled_(wxLog::EnableLogging(true)) {}
   ~LogCatcher() override {
     wxLog::EnableLogging(was_enabled_);
-    wxLog::SetActiveTarget(previous_);
+    if (main_) {
+      wxLog::SetActiveTarget(previous_);
+    } else {
+      wxLog::SetThreadActiveTarget(previous_);
+    }
   }
   const wxString& First() const { return first_; }
 
@@ -31,6 +42,7 @@ class LogCatcher : public wxLog {
   }
 
  private:
+  bool main_;
   wxLog* previous_;
   bool was_enabled_;
   wxString first_;
@@ -48,10 +60,18 @@ bool XmlFile::Load(const wxString& path) {
     return false;
   }
   wxString logged;
+  XmlFileParser::Result parse;
   {
     LogCatcher catcher;
-    loaded_ = document_.Load(path, "UTF-8");
+    parse = XmlFileParser::Parse(path, &document_);
+    loaded_ = parse.status == XmlFileParser::PARSED;
     logged = catcher.First();
+  }
+  if (parse.status == XmlFileParser::TOO_DEEP) {
+    error_ = wxString::Format("<%s> nests deeper than %d elements",
+                              parse.element, XmlFileParser::kMaxDepth);
+    error_line_ = parse.line;
+    return false;
   }
   if (!loaded_) {
     // wx words it "XML parsing error: 'mismatched tag' at line 5".
@@ -92,11 +112,15 @@ const wxXmlNode* XmlFile::Root() const {
   return loaded_ ? document_.GetRoot() : nullptr;
 }
 
-void XmlFile::Index(const wxXmlNode* node) {
-  lines_.emplace_back(node->GetLineNumber(), node);
-  for (const wxXmlNode* child = node->GetChildren(); child;
-       child = child->GetNext()) {
-    if (child->GetType() == wxXML_ELEMENT_NODE) Index(child);
+void XmlFile::Index(const wxXmlNode* root) {
+  // Without recursion, whatever the depth the parse let through.
+  std::vector<const wxXmlNode*> pending(1, root);
+  while (!pending.empty()) {
+    const wxXmlNode* node = pending.back();
+    pending.pop_back();
+    lines_.emplace_back(node->GetLineNumber(), node);
+    const std::vector<const wxXmlNode*> children = Elements(node);
+    pending.insert(pending.end(), children.rbegin(), children.rend());
   }
 }
 

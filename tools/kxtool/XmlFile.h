@@ -19,9 +19,9 @@ class XmlFile {
   XmlFile(const XmlFile&) = delete;
   XmlFile& operator=(const XmlFile&) = delete;
 
-  // Parses the file as UTF-8 (unless it declares another encoding). False
-  // when it cannot be read, is not well-formed or has no root element; then
-  // Error says why and ErrorLine where (0 when the parser gave no line).
+  // Parses the file as the loaders do (XmlFileParser). False when it cannot
+  // be read, is not well-formed, nests too deep or has no root element;
+  // then Error says why and ErrorLine where (0 when the parser gave none).
   bool Load(const wxString& path);
   // Takes the tree of a file that the library parsed and loaded, which
   // reads the same as Load's; false when it has no root element.
@@ -47,7 +47,7 @@ class XmlFile {
                         wxString* value);
 
  private:
-  void Index(const wxXmlNode* node);
+  void Index(const wxXmlNode* root);
 
   wxXmlDocument document_;
   bool loaded_ = false;
