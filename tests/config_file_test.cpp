@@ -323,7 +323,7 @@ TEST_F(ConfigFileTest, AnObserverMayTakeTheTreeOfEachLoad) {
   };
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(expected[i].file);
-    EXPECT_EQ(dirs.local.File(expected[i].file), taker.taken[i].file);
+    EXPECT_EQ(dirs.local.LoadedFile(expected[i].file), taker.taken[i].file);
     EXPECT_EQ(wxString(expected[i].root), taker.taken[i].root);
     EXPECT_EQ(expected[i].last_line, taker.taken[i].last_line);
   }
