@@ -26,11 +26,22 @@ wxString Numbers::WithoutSpace(const wxString& text) {
   return result;
 }
 
-// Wide literals: a narrow one goes through the C library's locale conversion
-// each time, and a display of a large set quotes every name in it.
+wxString Numbers::Decimal(unsigned long number, size_t width) {
+  wchar_t digits[32];
+  wchar_t* const end = digits + sizeof digits / sizeof digits[0];
+  wchar_t* first = end;
+  do {
+    *--first = static_cast<wchar_t>(L'0' + number % 10);
+    number /= 10;
+  } while (number != 0);
+  while (static_cast<size_t>(end - first) < width && first > digits) {
+    *--first = L'0';
+  }
+  return wxString(first, static_cast<size_t>(end - first));
+}
+
 wxString Numbers::Quote(const wxString& text) {
-  wxString result(L'"');
-  result.reserve(text.length() + 2);
+  wxString result = L"\"";
   for (wxString::const_iterator c = text.begin(); c != text.end(); ++c) {
     if (*c == '\n') {
       result += L"\\n";
@@ -39,14 +50,13 @@ wxString Numbers::Quote(const wxString& text) {
     } else if (*c == '\t') {
       result += L"\\t";
     } else if (*c == '"' || *c == '\\') {
-      result += L'\\';
+      result += '\\';
       result += *c;
     } else {
       result += *c;
     }
   }
-  result += L'"';
-  return result;
+  return result + L"\"";
 }
 
 }  // namespace kxtool
