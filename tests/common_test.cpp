@@ -66,6 +66,26 @@ TEST(NumberText, NonAsciiDigitsAreNotDigits) {
   EXPECT_EQ(0ul, NumberText::ReadLenient(wxString::FromUTF8("\xd9\xa3")));
 }
 
+// The loaders, kxtool and the MCR favourites all ask NumberText what white
+// space is; the readings must skip exactly what IsSpace and IsBlank accept.
+TEST(NumberText, WhiteSpaceIsWhatTheReadingsSkip) {
+  const wxString kSpaces = " \t\n\v\f\r";
+  for (wxUniChar::value_type code = 1; code < 0x3100; ++code) {
+    const wxUniChar c(code);
+    SCOPED_TRACE(code);
+    const bool space = kSpaces.Find(c) != wxNOT_FOUND;
+    EXPECT_EQ(space, NumberText::IsSpace(c));
+    EXPECT_EQ(space, NumberText::IsBlank(wxString(c, 2)));
+    const bool starts_number =
+        (code >= '0' && code <= '9') || code == '+' || code == '-';
+    unsigned long value = 0;
+    EXPECT_EQ(space || starts_number,
+              NumberText::ReadStrict(wxString(c) + "7", &value));
+  }
+  EXPECT_TRUE(NumberText::IsBlank(""));
+  EXPECT_FALSE(NumberText::IsBlank(" 1 "));
+}
+
 struct IdListCase {
   const char* text;
   const char* written;  // the ids collected, in written form

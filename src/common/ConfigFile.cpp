@@ -1,7 +1,5 @@
 #include "common/ConfigFile.h"
 
-#include <cstdint>
-
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -10,6 +8,7 @@
 #include "common/ConfigServer.h"
 #include "common/FileSystem.h"
 #include "common/LoadReport.h"
+#include "common/NumberText.h"
 #include "csi/CSIClient.h"
 
 namespace kxz {
@@ -43,9 +42,8 @@ bool CopyInto(wxFile& in, wxFile& out) {
 }  // namespace
 
 ConfigFile::ConfigFile(const char* prefix, unsigned long number)
-    : name_(wxString::Format("%s%03lu.xml", prefix,
-                             static_cast<unsigned long>(
-                                 static_cast<uint32_t>(number)))) {}
+    : name_(wxString::Format("%s%03u.xml", prefix,
+                             NumberText::To32(number))) {}
 
 wxString ConfigFile::MasterPath() const {
   return FileSystem::SharePath(ConfigServer::GetShareDirectory(), name_);

@@ -1,7 +1,5 @@
 #include "mcr/McrConfiguration.h"
 
-#include <cstdint>
-
 #include <wx/xml/xml.h>
 
 #include "common/ConfigFile.h"
@@ -25,22 +23,6 @@ void ReportUnknownReference(const wxXmlNode* node, const char* attribute,
     LoadReport::Skip(node, LoadObserver::UNKNOWN_REFERENCE, attribute,
                      wxString::Format("%lu", value));
   }
-}
-
-bool IsBlank(const wxString& text) {
-  for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-    const wxUniChar c = *it;
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' &&
-        c != '\f') {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Lookups take the key as the 32-bit number it stands for on every platform.
-unsigned long Key(unsigned long id) {
-  return static_cast<uint32_t>(id);
 }
 
 }  // namespace
@@ -112,16 +94,16 @@ McrConfiguration::SourcePlatformMap::const_iterator McrConfiguration::GetSourceP
 
 McrConfiguration::SourcePlatformMap::iterator
 McrConfiguration::FindSourcePlatform(unsigned int id) {
-  return platforms_.find(Key(id));
+  return platforms_.find(NumberText::To32(id));
 }
 
 McrConfiguration::SourcePlatformMap::const_iterator McrConfiguration::FindSourcePlatform(unsigned int id) const {
-  return platforms_.find(Key(id));
+  return platforms_.find(NumberText::To32(id));
 }
 
 wxString McrConfiguration::GetSourcePlatformName(int id) const {
   const SourcePlatformMap::const_iterator it =
-      platforms_.find(static_cast<uint32_t>(id));
+      platforms_.find(NumberText::To32(id));
   return it == platforms_.end() ? wxString() : it->second.GetName();
 }
 
@@ -144,11 +126,11 @@ McrConfiguration::FavouritesMap::const_iterator McrConfiguration::GetFavouritesE
 
 McrConfiguration::FavouritesMap::iterator McrConfiguration::FindFavourites(
     unsigned long network) {
-  return favourites_.find(Key(network));
+  return favourites_.find(NumberText::To32(network));
 }
 
 McrConfiguration::FavouritesMap::const_iterator McrConfiguration::FindFavourites(unsigned long network) const {
-  return favourites_.find(Key(network));
+  return favourites_.find(NumberText::To32(network));
 }
 
 McrConfiguration::SourcePageMap::iterator
@@ -170,11 +152,11 @@ McrConfiguration::SourcePageMap::const_iterator McrConfiguration::GetSourcePageE
 
 McrConfiguration::SourcePageMap::iterator McrConfiguration::FindSourcePage(
     unsigned long id) {
-  return pages_.find(Key(id));
+  return pages_.find(NumberText::To32(id));
 }
 
 McrConfiguration::SourcePageMap::const_iterator McrConfiguration::FindSourcePage(unsigned long id) const {
-  return pages_.find(Key(id));
+  return pages_.find(NumberText::To32(id));
 }
 
 void McrConfiguration::LoadPlatformSources(wxXmlNode* section) {
@@ -269,7 +251,7 @@ void McrConfiguration::LoadFavourites(wxXmlNode* section) {
           } else {
             ReportUnknownReference(list, "", platform_id);
           }
-        } else if (!IsBlank(piece)) {
+        } else if (!NumberText::IsBlank(piece)) {
           LoadReport::Skip(list, LoadObserver::LIST_ITEM_NOT_A_NUMBER, "",
                            piece);
         }

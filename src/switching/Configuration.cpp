@@ -1,7 +1,5 @@
 #include "switching/Configuration.h"
 
-#include <stdint.h>
-
 #include <memory>
 #include <vector>
 
@@ -32,9 +30,6 @@ const char kNetworksSection[] = "networks";
 const char kSourcesSection[] = "sources";
 const char kWorkstationsSection[] = "workstations";
 const char kCrashPlatformSection[] = "crash_platform";
-
-// Keys are 32-bit numbers, also where unsigned long is wider.
-unsigned long Key(unsigned long value) { return static_cast<uint32_t>(value); }
 
 // A "source" of a workstation platform or of the crash platform.
 void LoadSourceEntry(SourcePlatform* platform, const wxXmlNode* node) {
@@ -187,39 +182,39 @@ Configuration::GetWorkstationsEnd() const {
 }
 
 Configuration::NetworkMap::iterator Configuration::FindNetwork(unsigned long id) {
-  return networks_.find(Key(id));
+  return networks_.find(NumberText::To32(id));
 }
 
 Configuration::NetworkMap::const_iterator Configuration::FindNetwork(
     unsigned long id) const {
-  return networks_.find(Key(id));
+  return networks_.find(NumberText::To32(id));
 }
 
 Configuration::SwitchMap::iterator Configuration::FindSwitch(unsigned long index) {
-  return switches_.find(Key(index));
+  return switches_.find(NumberText::To32(index));
 }
 
 Configuration::SwitchMap::const_iterator Configuration::FindSwitch(
     unsigned long index) const {
-  return switches_.find(Key(index));
+  return switches_.find(NumberText::To32(index));
 }
 
 Configuration::SourceMap::iterator Configuration::FindSource(unsigned int index) {
-  return sources_.find(Key(index));
+  return sources_.find(NumberText::To32(index));
 }
 
 Configuration::SourceMap::const_iterator Configuration::FindSource(
     unsigned int index) const {
-  return sources_.find(Key(index));
+  return sources_.find(NumberText::To32(index));
 }
 
 Configuration::WorkstationMap::iterator Configuration::FindWorkstation(unsigned long id) {
-  return workstations_.find(Key(id));
+  return workstations_.find(NumberText::To32(id));
 }
 
 Configuration::WorkstationMap::const_iterator Configuration::FindWorkstation(
     unsigned long id) const {
-  return workstations_.find(Key(id));
+  return workstations_.find(NumberText::To32(id));
 }
 
 size_t Configuration::GetNumberOfNetworks() const { return networks_.size(); }
@@ -239,7 +234,7 @@ Configuration::GetMasterWorkstationsEnd() const {
 }
 
 bool Configuration::IsWorkstationMaster(unsigned long id) const {
-  return masters_.count(Key(id)) != 0;
+  return masters_.count(NumberText::To32(id)) != 0;
 }
 
 void Configuration::AddMasterWorkstationRange(const wxString& ids) {
@@ -249,7 +244,7 @@ void Configuration::AddMasterWorkstationRange(const wxString& ids) {
 wxString Configuration::GetSourceName(int index) const {
   if (index == -2) return wxString();
   const SourceMap::const_iterator source =
-      sources_.find(static_cast<uint32_t>(index));
+      sources_.find(NumberText::To32(index));
   if (source == sources_.end()) return "ERROR";
   return source->second.GetName();
 }
@@ -257,7 +252,7 @@ wxString Configuration::GetSourceName(int index) const {
 wxString Configuration::GetSourceColour(int index) const {
   if (index == -2) return "#000000";
   const SourceMap::const_iterator source =
-      sources_.find(static_cast<uint32_t>(index));
+      sources_.find(NumberText::To32(index));
   if (source == sources_.end()) return "#aa0000";
   const ClassMap::const_iterator colour =
       classes_.find(source->second.GetClass());

@@ -1,17 +1,13 @@
 #include "switching/Network.h"
 
 #include "common/IdList.h"
+#include "common/NumberText.h"
 #include "csi/CSIClient.h"
 #include "switching/Platform.h"
 #include "switching/Switch.h"
 #include "switching/md5.h"
 
 namespace {
-
-// Positions are 32-bit numbers, also where unsigned long is wider.
-unsigned long PositionKey(unsigned long position) {
-  return static_cast<uint32_t>(position);
-}
 
 // The panel that offers a group everywhere, and the name that
 // GetGroupSelection reads as the whole network; both compared exactly.
@@ -21,7 +17,7 @@ const char* const kWholeNetwork = "ALL";
 // Fetches this workstation's number at each test: the client may renumber.
 bool HeldByOtherWorkstation(unsigned long workstation) {
   return workstation != 0 &&
-         workstation != static_cast<uint32_t>(GetClient()->GetWorkstation());
+         workstation != NumberText::To32(GetClient()->GetWorkstation());
 }
 
 }  // namespace
@@ -36,7 +32,7 @@ Network::Network()
 
 Network::Network(const wxString& name, unsigned long id, bool readOnly)
     : name_(name),
-      id_(static_cast<uint32_t>(id)),
+      id_(NumberText::To32(id)),
       readOnly_(readOnly),
       buttonId_(0xFFFFFFFFu),
       offerLock_(false),
@@ -63,11 +59,11 @@ Network::PlatformMap::const_iterator Network::GetPlatformsEnd() const {
 
 Network::PlatformMap::const_iterator Network::FindPlatform(
     unsigned long position) const {
-  return platforms_.find(PositionKey(position));
+  return platforms_.find(NumberText::To32(position));
 }
 
 bool Network::AddPlatform(unsigned long position, Platform* platform) {
-  return platforms_.emplace(PositionKey(position), platform).second;
+  return platforms_.emplace(NumberText::To32(position), platform).second;
 }
 
 void Network::SwitchSourceChanged(Platform*, Switch*) {}
@@ -150,7 +146,7 @@ Network::SwitchIndexSet Network::GetGroupSelection(
 }
 
 bool Network::TogglePlatform(unsigned long position) {
-  const PlatformMap::iterator found = platforms_.find(PositionKey(position));
+  const PlatformMap::iterator found = platforms_.find(NumberText::To32(position));
   if (found == platforms_.end()) return false;
   found->second->SetSelected(!found->second->GetSelected());
   return true;

@@ -1,9 +1,11 @@
 #include "switching/Switch.h"
 
+#include "common/NumberText.h"
+
 Switch::Switch(Platform* platform, const wxString& name, unsigned int slotBase)
     : platform_(platform),
       name_(name),
-      slot_(static_cast<uint32_t>(slotBase) * 10u),
+      slot_(NumberText::To32(slotBase * 10ul)),
       source_(-1),
       next_(0),
       status_(0),
@@ -27,27 +29,27 @@ int Switch::GetNext() const { return next_; }
 void Switch::SetNext(int next) { next_ = next; }
 unsigned long Switch::GetStatus() const { return status_; }
 void Switch::SetStatus(unsigned long status) {
-  status_ = static_cast<uint32_t>(status);
+  status_ = NumberText::To32(status);
 }
 
 unsigned long Switch::GetWorkstationOffering() const {
   return workstationOffering_;
 }
 void Switch::SetWorkstationOffering(unsigned long workstation) {
-  workstationOffering_ = static_cast<uint32_t>(workstation);
+  workstationOffering_ = NumberText::To32(workstation);
 }
 unsigned long Switch::GetWorkstationRequesting() const {
   return workstationRequesting_;
 }
 void Switch::SetWorkstationRequesting(unsigned long workstation) {
-  workstationRequesting_ = static_cast<uint32_t>(workstation);
+  workstationRequesting_ = NumberText::To32(workstation);
 }
 
 int Switch::GetSustainingSource() const { return sustainingSource_; }
 void Switch::SetSustainingSource(int source) { sustainingSource_ = source; }
 unsigned long Switch::GetMaster() const { return master_; }
 void Switch::SetMaster(unsigned long master) {
-  master_ = static_cast<uint32_t>(master);
+  master_ = NumberText::To32(master);
 }
 
 const wxString& Switch::GetComparisonStatus() const {

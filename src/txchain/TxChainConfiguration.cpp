@@ -1,6 +1,5 @@
 #include "txchain/TxChainConfiguration.h"
 
-#include <cstdint>
 #include <memory>
 
 #include <wx/xml/xml.h>
@@ -97,10 +96,10 @@ TxChainConfiguration::GetRadioNetworksEnd() const {
 }
 
 TxChainConfiguration::RadioNetworkMap::iterator TxChainConfiguration::FindRadioNetwork(unsigned long id) {
-  return networks_.find(static_cast<uint32_t>(id));
+  return networks_.find(NumberText::To32(id));
 }
 
 TxChainConfiguration::RadioNetworkMap::const_iterator
 TxChainConfiguration::FindRadioNetwork(unsigned long id) const {
-  return networks_.find(static_cast<uint32_t>(id));
+  return networks_.find(NumberText::To32(id));
 }

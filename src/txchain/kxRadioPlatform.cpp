@@ -1,6 +1,5 @@
 #include "txchain/kxRadioPlatform.h"
 
-#include <cstdint>
 #include <initializer_list>
 
 #include <wx/xml/xml.h>
@@ -18,16 +17,6 @@ namespace {
 unsigned long Lenient(const wxXmlNode* node, const char* attribute,
                       const char* def) {
   return NumberText::ReadLenient(XmlRead::Attribute(node, attribute, def));
-}
-
-// GPI numbers are 32-bit on the control system, so base + 1 and base + 2
-// wrap as they do there.
-unsigned long After(unsigned long base, unsigned int step) {
-  return static_cast<uint32_t>(base + step);
-}
-
-unsigned long As32(unsigned long value) {
-  return static_cast<uint32_t>(value);
 }
 
 // A driver of 0 stands for an absent device, which no event comes from.
@@ -68,9 +57,9 @@ kxRadioPlatform::kxRadioPlatform(unsigned long alarm_p_device,
                                  unsigned long nws_device)
     : handler_(nullptr),
       id_(0),
-      alarm_p_device_(As32(alarm_p_device)),
-      alarm_q_device_(As32(alarm_q_device)),
-      nws_device_(As32(nws_device)),
+      alarm_p_device_(NumberText::To32(alarm_p_device)),
+      alarm_q_device_(NumberText::To32(alarm_q_device)),
+      nws_device_(NumberText::To32(nws_device)),
       main_reserve_slot_(0),
       main_reserve_p_(0),
       main_reserve_q_(0) {
@@ -153,8 +142,11 @@ void kxRadioPlatform::LoadTxShelves(wxXmlNode* node) {
     for (int group = 0; group < 2; ++group) {
       shelf->driver[group] = Lenient(child, kDrivers[group], "0");
       shelf->local_gpi[group] = Lenient(child, kBases[group], "0");
-      shelf->remote_gpi[group] = After(shelf->local_gpi[group], 1);
-      shelf->forced_gpi[group] = After(shelf->local_gpi[group], 2);
+      // GPI numbers are 32-bit on the control system, so base + 1 and
+      // base + 2 wrap as they do there.
+      const unsigned long base = shelf->local_gpi[group];
+      shelf->remote_gpi[group] = NumberText::To32(base + 1);
+      shelf->forced_gpi[group] = NumberText::To32(base + 2);
     }
   }
 }
@@ -307,7 +299,7 @@ void kxRadioPlatform::Poll() {
 }
 
 void kxRadioPlatform::OnTarnEvent(wxNIEvent& event) {
-  const unsigned long device = As32(event.GetDevice());
+  const unsigned long device = NumberText::To32(event.GetDevice());
   const unsigned long content =
       static_cast<unsigned long>(event.GetDataAsInteger());
   // The first role that owns the device takes the event, so a device shared
@@ -337,27 +329,27 @@ void kxRadioPlatform::OnTarnEvent(wxNIEvent& event) {
 
 void kxRadioPlatform::AlarmsEvent(unsigned long slot, unsigned long content,
                                   unsigned long& value) {
-  if (As32(slot) != main_reserve_slot_) return;
-  value = As32(content);
+  if (NumberText::To32(slot) != main_reserve_slot_) return;
+  value = NumberText::To32(content);
   Post(wxEVT_RP_ALARM);
 }
 
 void kxRadioPlatform::DcsEvent(unsigned long slot, unsigned long content,
                                dcs& record) {
-  slot = As32(slot);
+  slot = NumberText::To32(slot);
   unsigned long* value = slot == record.input_slot       ? &record.input
                          : slot == record.trigger_slot   ? &record.trigger
                          : slot == record.countdown_slot ? &record.countdown
                          : slot == record.ecd_slot       ? &record.ecd
                                                          : nullptr;
   if (!value) return;
-  *value = As32(content);
+  *value = NumberText::To32(content);
   Post(wxEVT_RP_DCS);
 }
 
 void kxRadioPlatform::ShelfEvent(unsigned long gpi, bool state,
                                  txshelf& shelf) {
-  gpi = As32(gpi);
+  gpi = NumberText::To32(gpi);
   bool decoded = false;
   // A GPI number may lie in both groups; each group takes it.
   for (int group = 0; group < 2; ++group) {
@@ -374,7 +366,7 @@ void kxRadioPlatform::ShelfEvent(unsigned long gpi, bool state,
 
 void kxRadioPlatform::BCDEvent(unsigned long gpi, bool state,
                                bcd_co& record) {
-  gpi = As32(gpi);
+  gpi = NumberText::To32(gpi);
   bool* flag = gpi == record.prefer_q_gpi     ? &record.preferred_to_q
                : gpi == record.force_p_gpi    ? &record.forced_to_p
                : gpi == record.force_q_gpi    ? &record.forced_to_q

@@ -1,4 +1,5 @@
 #include "ConfigDirectory.h"
+#include <kxzizizirolib.h>
 
 #include <stdint.h>
 
@@ -43,9 +44,8 @@ ConfigDirectory::ConfigDirectory(const wxString& path) : path_(path) {
 bool ConfigDirectory::Exists() const { return wxDirExists(path_); }
 
 wxString ConfigDirectory::FileName(FileKind kind, unsigned long number) {
-  return wxString::Format("%s%03lu.xml", kPrefixes[kind],
-                          static_cast<unsigned long>(
-                              static_cast<uint32_t>(number)));
+  return wxString::Format("%s%03u.xml", kPrefixes[kind],
+                          NumberText::To32(number));
 }
 
 wxString ConfigDirectory::FilePath(FileKind kind, unsigned long number) const {

@@ -27,10 +27,13 @@ wxString Tag(const wxString& name) { return "<" + name + ">"; }
 
 wxString Q(const wxString& text) { return Numbers::Quote(text); }
 
+// Without the white space that the number readings skip, at either end.
 wxString Trimmed(const wxString& text) {
-  wxString trimmed = text;
-  trimmed.Trim(true).Trim(false);
-  return trimmed;
+  wxString::const_iterator first = text.begin();
+  wxString::const_iterator last = text.end();
+  while (first != last && NumberText::IsSpace(*first)) ++first;
+  while (last != first && NumberText::IsSpace(*(last - 1))) --last;
+  return wxString(first, last);
 }
 
 bool HasElementChildren(const wxXmlNode* node) {
@@ -201,7 +204,7 @@ wxString SkipExplainer::Zero(const Skip& skip, const wxXmlNode* node,
   }
   wxString rest;
   NumberText::ReadLenient(skip.value, &rest);
-  if (Numbers::IsBlank(skip.value)) {
+  if (NumberText::IsBlank(skip.value)) {
     finding->code = "zero";
     return what + ": its " + skip.attribute + " is empty, which reads as 0";
   }

@@ -38,7 +38,7 @@ void SlotBases(const XmlFile& file, const wxString& path,
         if (!Is(sw, "switch")) continue;
         const unsigned long base =
             NumberText::ReadLenient(sw->GetAttribute("slot_base", ""));
-        const uint32_t slot = static_cast<uint32_t>(base) * 10u;
+        const uint32_t slot = NumberText::To32(base * 10ul);
         if (base == 0 || slot / 10 == base) continue;
         Finding finding;
         finding.file = path;

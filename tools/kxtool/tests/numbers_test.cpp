@@ -10,8 +10,6 @@ namespace {
 TEST(Numbers, QuoteShowsWhiteSpace) {
   EXPECT_EQ(wxString("\"4\\n  \\t\""), Numbers::Quote("4\n  \t"));
   EXPECT_EQ(wxString("\"a\\\"b\""), Numbers::Quote("a\"b"));
-  EXPECT_TRUE(Numbers::IsBlank(" \n\t"));
-  EXPECT_FALSE(Numbers::IsBlank(" 1"));
 }
 
 TEST(JsonWriter, NestsAndEscapes) {
