@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdint.h>
+
 #include <cstdio>
+#include <vector>
 
 #include <wx/dir.h>
 #include <wx/log.h>
@@ -11,8 +14,10 @@
 #include "common/ConfigFile.h"
 #include "common/ConfigServer.h"
 #include "common/LoadObserver.h"
+#include "common/LoadReport.h"
 #include "common/XmlRead.h"
 #include "csi/CSIClient.h"
+#include "switching/Configuration.h"
 
 using kxz::ConfigFile;
 
@@ -67,6 +72,8 @@ TEST(ConfigFileName, NumberHasAtLeastThreeDigits) {
       {42, "kxziziziro_042.xml"},
       {1234, "kxziziziro_1234.xml"},
       {4294967295ul, "kxziziziro_4294967295.xml"},
+      // Numbers are 32-bit: a wider unsigned long names its low 32 bits.
+      {static_cast<unsigned long>(UINT64_C(4294967298)), "kxziziziro_002.xml"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(wxString(c.name), ConfigFile("kxziziziro_", c.number).Name());
@@ -161,6 +168,7 @@ TEST_F(ConfigFileTest, LaterSectionsOfANameAreReportedWithTheirLine) {
                    "<r>\n<Networks/>\n<text/>\n<NETWORKS/>\n</r>");
   wxXmlDocument doc;
   ConfigFile file("kxziziziro_", 1);
+  const kxz::LoadReport::FileScope reports(file.LoadPath());
   ASSERT_TRUE(file.Parse(&doc));
   Recording observer;
   LoadObserver::Install(&observer);
@@ -175,6 +183,40 @@ TEST_F(ConfigFileTest, LaterSectionsOfANameAreReportedWithTheirLine) {
   EXPECT_EQ(file.LoadPath(), observer.skips[0].file);
   // "text" is an element here, not the name of a text node.
   EXPECT_NE(nullptr, kxz::XmlRead::FindSection(doc.GetRoot(), "TEXT"));
+}
+
+// The file a report names is that of the load it comes from: none before or
+// after a load, and the outer one again when a nested scope ends.
+TEST_F(ConfigFileTest, ReportsNameTheFileOnlyWhileItLoads) {
+  dirs.local.Write("kxziziziro_001.xml", "<r>\n<stray/>\n</r>");
+  wxXmlDocument other;
+  wxStringInputStream input("<x><y/></x>");
+  ASSERT_TRUE(other.Load(input));
+  Recording observer;
+  LoadObserver::Install(&observer);
+  kxz::LoadReport::UnknownChildren(other.GetRoot());
+  const bool loaded = Configuration::Get()->LoadConfiguration(1);
+  kxz::LoadReport::UnknownChildren(other.GetRoot());
+  {
+    const kxz::LoadReport::FileScope outer("outer.xml");
+    {
+      const kxz::LoadReport::FileScope inner("inner.xml");
+      kxz::LoadReport::UnknownChildren(other.GetRoot());
+    }
+    kxz::LoadReport::UnknownChildren(other.GetRoot());
+  }
+  kxz::LoadReport::UnknownChildren(other.GetRoot());
+  LoadObserver::Install(nullptr);
+  Configuration::Get()->Clear();
+  EXPECT_TRUE(loaded);
+  std::vector<wxString> files;
+  for (const LoadObserver::Skip& skip : observer.skips) {
+    files.push_back(skip.file);
+  }
+  const std::vector<wxString> expected = {
+      "", ConfigFile("kxziziziro_", 1).LoadPath(), "", "inner.xml",
+      "outer.xml", ""};
+  EXPECT_EQ(expected, files);
 }
 
 TEST(XmlRead, ContentAndAttributes) {

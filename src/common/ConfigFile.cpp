@@ -7,7 +7,6 @@
 
 #include "common/ConfigServer.h"
 #include "common/FileSystem.h"
-#include "common/LoadReport.h"
 #include "common/NumberText.h"
 #include "csi/CSIClient.h"
 
@@ -78,7 +77,6 @@ bool ConfigFile::Download() const {
 bool ConfigFile::Parse(wxXmlDocument* document) const {
   QuietLog quiet;
   const wxString path = LoadPath();
-  LoadReport::SetFile(path);
   if (!wxFileName::FileExists(path)) return false;
   return document->Load(path, "UTF-8") && document->GetRoot() != nullptr;
 }

@@ -28,7 +28,8 @@ class ConfigFile {
 
   // Parses the local copy as UTF-8 (unless it declares another encoding).
   // False when it cannot be read or parsed, or has no root element. Logs
-  // nothing, and names the file to the load observer.
+  // nothing; the load names the file to the load observer
+  // (LoadReport::FileScope).
   bool Parse(wxXmlDocument* document) const;
 
  private:

@@ -23,7 +23,12 @@ LoadObserver::Reason ReasonOf(IdList::Problem problem) {
 
 }  // namespace
 
-void LoadReport::SetFile(const wxString& file) { CurrentFile() = file; }
+LoadReport::FileScope::FileScope(const wxString& file)
+    : outer_(CurrentFile()) {
+  CurrentFile() = file;
+}
+
+LoadReport::FileScope::~FileScope() { CurrentFile() = outer_; }
 
 void LoadReport::Skip(const wxXmlNode* node, LoadObserver::Reason reason,
                       const wxString& attribute, const wxString& value) {

@@ -41,8 +41,10 @@ bool McrConfiguration::DownloadConfiguration(unsigned long number) {
 
 bool McrConfiguration::LoadConfiguration(unsigned long number) {
   Clear();
+  const kxz::ConfigFile file(kFilePrefix, number);
+  const LoadReport::FileScope reports(file.LoadPath());
   wxXmlDocument document;
-  if (!kxz::ConfigFile(kFilePrefix, number).Parse(&document)) return false;
+  if (!file.Parse(&document)) return false;
   const wxXmlNode* root = document.GetRoot();
 
   if (wxXmlNode* section = XmlRead::FindSection(root, kSections[0])) {

@@ -61,8 +61,10 @@ bool Configuration::DownloadConfiguration(unsigned long number) {
 
 bool Configuration::LoadConfiguration(unsigned long number) {
   Clear();
+  const kxz::ConfigFile file(kFilePrefix, number);
+  const LoadReport::FileScope reports(file.LoadPath());
   wxXmlDocument document;
-  if (!kxz::ConfigFile(kFilePrefix, number).Parse(&document)) return false;
+  if (!file.Parse(&document)) return false;
   const wxXmlNode* root = document.GetRoot();
   LoadReport::UnknownAttributes(root, {});
   if (LoadReport::Active()) {

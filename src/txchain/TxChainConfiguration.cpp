@@ -34,8 +34,10 @@ bool TxChainConfiguration::DownloadConfiguration(unsigned long number) {
 }
 
 bool TxChainConfiguration::LoadConfiguration(unsigned long number) {
+  const kxz::ConfigFile file(kPrefix, number);
+  const LoadReport::FileScope reports(file.LoadPath());
   wxXmlDocument document;
-  if (!kxz::ConfigFile(kPrefix, number).Parse(&document)) return false;
+  if (!file.Parse(&document)) return false;
   const wxXmlNode* root = document.GetRoot();
   LoadReport::UnknownAttributes(root, {});
   for (wxXmlNode* router = root->GetChildren(); router;
