@@ -50,7 +50,7 @@ Configuration* Configuration::Get() {
   return &instance;
 }
 
-Configuration::Configuration() : crashPlatform_(nullptr) {}
+Configuration::Configuration() : crash_platform_(nullptr) {}
 
 Configuration::~Configuration() { Clear(); }
 
@@ -107,8 +107,8 @@ void Configuration::Clear() {
   for (WorkstationMap::value_type& entry : workstations_) delete entry.second;
   workstations_.clear();
   masters_.clear();
-  delete crashPlatform_;
-  crashPlatform_ = nullptr;
+  delete crash_platform_;
+  crash_platform_ = nullptr;
 }
 
 Configuration::NetworkMap::iterator Configuration::GetNetworksBegin() {
@@ -222,7 +222,7 @@ Configuration::WorkstationMap::const_iterator Configuration::FindWorkstation(
 size_t Configuration::GetNumberOfNetworks() const { return networks_.size(); }
 
 SourcePlatform* Configuration::GetCrashPlatform() const {
-  return crashPlatform_;
+  return crash_platform_;
 }
 
 Configuration::MasterSet::const_iterator
@@ -586,6 +586,6 @@ void Configuration::LoadCrashSource(wxXmlNode* node) {
       LoadReport::UnknownElement(child);
     }
   }
-  delete crashPlatform_;
-  crashPlatform_ = platform.release();
+  delete crash_platform_;
+  crash_platform_ = platform.release();
 }

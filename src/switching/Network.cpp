@@ -24,19 +24,19 @@ bool HeldByOtherWorkstation(unsigned long workstation) {
 
 Network::Network()
     : id_(0),
-      readOnly_(false),
-      buttonId_(0xFFFFFFFFu),
-      offerLock_(false),
-      requestLock_(false),
+      read_only_(false),
+      button_id_(0xFFFFFFFFu),
+      offer_lock_(false),
+      request_lock_(false),
       mvp_(true) {}
 
 Network::Network(const wxString& name, unsigned long id, bool readOnly)
     : name_(name),
       id_(NumberText::To32(id)),
-      readOnly_(readOnly),
-      buttonId_(0xFFFFFFFFu),
-      offerLock_(false),
-      requestLock_(false),
+      read_only_(readOnly),
+      button_id_(0xFFFFFFFFu),
+      offer_lock_(false),
+      request_lock_(false),
       mvp_(true) {}
 
 Network::~Network() {
@@ -47,7 +47,7 @@ Network::~Network() {
 
 unsigned long Network::GetId() const { return id_; }
 const wxString& Network::GetName() const { return name_; }
-bool Network::IsReadOnly() const { return readOnly_; }
+bool Network::IsReadOnly() const { return read_only_; }
 
 Network::PlatformMap::const_iterator Network::GetPlatformsBegin() const {
   return platforms_.begin();
@@ -68,8 +68,8 @@ bool Network::AddPlatform(unsigned long position, Platform* platform) {
 
 void Network::SwitchSourceChanged(Platform*, Switch*) {}
 
-void Network::SetButtonId(unsigned int id) { buttonId_ = id; }
-unsigned int Network::GetButtonId() const { return buttonId_; }
+void Network::SetButtonId(unsigned int id) { button_id_ = id; }
+unsigned int Network::GetButtonId() const { return button_id_; }
 void Network::SetMvp(bool show) { mvp_ = show; }
 bool Network::ShowOnMvp() const { return mvp_; }
 
@@ -164,24 +164,24 @@ bool Network::GetPlatformSelected(unsigned long position) const {
 }
 
 void Network::CheckLock() {
-  offerLock_ = false;
-  requestLock_ = false;
+  offer_lock_ = false;
+  request_lock_ = false;
   for (const PlatformMap::value_type& entry : platforms_) {
     const Platform* platform = entry.second;
     for (Platform::SwitchMap::const_iterator sw = platform->GetSwitchBegin();
          sw != platform->GetSwitchEnd(); ++sw) {
       if (HeldByOtherWorkstation(sw->second->GetWorkstationOffering())) {
-        offerLock_ = true;
+        offer_lock_ = true;
       }
       if (HeldByOtherWorkstation(sw->second->GetWorkstationRequesting())) {
-        requestLock_ = true;
+        request_lock_ = true;
       }
     }
   }
 }
 
-bool Network::GetOfferLock() const { return offerLock_; }
-bool Network::GetRequestLock() const { return requestLock_; }
+bool Network::GetOfferLock() const { return offer_lock_; }
+bool Network::GetRequestLock() const { return request_lock_; }
 
 void Network::SetPin(const wxString& pin) { pin_ = pin; }
 const wxString& Network::GetPin() const { return pin_; }

@@ -9,12 +9,12 @@ Switch::Switch(Platform* platform, const wxString& name, unsigned int slotBase)
       source_(-1),
       next_(0),
       status_(0),
-      workstationOffering_(0),
-      workstationRequesting_(0),
-      sustainingSource_(0),
+      workstation_offering_(0),
+      workstation_requesting_(0),
+      sustaining_source_(0),
       master_(0),
       allowed_(),
-      tielineSources_() {}
+      tieline_sources_() {}
 
 Switch::~Switch() {}
 
@@ -33,34 +33,34 @@ void Switch::SetStatus(unsigned long status) {
 }
 
 unsigned long Switch::GetWorkstationOffering() const {
-  return workstationOffering_;
+  return workstation_offering_;
 }
 void Switch::SetWorkstationOffering(unsigned long workstation) {
-  workstationOffering_ = NumberText::To32(workstation);
+  workstation_offering_ = NumberText::To32(workstation);
 }
 unsigned long Switch::GetWorkstationRequesting() const {
-  return workstationRequesting_;
+  return workstation_requesting_;
 }
 void Switch::SetWorkstationRequesting(unsigned long workstation) {
-  workstationRequesting_ = NumberText::To32(workstation);
+  workstation_requesting_ = NumberText::To32(workstation);
 }
 
-int Switch::GetSustainingSource() const { return sustainingSource_; }
-void Switch::SetSustainingSource(int source) { sustainingSource_ = source; }
+int Switch::GetSustainingSource() const { return sustaining_source_; }
+void Switch::SetSustainingSource(int source) { sustaining_source_ = source; }
 unsigned long Switch::GetMaster() const { return master_; }
 void Switch::SetMaster(unsigned long master) {
   master_ = NumberText::To32(master);
 }
 
 const wxString& Switch::GetComparisonStatus() const {
-  return comparisonStatus_;
+  return comparison_status_;
 }
 void Switch::SetComparisonStatus(const wxString& status) {
-  comparisonStatus_ = status;
+  comparison_status_ = status;
 }
-const wxString& Switch::GetTielineSources() const { return tielineSources_; }
+const wxString& Switch::GetTielineSources() const { return tieline_sources_; }
 void Switch::SetTielineSources(const wxString& sources) {
-  tielineSources_ = sources;
+  tieline_sources_ = sources;
 }
 
 bool Switch::IsAllowed(unsigned int i) const {
