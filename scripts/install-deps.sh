@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a job needs, only those that are missing.
-# Usage: scripts/install-deps.sh GROUP...   (build test i386 clang bench gui)
+# Usage: scripts/install-deps.sh GROUP...   (build test i386 clang bench gui format)
 set -euo pipefail
 
 native=$(dpkg --print-architecture)
@@ -16,6 +16,7 @@ for group in "$@"; do
     clang) packages+=(clang libclang-rt-14-dev llvm) ;;
     bench) packages+=(libbenchmark-dev libssl-dev) ;;
     gui)   packages+=(xvfb xauth) ;;
+    format) packages+=(clang-format-14 git) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

@@ -10,9 +10,9 @@ namespace {
 struct NumberCase {
   const char* text;
   bool strict_ok;
-  unsigned long strict;   // when strict_ok
+  unsigned long strict;  // when strict_ok
   unsigned long lenient;
-  const char* rest;       // what the lenient reading passes over
+  const char* rest;  // what the lenient reading passes over
 };
 
 const NumberCase kNumbers[] = {
@@ -88,8 +88,8 @@ TEST(NumberText, WhiteSpaceIsWhatTheReadingsSkip) {
 
 struct IdListCase {
   const char* text;
-  const char* written;  // the ids collected, in written form
-  const char* rejected; // the rejected items, joined by "|"
+  const char* written;   // the ids collected, in written form
+  const char* rejected;  // the rejected items, joined by "|"
 };
 
 const IdListCase kIdLists[] = {
@@ -112,8 +112,8 @@ const IdListCase kIdLists[] = {
     {"2,1,2", "1,2", ""},
     {"-1", "", "-1"},
     {"+3", "3", ""},
-    {"0-65535", nullptr, ""},           // exactly the bound: expanded
-    {"0-65536", "", "0-65536"},         // one over: stands for nothing
+    {"0-65535", nullptr, ""},    // exactly the bound: expanded
+    {"0-65536", "", "0-65536"},  // one over: stands for nothing
     {"0-4294967295,9", "9", "0-4294967295"},
 };
 

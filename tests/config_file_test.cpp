@@ -29,7 +29,8 @@ class CountingLog : public wxLog {
   int messages = 0;
 
  protected:
-  void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override {
+  void DoLogRecord(wxLogLevel, const wxString&,
+                   const wxLogRecordInfo&) override {
     ++messages;
   }
 };
@@ -49,9 +50,11 @@ class ConfigFileTest : public ::testing::Test {
 TEST(ConfigServer, DefaultsAndRestore) {
   EXPECT_EQ(wxString("nwsconfig"), ConfigServer::GetHost());
 #if defined(_WIN32)
-  EXPECT_EQ(wxString("\\\\nwsconfig\\Config"), ConfigServer::GetShareDirectory());
+  EXPECT_EQ(wxString("\\\\nwsconfig\\Config"),
+            ConfigServer::GetShareDirectory());
 #else
-  EXPECT_EQ(wxString("/mnt/nwsconfig/Config"), ConfigServer::GetShareDirectory());
+  EXPECT_EQ(wxString("/mnt/nwsconfig/Config"),
+            ConfigServer::GetShareDirectory());
 #endif
   ConfigServer::SetHost("other");
   EXPECT_NE(wxNOT_FOUND, ConfigServer::GetShareDirectory().Find("other"));
@@ -214,15 +217,14 @@ TEST_F(ConfigFileTest, ReportsNameTheFileOnlyWhileItLoads) {
     files.push_back(skip.file);
   }
   const std::vector<wxString> expected = {
-      "", ConfigFile("kxziziziro_", 1).LoadPath(), "", "inner.xml",
-      "outer.xml", ""};
+      "", ConfigFile("kxziziziro_", 1).LoadPath(), "", "inner.xml", "outer.xml",
+      ""};
   EXPECT_EQ(expected, files);
 }
 
 TEST(XmlRead, ContentAndAttributes) {
   wxXmlDocument doc;
-  wxStringInputStream in(
-      "<r a=\"\" b=\"x\"><!--c--><![CDATA[1,2]]>tail</r>");
+  wxStringInputStream in("<r a=\"\" b=\"x\"><!--c--><![CDATA[1,2]]>tail</r>");
   ASSERT_TRUE(doc.Load(in));
   const wxXmlNode* r = doc.GetRoot();
   EXPECT_EQ(wxString("1,2"), kxz::XmlRead::Content(r));

@@ -76,8 +76,8 @@ const Subject kSubjects[] = {
      },
      [] {
        const TxChainConfiguration* t = TxChainConfiguration::Get();
-       return static_cast<size_t>(std::distance(t->GetRadioNetworksBegin(),
-                                                t->GetRadioNetworksEnd()));
+       return static_cast<size_t>(
+           std::distance(t->GetRadioNetworksBegin(), t->GetRadioNetworksEnd()));
      }},
 };
 
@@ -146,8 +146,7 @@ class Tmpfs {
   std::string path_;
 };
 
-class DownloadFaults
-    : public ::testing::TestWithParam<std::tuple<int, Fault>> {
+class DownloadFaults : public ::testing::TestWithParam<std::tuple<int, Fault>> {
  protected:
   void SetUp() override {
     previous_log_ = wxLog::SetActiveTarget(&log_);
@@ -252,8 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
     AllConfigurations, DownloadFaults,
     ::testing::Combine(::testing::Range(0, 3),
                        ::testing::Values(SOURCE_MISSING, SHARE_UNREACHABLE,
-                                         LOCAL_DIR_MISSING,
-                                         LOCAL_DIR_READ_ONLY, DISK_FULL)),
+                                         LOCAL_DIR_MISSING, LOCAL_DIR_READ_ONLY,
+                                         DISK_FULL)),
     [](const ::testing::TestParamInfo<std::tuple<int, Fault>>& info) {
       return std::string(kSubjects[std::get<0>(info.param)].name) +
              FaultName(std::get<1>(info.param));

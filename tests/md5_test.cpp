@@ -224,10 +224,10 @@ class Md5Locale : public ::testing::Test {
 };
 
 const char* const kNonAscii[] = {
-    "P\xc3\xa4ssword",  // Pässword
+    "P\xc3\xa4ssword",                                   // Pässword
     "\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c",  // пароль
-    "\xe2\x82\xac\x31",  // €1
-    "1\xf0\x9f\x94\x91",  // 1 and a key emoji
+    "\xe2\x82\xac\x31",                                  // €1
+    "1\xf0\x9f\x94\x91",                                 // 1 and a key emoji
 };
 
 TEST_F(Md5Locale, TextTheLocaleCannotHoldIsDigestedAsUtf8) {
@@ -254,16 +254,20 @@ TEST_F(Md5Locale, CharactersWithoutUtf8FormBecomeReplacementCharacters) {
   ASSERT_NE(nullptr, setlocale(LC_ALL, "C"));
   static int asserts;
   asserts = 0;
-  wxAssertHandler_t previous = wxSetAssertHandler(
-      [](const wxString&, int, const wxString&, const wxString&,
-         const wxString&) { ++asserts; });
+  wxAssertHandler_t previous =
+      wxSetAssertHandler([](const wxString&, int, const wxString&,
+                            const wxString&, const wxString&) { ++asserts; });
   const struct {
     wxString text;
     const char* bytes;
   } cases[] = {
-      {wxString("a") + wxUniChar(0x110000) + "b", "a\xef\xbf\xbd" "b"},
+      {wxString("a") + wxUniChar(0x110000) + "b",
+       "a\xef\xbf\xbd"
+       "b"},
       {wxString(wxUniChar(0x11E79B)), "\xef\xbf\xbd"},
-      {wxString(wxUniChar(0xD800)) + "x", "\xed\xa0\x80" "x"},
+      {wxString(wxUniChar(0xD800)) + "x",
+       "\xed\xa0\x80"
+       "x"},
       {wxString::FromUTF8("a\xed\xac\xac"), "a\xed\xac\xac"},
       // Where wxString is UTF-16 the two halves are one character.
       {wxString::FromUTF8("\xed\xac\xac\xed\xbc\xac/"),
@@ -296,9 +300,9 @@ TEST_F(Md5Locale, SingleByteLocaleDigestsItsOwnEncoding) {
   ScopedLocale locale(LC_ALL, "de_DE.ISO-8859-1");
   if (!locale.Ok()) GTEST_SKIP() << "no ISO-8859-1 locale, none made";
   md5 digest;
-  EXPECT_EQ(OpenSslMd5("P\xe4ssword"),
-            digest.md5Hash(wxString::FromUTF8("P\xc3\xa4ssword"))
-                .ToStdString());
+  EXPECT_EQ(
+      OpenSslMd5("P\xe4ssword"),
+      digest.md5Hash(wxString::FromUTF8("P\xc3\xa4ssword")).ToStdString());
   const wxString cyrillic = wxString::FromUTF8(kNonAscii[1]);
   EXPECT_EQ(Utf8Digest(cyrillic), digest.md5Hash(cyrillic).ToStdString());
 }

@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
   }
   wxInitializer wx;
   if (!wx.IsOk()) return 1;
-  const unsigned long number = argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 1;
+  const unsigned long number =
+      argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 1;
 
   // Where the master copies are, and (a setting of the control-system
   // client) where the local copies go.
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
   Configuration* switching = Configuration::Get();
   McrConfiguration* mcr = McrConfiguration::Get();
   TxChainConfiguration* chains = TxChainConfiguration::Get();
-  bool ok = Step("switching download", switching->DownloadConfiguration(number));
+  bool ok =
+      Step("switching download", switching->DownloadConfiguration(number));
   ok = Step("switching load", switching->LoadConfiguration(number)) && ok;
   ok = Step("MCR download", mcr->DownloadConfiguration(number)) && ok;
   ok = Step("MCR load", mcr->LoadConfiguration(number)) && ok;

@@ -41,8 +41,7 @@ bool CopyInto(wxFile& in, wxFile& out) {
 }  // namespace
 
 ConfigFile::ConfigFile(const char* prefix, unsigned long number)
-    : name_(wxString::Format("%s%03u.xml", prefix,
-                             NumberText::To32(number))) {}
+    : name_(wxString::Format("%s%03u.xml", prefix, NumberText::To32(number))) {}
 
 wxString ConfigFile::MasterPath() const {
   return FileSystem::SharePath(ConfigServer::GetShareDirectory(), name_);

@@ -18,8 +18,7 @@ class FileSystem {
 
   // The local copy as the download writes it: directory\name on Windows,
   // directory/name where "/" is the only separator.
-  static wxString DownloadPath(const wxString& directory,
-                               const wxString& name);
+  static wxString DownloadPath(const wxString& directory, const wxString& name);
 
   // The local copy as the load reads it: directory/name everywhere.
   static wxString LoadPath(const wxString& directory, const wxString& name);

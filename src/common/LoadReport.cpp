@@ -23,8 +23,7 @@ LoadObserver::Reason ReasonOf(IdList::Problem problem) {
 
 }  // namespace
 
-LoadReport::FileScope::FileScope(const wxString& file)
-    : outer_(CurrentFile()) {
+LoadReport::FileScope::FileScope(const wxString& file) : outer_(CurrentFile()) {
   CurrentFile() = file;
 }
 
@@ -64,8 +63,9 @@ void LoadReport::UnknownAttributes(const wxXmlNode* node,
   for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
     bool listed = false;
     for (const char* name : known) listed = listed || a->GetName() == name;
-    if (!listed) Skip(node, LoadObserver::UNKNOWN_ATTRIBUTE, a->GetName(),
-                      a->GetValue());
+    if (!listed) {
+      Skip(node, LoadObserver::UNKNOWN_ATTRIBUTE, a->GetName(), a->GetValue());
+    }
   }
 }
 

@@ -81,7 +81,8 @@ McrConfiguration::GetSourcePlatformBegin() {
   return platforms_.begin();
 }
 
-McrConfiguration::SourcePlatformMap::const_iterator McrConfiguration::GetSourcePlatformBegin() const {
+McrConfiguration::SourcePlatformMap::const_iterator
+McrConfiguration::GetSourcePlatformBegin() const {
   return platforms_.begin();
 }
 
@@ -90,7 +91,8 @@ McrConfiguration::GetSourcePlatformEnd() {
   return platforms_.end();
 }
 
-McrConfiguration::SourcePlatformMap::const_iterator McrConfiguration::GetSourcePlatformEnd() const {
+McrConfiguration::SourcePlatformMap::const_iterator
+McrConfiguration::GetSourcePlatformEnd() const {
   return platforms_.end();
 }
 
@@ -99,7 +101,8 @@ McrConfiguration::FindSourcePlatform(unsigned int id) {
   return platforms_.find(NumberText::To32(id));
 }
 
-McrConfiguration::SourcePlatformMap::const_iterator McrConfiguration::FindSourcePlatform(unsigned int id) const {
+McrConfiguration::SourcePlatformMap::const_iterator
+McrConfiguration::FindSourcePlatform(unsigned int id) const {
   return platforms_.find(NumberText::To32(id));
 }
 
@@ -114,7 +117,8 @@ McrConfiguration::GetFavouritesBegin() {
   return favourites_.begin();
 }
 
-McrConfiguration::FavouritesMap::const_iterator McrConfiguration::GetFavouritesBegin() const {
+McrConfiguration::FavouritesMap::const_iterator
+McrConfiguration::GetFavouritesBegin() const {
   return favourites_.begin();
 }
 
@@ -122,7 +126,8 @@ McrConfiguration::FavouritesMap::iterator McrConfiguration::GetFavouritesEnd() {
   return favourites_.end();
 }
 
-McrConfiguration::FavouritesMap::const_iterator McrConfiguration::GetFavouritesEnd() const {
+McrConfiguration::FavouritesMap::const_iterator
+McrConfiguration::GetFavouritesEnd() const {
   return favourites_.end();
 }
 
@@ -131,7 +136,8 @@ McrConfiguration::FavouritesMap::iterator McrConfiguration::FindFavourites(
   return favourites_.find(NumberText::To32(network));
 }
 
-McrConfiguration::FavouritesMap::const_iterator McrConfiguration::FindFavourites(unsigned long network) const {
+McrConfiguration::FavouritesMap::const_iterator
+McrConfiguration::FindFavourites(unsigned long network) const {
   return favourites_.find(NumberText::To32(network));
 }
 
@@ -140,7 +146,8 @@ McrConfiguration::GetSourcePageBegin() {
   return pages_.begin();
 }
 
-McrConfiguration::SourcePageMap::const_iterator McrConfiguration::GetSourcePageBegin() const {
+McrConfiguration::SourcePageMap::const_iterator
+McrConfiguration::GetSourcePageBegin() const {
   return pages_.begin();
 }
 
@@ -148,7 +155,8 @@ McrConfiguration::SourcePageMap::iterator McrConfiguration::GetSourcePageEnd() {
   return pages_.end();
 }
 
-McrConfiguration::SourcePageMap::const_iterator McrConfiguration::GetSourcePageEnd() const {
+McrConfiguration::SourcePageMap::const_iterator
+McrConfiguration::GetSourcePageEnd() const {
   return pages_.end();
 }
 
@@ -157,7 +165,8 @@ McrConfiguration::SourcePageMap::iterator McrConfiguration::FindSourcePage(
   return pages_.find(NumberText::To32(id));
 }
 
-McrConfiguration::SourcePageMap::const_iterator McrConfiguration::FindSourcePage(unsigned long id) const {
+McrConfiguration::SourcePageMap::const_iterator
+McrConfiguration::FindSourcePage(unsigned long id) const {
   return pages_.find(NumberText::To32(id));
 }
 
@@ -167,7 +176,9 @@ void McrConfiguration::LoadPlatformSources(wxXmlNode* section) {
        child = child->GetNext()) {
     if (XmlRead::NameIs(child, "platform")) {
       LoadPlatformSource(child);
-    } else LoadReport::UnknownElement(child);
+    } else {
+      LoadReport::UnknownElement(child);
+    }
   }
 }
 

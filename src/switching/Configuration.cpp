@@ -142,8 +142,7 @@ Configuration::SwitchMap::iterator Configuration::GetSwitchesEnd() {
   return switches_.end();
 }
 
-Configuration::SwitchMap::const_iterator Configuration::GetSwitchesEnd()
-    const {
+Configuration::SwitchMap::const_iterator Configuration::GetSwitchesEnd() const {
   return switches_.end();
 }
 
@@ -160,8 +159,7 @@ Configuration::SourceMap::iterator Configuration::GetSourcesEnd() {
   return sources_.end();
 }
 
-Configuration::SourceMap::const_iterator Configuration::GetSourcesEnd()
-    const {
+Configuration::SourceMap::const_iterator Configuration::GetSourcesEnd() const {
   return sources_.end();
 }
 
@@ -183,7 +181,8 @@ Configuration::GetWorkstationsEnd() const {
   return workstations_.end();
 }
 
-Configuration::NetworkMap::iterator Configuration::FindNetwork(unsigned long id) {
+Configuration::NetworkMap::iterator Configuration::FindNetwork(
+    unsigned long id) {
   return networks_.find(NumberText::To32(id));
 }
 
@@ -192,7 +191,8 @@ Configuration::NetworkMap::const_iterator Configuration::FindNetwork(
   return networks_.find(NumberText::To32(id));
 }
 
-Configuration::SwitchMap::iterator Configuration::FindSwitch(unsigned long index) {
+Configuration::SwitchMap::iterator Configuration::FindSwitch(
+    unsigned long index) {
   return switches_.find(NumberText::To32(index));
 }
 
@@ -201,7 +201,8 @@ Configuration::SwitchMap::const_iterator Configuration::FindSwitch(
   return switches_.find(NumberText::To32(index));
 }
 
-Configuration::SourceMap::iterator Configuration::FindSource(unsigned int index) {
+Configuration::SourceMap::iterator Configuration::FindSource(
+    unsigned int index) {
   return sources_.find(NumberText::To32(index));
 }
 
@@ -210,7 +211,8 @@ Configuration::SourceMap::const_iterator Configuration::FindSource(
   return sources_.find(NumberText::To32(index));
 }
 
-Configuration::WorkstationMap::iterator Configuration::FindWorkstation(unsigned long id) {
+Configuration::WorkstationMap::iterator Configuration::FindWorkstation(
+    unsigned long id) {
   return workstations_.find(NumberText::To32(id));
 }
 
@@ -325,8 +327,7 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
                     XmlRead::Attribute(child, "readonly") == "true"));
     network->SetMvp(XmlRead::Attribute(child, "mvp", "1") == "1");
 
-    for (wxXmlNode* part = child->GetChildren(); part;
-         part = part->GetNext()) {
+    for (wxXmlNode* part = child->GetChildren(); part; part = part->GetNext()) {
       if (XmlRead::NameIs(part, "platform")) {
         LoadNetworkPlatformNode(network.get(), part);
       } else if (!XmlRead::NameIs(part, "platform_groups")) {
@@ -334,8 +335,7 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
       }
     }
     // Groups come after all platforms, wherever they stand in the file.
-    for (wxXmlNode* part = child->GetChildren(); part;
-         part = part->GetNext()) {
+    for (wxXmlNode* part = child->GetChildren(); part; part = part->GetNext()) {
       if (XmlRead::NameIs(part, "platform_groups")) {
         LoadNetworkPlatformGroupsNode(network.get(), part);
       }
@@ -354,8 +354,7 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
   }
 }
 
-void Configuration::LoadNetworkPlatformNode(Network* network,
-                                            wxXmlNode* node) {
+void Configuration::LoadNetworkPlatformNode(Network* network, wxXmlNode* node) {
   LoadReport::UnknownAttributes(node, {"name", "type", "position"});
   const wxString positionText = XmlRead::Attribute(node, "position");
   const unsigned long position = NumberText::ReadLenient(positionText);
@@ -463,8 +462,7 @@ void Configuration::LoadSourcesNode(wxXmlNode* node) {
                   XmlRead::Attribute(child, "class"));
     // Only for the report: a repeated monitor id keeps its first index.
     std::set<wxString> monitors;
-    for (wxXmlNode* part = child->GetChildren(); part;
-         part = part->GetNext()) {
+    for (wxXmlNode* part = child->GetChildren(); part; part = part->GetNext()) {
       if (XmlRead::NameIs(part, "monitor")) {
         LoadReport::UnknownAttributes(part, {"id", "index"});
         LoadReport::UnknownChildren(part);
@@ -472,8 +470,8 @@ void Configuration::LoadSourcesNode(wxXmlNode* node) {
         if (LoadReport::Active() && !monitors.insert(id).second) {
           LoadReport::Skip(part, LoadObserver::DUPLICATE, "id", id);
         }
-        source.SetMonitorIndex(
-            id, NumberText::ReadLenient(XmlRead::Attribute(part, "index", "0")));
+        const wxString index = XmlRead::Attribute(part, "index", "0");
+        source.SetMonitorIndex(id, NumberText::ReadLenient(index));
       } else if (XmlRead::NameIs(part, "exclude")) {
         LoadReport::UnknownAttributes(part, {"id"});
         LoadReport::UnknownChildren(part);

@@ -122,8 +122,7 @@ void Network::SelectGroup(const wxString& name) {
   }
 }
 
-Network::SwitchIndexSet Network::GetGroupSelection(
-    const wxString& name) const {
+Network::SwitchIndexSet Network::GetGroupSelection(const wxString& name) const {
   SwitchIndexSet indexes;
   const bool whole = name == kWholeNetwork;
   const Group* group = nullptr;
@@ -146,7 +145,8 @@ Network::SwitchIndexSet Network::GetGroupSelection(
 }
 
 bool Network::TogglePlatform(unsigned long position) {
-  const PlatformMap::iterator found = platforms_.find(NumberText::To32(position));
+  const PlatformMap::iterator found =
+      platforms_.find(NumberText::To32(position));
   if (found == platforms_.end()) return false;
   found->second->SetSelected(!found->second->GetSelected());
   return true;

@@ -79,7 +79,8 @@ void TxChainConfiguration::Clear() {
   networks_.clear();
 }
 
-TxChainConfiguration::RadioNetworkMap::iterator TxChainConfiguration::GetRadioNetworksBegin() {
+TxChainConfiguration::RadioNetworkMap::iterator
+TxChainConfiguration::GetRadioNetworksBegin() {
   return networks_.begin();
 }
 
@@ -88,7 +89,8 @@ TxChainConfiguration::GetRadioNetworksBegin() const {
   return networks_.begin();
 }
 
-TxChainConfiguration::RadioNetworkMap::iterator TxChainConfiguration::GetRadioNetworksEnd() {
+TxChainConfiguration::RadioNetworkMap::iterator
+TxChainConfiguration::GetRadioNetworksEnd() {
   return networks_.end();
 }
 
@@ -97,7 +99,8 @@ TxChainConfiguration::GetRadioNetworksEnd() const {
   return networks_.end();
 }
 
-TxChainConfiguration::RadioNetworkMap::iterator TxChainConfiguration::FindRadioNetwork(unsigned long id) {
+TxChainConfiguration::RadioNetworkMap::iterator
+TxChainConfiguration::FindRadioNetwork(unsigned long id) {
   return networks_.find(NumberText::To32(id));
 }
 

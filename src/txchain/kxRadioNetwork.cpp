@@ -47,13 +47,13 @@ const wxString& kxRadioNetwork::GetLabel() const { return label_; }
 
 bool kxRadioNetwork::IsSplit() const { return split_; }
 
-kxRadioNetwork::PlatformMap::const_iterator
-kxRadioNetwork::GetPlatformsBegin() const {
+kxRadioNetwork::PlatformMap::const_iterator kxRadioNetwork::GetPlatformsBegin()
+    const {
   return platforms_.begin();
 }
 
-kxRadioNetwork::PlatformMap::const_iterator
-kxRadioNetwork::GetPlatformsEnd() const {
+kxRadioNetwork::PlatformMap::const_iterator kxRadioNetwork::GetPlatformsEnd()
+    const {
   return platforms_.end();
 }
 

@@ -72,9 +72,7 @@ kxRadioPlatform::kxRadioPlatform(unsigned long alarm_p_device,
           wxNIEventHandler(kxRadioPlatform::OnTarnEvent));
 }
 
-kxRadioPlatform::~kxRadioPlatform() {
-  GetClient()->Unregister(this, 0, 0, 0);
-}
+kxRadioPlatform::~kxRadioPlatform() { GetClient()->Unregister(this, 0, 0, 0); }
 
 void kxRadioPlatform::LoadPlatform(wxXmlNode* node) {
   LoadReport::UnknownAttributes(node, {"id"});
@@ -270,8 +268,8 @@ std::vector<Watch> Watches(const kxRadioPlatform& platform) {
   for (bool side : {true, false}) {
     const kxRadioPlatform::bcd_co& record = platform.GetBCD(side);
     if (record.command_driver == 0) continue;
-    for (unsigned long gpi : {record.prefer_q_gpi, record.force_p_gpi,
-                              record.force_q_gpi}) {
+    for (unsigned long gpi :
+         {record.prefer_q_gpi, record.force_p_gpi, record.force_q_gpi}) {
       watches.push_back({Watch::GPI, record.command_driver, gpi, gpi});
     }
   }
@@ -367,8 +365,7 @@ void kxRadioPlatform::ShelfEvent(unsigned long gpi, bool state,
   if (decoded) Post(wxEVT_RP_TXS);
 }
 
-void kxRadioPlatform::BCDEvent(unsigned long gpi, bool state,
-                               bcd_co& record) {
+void kxRadioPlatform::BCDEvent(unsigned long gpi, bool state, bcd_co& record) {
   gpi = NumberText::To32(gpi);
   bool* flag = gpi == record.prefer_q_gpi     ? &record.preferred_to_q
                : gpi == record.force_p_gpi    ? &record.forced_to_p

@@ -16,8 +16,8 @@ namespace kxtool {
 namespace {
 
 struct Role {
-  const char* name;   // as a sentence names it
-  const char* part;   // what stops changing when it loses its events
+  const char* name;  // as a sentence names it
+  const char* part;  // what stops changing when it loses its events
   unsigned long device;
   int group;  // roles of one group share a decoder, so sharing is fine
 };
@@ -29,7 +29,8 @@ std::vector<Role> Roles(const kxRadioPlatform& platform) {
   const kxRadioPlatform::bcd_co& bcd_q = platform.GetBCD(false);
   // In the order in which a platform looks for the owner of an event.
   return {
-      {"the alarm P device", "main/reserve P", platform.GetAlarmDevice(true), 1},
+      {"the alarm P device", "main/reserve P", platform.GetAlarmDevice(true),
+       1},
       {"the alarm Q device", "main/reserve Q", platform.GetAlarmDevice(false),
        2},
       {"the DCS P driver", "DCS P", platform.GetDcs(true).driver, 3},
@@ -46,17 +47,16 @@ std::vector<Role> Roles(const kxRadioPlatform& platform) {
 }
 
 Finding Collision(const wxString& path, int line, const wxString& where,
-                  unsigned long device, const Role& winner,
-                  const Role& loser) {
+                  unsigned long device, const Role& winner, const Role& loser) {
   Finding finding;
   finding.file = path;
   finding.line = line;
   finding.code = "device-collision";
-  finding.message =
-      where + wxString::Format(": device %lu is both ", device) + winner.name +
-      " and " + loser.name + wxString::Format("; every event of device %lu ",
-                                              device) +
-      "goes to " + winner.name + ", so " + loser.part + " never changes";
+  finding.message = where + wxString::Format(": device %lu is both ", device) +
+                    winner.name + " and " + loser.name +
+                    wxString::Format("; every event of device %lu ", device) +
+                    "goes to " + winner.name + ", so " + loser.part +
+                    " never changes";
   return finding;
 }
 
@@ -98,17 +98,16 @@ void ChainCheck::Run(const XmlFile& file, const wxString& path,
       const std::vector<Role> roles = Roles(*platform->second);
       const wxXmlNode* node =
           locator.ChainPlatform(network->first, platform->first);
-      const wxString where = wxString::Format(
-          "<platform> %lu of network %lu", platform->first, network->first);
+      const wxString where = wxString::Format("<platform> %lu of network %lu",
+                                              platform->first, network->first);
       for (size_t later = 2; later < roles.size(); ++later) {
         if (roles[later].device == 0) continue;
         for (size_t earlier = 0; earlier < later; ++earlier) {
           if (roles[earlier].device == roles[later].device &&
               roles[earlier].group != roles[later].group) {
-            findings->push_back(Collision(path,
-                                          node ? node->GetLineNumber() : 0,
-                                          where, roles[later].device,
-                                          roles[earlier], roles[later]));
+            findings->push_back(
+                Collision(path, node ? node->GetLineNumber() : 0, where,
+                          roles[later].device, roles[earlier], roles[later]));
             break;
           }
         }

@@ -22,10 +22,10 @@ wxString NumberList(const std::vector<unsigned long>& numbers) {
 }  // namespace
 
 wxString CheckReport::Summary(const CheckResult& result) {
-  wxString summary =
-      Counted(result.files, "file", "files") +
-      (result.numbers.size() == 1 ? " of configuration " : " of configurations ") +
-      NumberList(result.numbers) + " checked: ";
+  wxString summary = Counted(result.files, "file", "files") +
+                     (result.numbers.size() == 1 ? " of configuration "
+                                                 : " of configurations ") +
+                     NumberList(result.numbers) + " checked: ";
   wxString counts;
   const int errors = result.Count(Finding::ERROR);
   const int warnings = result.Count(Finding::WARNING);

@@ -134,13 +134,13 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
     findings[kind].push_back(explainer.Explain(skip));
   }
   if (readable[MCR] && !switching_loaded) {
-    findings[MCR].push_back(FileFinding(
-        paths[MCR], Finding::NOTE, "references-not-checked",
-        "sources, networks and buttons are not checked against the "
-        "switching configuration, which did not load" +
-            wxString(references_dropped
-                         ? "; the library skips every one of them"
-                         : "")));
+    findings[MCR].push_back(
+        FileFinding(paths[MCR], Finding::NOTE, "references-not-checked",
+                    "sources, networks and buttons are not checked against the "
+                    "switching configuration, which did not load" +
+                        wxString(references_dropped
+                                     ? "; the library skips every one of them"
+                                     : "")));
   }
 
   if (readable[SWITCHING]) {
@@ -159,10 +159,9 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
   }
 
   for (std::vector<Finding>& list : findings) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Finding& a, const Finding& b) {
-                       return a.line < b.line;
-                     });
+    std::stable_sort(
+        list.begin(), list.end(),
+        [](const Finding& a, const Finding& b) { return a.line < b.line; });
     result->findings.insert(result->findings.end(), list.begin(), list.end());
   }
 }

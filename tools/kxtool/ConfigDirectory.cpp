@@ -10,8 +10,8 @@ namespace kxtool {
 
 namespace {
 
-const char* const kPrefixes[kFileKinds] = {
-    "kxziziziro_", "kxziziziro_mcr_", "kxziziziro_chains_"};
+const char* const kPrefixes[kFileKinds] = {"kxziziziro_", "kxziziziro_mcr_",
+                                           "kxziziziro_chains_"};
 
 // The number a file name stands for, when the library would form exactly
 // that name for it.
@@ -35,8 +35,7 @@ bool NumberOf(const wxString& name, FileKind kind, unsigned long* number) {
 }  // namespace
 
 ConfigDirectory::ConfigDirectory(const wxString& path) : path_(path) {
-  while (path_.length() > 1 &&
-         (path_.EndsWith("/") || path_.EndsWith("\\"))) {
+  while (path_.length() > 1 && (path_.EndsWith("/") || path_.EndsWith("\\"))) {
     path_.RemoveLast();
   }
 }

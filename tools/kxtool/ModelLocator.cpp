@@ -48,8 +48,7 @@ const wxXmlNode* ModelLocator::Section(FileKind kind, const wxXmlNode* root,
 const wxXmlNode* ModelLocator::Switch(unsigned long network,
                                       unsigned long position,
                                       const wxString& name) const {
-  const wxXmlNode* networks =
-      Section(SWITCHING, Root(switching_), "networks");
+  const wxXmlNode* networks = Section(SWITCHING, Root(switching_), "networks");
   if (!networks) return nullptr;
   for (const wxXmlNode* net : XmlFile::Elements(networks)) {
     if (!FormatTable::SameName(SWITCHING, net->GetName(), "network") ||

@@ -124,9 +124,10 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
 
   if (command == DIGEST) {
     if (!positional.empty()) {
-      return Fail(error, "digest takes no arguments: it reads the PIN from "
-                         "standard input, so that the PIN never shows in "
-                         "the process list or the shell history");
+      return Fail(error,
+                  "digest takes no arguments: it reads the PIN from "
+                  "standard input, so that the PIN never shows in "
+                  "the process list or the shell history");
     }
     return true;
   }

@@ -41,9 +41,9 @@ bool HasElementChildren(const wxXmlNode* node) {
 }
 
 wxString SkippedWhat(const wxXmlNode* node, const wxString& element) {
-  return Tag(element) +
-         (HasElementChildren(node) ? " skipped with everything inside it"
-                                   : " skipped");
+  return Tag(element) + (HasElementChildren(node)
+                             ? " skipped with everything inside it"
+                             : " skipped");
 }
 
 // An id-list item that reads once the white space in it is gone: around the
@@ -135,8 +135,10 @@ Finding SkipExplainer::Explain(const Skip& skip) const {
       const wxXmlNode* first = ModelLocator::Section(
           kind_, file_.Root(), skip.element.Lower().utf8_str());
       finding.message =
-          Tag(skip.element) + " ignored with everything inside it: only the "
-          "first \"" + skip.element.Lower() + "\" section" +
+          Tag(skip.element) +
+          " ignored with everything inside it: only the "
+          "first \"" +
+          skip.element.Lower() + "\" section" +
           (first ? wxString::Format(" (line %d)", first->GetLineNumber())
                  : wxString()) +
           " is read";
@@ -231,9 +233,10 @@ wxString SkipExplainer::Duplicate(const Skip& skip, const wxXmlNode* node,
     // in this file.
     finding->severity = Finding::NOTE;
     finding->code = "class-colour-kept";
-    return Tag(skip.element) + " " + Q(node ? node->GetAttribute("name", "")
-                                            : wxString()) +
-           ": colour " + Q(skip.value) + " is not used, because a "
+    return Tag(skip.element) + " " +
+           Q(node ? node->GetAttribute("name", "") : wxString()) + ": colour " +
+           Q(skip.value) +
+           " is not used, because a "
            "configuration loaded earlier in this run gave the class another "
            "colour, and a class keeps its first colour";
   }
@@ -262,18 +265,17 @@ wxString SkipExplainer::Duplicate(const Skip& skip, const wxXmlNode* node,
            Q(skip.value) + at;
   }
   if (element == "source" && skip.attribute == "id") {
-    return what + ": the platform already has a source " + Q(skip.value) +
-           at + "; the first index stays";
+    return what + ": the platform already has a source " + Q(skip.value) + at +
+           "; the first index stays";
   }
   return what + ": " + skip.attribute + " " + Q(skip.value) +
-         " is already taken" + (twin > 0 ? " by the element on line " +
-                                               wxString::Format("%d", twin)
-                                         : wxString()) +
+         " is already taken" +
+         (twin > 0 ? " by the element on line " + wxString::Format("%d", twin)
+                   : wxString()) +
          "; the first one stays";
 }
 
-wxString SkipExplainer::UnknownElement(const Skip& skip,
-                                       const wxXmlNode* node,
+wxString SkipExplainer::UnknownElement(const Skip& skip, const wxXmlNode* node,
                                        Finding* finding) const {
   finding->code = "unknown-element";
   const wxXmlNode* root = file_.Root();
@@ -289,16 +291,18 @@ wxString SkipExplainer::UnknownElement(const Skip& skip,
     for (const ElementFormat* format : known) {
       if (skip.element.CmpNoCase(format->name) == 0) {
         finding->code = "element-case";
-        return what + ": element names are case-sensitive in the chains "
-               "file; write " + Tag(format->name);
+        return what +
+               ": element names are case-sensitive in the chains "
+               "file; write " +
+               Tag(format->name);
       }
     }
   }
-  const wxString where =
-      !parent ? wxString("not part of the format here")
-      : section ? wxString("not a section of this file")
-      : known.empty() ? Tag(parent_name) + " holds no elements"
-                      : "not an element of " + Tag(parent_name);
+  const wxString where = !parent   ? wxString("not part of the format here")
+                         : section ? wxString("not a section of this file")
+                         : known.empty()
+                             ? Tag(parent_name) + " holds no elements"
+                             : "not an element of " + Tag(parent_name);
   const wxString closest = FormatTable::Closest(skip.element, Names(known));
   if (!closest.empty()) {
     return what + ": " + where + " (did you mean " + Tag(closest) + "?)";
@@ -384,9 +388,9 @@ wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
   const wxString item = Q(skip.value);
   // The last item of content written on its own lines ends in the line
   // break before the closing tag.
-  const bool last_before_tag =
-      skip.attribute.empty() && skip.value.Find('\n') != wxNOT_FOUND && node &&
-      node->GetNodeContent().EndsWith(skip.value);
+  const bool last_before_tag = skip.attribute.empty() &&
+                               skip.value.Find('\n') != wxNOT_FOUND && node &&
+                               node->GetNodeContent().EndsWith(skip.value);
   const wxString tag_hint =
       last_before_tag ? "; put the closing tag right after the last id"
                       : wxString();
@@ -395,9 +399,8 @@ wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
     case LoadObserver::LIST_ITEM_BAD_LAST: {
       unsigned long first = 0;
       NumberText::ReadStrict(skip.value.BeforeFirst('-'), &first);
-      const wxString stands =
-          where + ": item " + item +
-          wxString::Format(" stands only for %lu", first);
+      const wxString stands = where + ": item " + item +
+                              wxString::Format(" stands only for %lu", first);
       if (ReadsWithoutSpace(skip.value, true)) {
         finding->code = "list-item-lost-to-whitespace";
         return stands + ": white space in a range is not allowed" + tag_hint;
@@ -408,9 +411,11 @@ wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
     }
     case LoadObserver::LIST_RANGE_REVERSED: {
       finding->code = "list-range-reversed";
-      return where + ": item " + item + " stands for nothing: the range runs "
-             "backwards; write \"" + Trimmed(skip.value.AfterFirst('-')) +
-             "-" + Trimmed(skip.value.BeforeFirst('-')) + "\"";
+      return where + ": item " + item +
+             " stands for nothing: the range runs "
+             "backwards; write \"" +
+             Trimmed(skip.value.AfterFirst('-')) + "-" +
+             Trimmed(skip.value.BeforeFirst('-')) + "\"";
     }
     case LoadObserver::LIST_RANGE_TOO_WIDE: {
       finding->code = "list-range-too-wide";
@@ -423,22 +428,24 @@ wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
              wxString::Format("%llu", static_cast<unsigned long long>(span)) +
              " ids, more than one range of a list may expand";
     }
-    default:
-      break;
+    default: break;
   }
   if (ReadsWithoutSpace(skip.value, ranges)) {
     finding->code = "list-item-lost-to-whitespace";
     if (last_before_tag) {
-      return where + ": the last item " + item + " is lost to the line break "
+      return where + ": the last item " + item +
+             " is lost to the line break "
              "before the closing tag (white space after a number is not "
-             "allowed)" + tag_hint;
+             "allowed)" +
+             tag_hint;
     }
     return where + ": item " + item +
            " stands for nothing: white space after a number is not allowed";
   }
   finding->code = "list-item-not-a-number";
   if (!ranges && skip.value.Find('-') != wxNOT_FOUND) {
-    return where + ": item " + item + " stands for nothing: favourites are "
+    return where + ": item " + item +
+           " stands for nothing: favourites are "
            "single ids, and ranges are not read";
   }
   return where + ": item " + item + " is not a number and stands for nothing";
@@ -473,8 +480,7 @@ wxString SkipExplainer::IndexTaken(const Skip& skip, Finding* finding) const {
          "; FindSwitch gives that one, never this one";
 }
 
-int SkipExplainer::EarlierTwin(const wxXmlNode* node,
-                               const wxString& attribute,
+int SkipExplainer::EarlierTwin(const wxXmlNode* node, const wxString& attribute,
                                const wxString& value) const {
   if (!node || !node->GetParent()) return 0;
   const FileKind kind = kind_;
@@ -495,9 +501,10 @@ int SkipExplainer::EarlierTwin(const wxXmlNode* node,
       unsigned long row = 0, column = 0, other_row = 1, other_column = 1;
       return NumberText::ReadStrict(value.BeforeFirst(','), &row) &&
              NumberText::ReadStrict(value.AfterFirst(','), &column) &&
-             NumberText::ReadStrict(other->GetAttribute("row", ""), &other_row) &&
+             NumberText::ReadStrict(other->GetAttribute("row", ""),
+                                    &other_row) &&
              NumberText::ReadStrict(other->GetAttribute("col", ""),
-                                 &other_column) &&
+                                    &other_column) &&
              row == other_row && column == other_column;
     }
     wxString text;
@@ -507,8 +514,8 @@ int SkipExplainer::EarlierTwin(const wxXmlNode* node,
       return NumberText::ReadLenient(text) == NumberText::ReadLenient(value);
     }
     unsigned long a = 0, b = 1;
-    return NumberText::ReadStrict(text, &a) && NumberText::ReadStrict(value, &b) &&
-           a == b;
+    return NumberText::ReadStrict(text, &a) &&
+           NumberText::ReadStrict(value, &b) && a == b;
   };
   for (const wxXmlNode* sibling = node->GetParent()->GetChildren();
        sibling && sibling != node; sibling = sibling->GetNext()) {

@@ -44,14 +44,14 @@ void SlotBases(const XmlFile& file, const wxString& path,
         finding.file = path;
         finding.line = sw->GetLineNumber();
         finding.code = "slot-base-wraps";
-        finding.message =
-            "<" + sw->GetName() + "> " +
-            Numbers::Quote(sw->GetAttribute("id", "")) +
-            wxString::Format(": slot_base %lu times 10 wraps in 32 bits, so "
-                             "the switch gets slot %lu and index %lu, not "
-                             "index %lu",
-                             base, static_cast<unsigned long>(slot),
-                             static_cast<unsigned long>(slot / 10), base);
+        finding.message = "<" + sw->GetName() + "> " +
+                          Numbers::Quote(sw->GetAttribute("id", "")) +
+                          wxString::Format(
+                              ": slot_base %lu times 10 wraps in 32 bits, so "
+                              "the switch gets slot %lu and index %lu, not "
+                              "index %lu",
+                              base, static_cast<unsigned long>(slot),
+                              static_cast<unsigned long>(slot / 10), base);
         findings->push_back(finding);
       }
     }

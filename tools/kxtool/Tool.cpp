@@ -65,22 +65,13 @@ int Tool::Run(const std::vector<wxString>& args) {
   wxString error;
   if (!Options::Parse(args, &options, &error)) return Fail(error);
   switch (options.command) {
-    case Options::HELP:
-      Print(out_, HelpText::For(options.help_on));
-      return 0;
-    case Options::VERSION:
-      Print(out_, "kxtool " KXTOOL_VERSION "\n");
-      return 0;
-    case Options::CHECK:
-      return Check(options);
-    case Options::SHOW:
-      return Show(options);
-    case Options::MONITOR:
-      return Monitor(options);
-    case Options::DIGEST:
-      return Digest();
-    case Options::NONE:
-      break;
+    case Options::HELP: Print(out_, HelpText::For(options.help_on)); return 0;
+    case Options::VERSION: Print(out_, "kxtool " KXTOOL_VERSION "\n"); return 0;
+    case Options::CHECK: return Check(options);
+    case Options::SHOW: return Show(options);
+    case Options::MONITOR: return Monitor(options);
+    case Options::DIGEST: return Digest();
+    case Options::NONE: break;
   }
   return Fail("no command given; try \"kxtool --help\"");
 }

@@ -9,8 +9,8 @@
 #include "TestFiles.h"
 #include "csi/CSIClient.h"
 
-using kxtool::CheckResult;
 using kxtool::Checker;
+using kxtool::CheckResult;
 using kxtool::ConfigDirectory;
 using kxtool::FileKind;
 using kxtool::Finding;
@@ -143,9 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
              "<k><networks><network id=\"1\">\n<switch slot_base=\"1\"/>\n"
              "</network></networks></k>",
              "unknown-element", 2, "<switch> belongs inside <platform>"},
-        Case{"UnknownSection", kxtool::SWITCHING,
-             "<k>\n<stuff/>\n</k>", "unknown-element", 2,
-             "not a section of this file"},
+        Case{"UnknownSection", kxtool::SWITCHING, "<k>\n<stuff/>\n</k>",
+             "unknown-element", 2, "not a section of this file"},
         Case{"MisspeltAttribute", kxtool::SWITCHING,
              "<k><networks>\n<network id=\"1\" nmae=\"x\"/>\n</networks></k>",
              "unknown-attribute", 2, "did you mean \"name\"?"},
@@ -189,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RangeEndNotANumber", kxtool::SWITCHING,
              "<k><workstations>\n<master_workstations>3-x"
              "</master_workstations>\n</workstations></k>",
-             "list-range-bad-end", 2,
-             "stands only for 3: the range end \"x\""},
+             "list-range-bad-end", 2, "stands only for 3: the range end \"x\""},
         Case{"RangeBackwards", kxtool::SWITCHING,
              "<k><workstations><workstation id=\"1\">\n<networks>5-3"
              "</networks>\n</workstation></workstations></k>",
@@ -403,11 +401,12 @@ TEST(Checker, ExitStatusFollowsTheWorstFinding) {
   TempDir dir;
   EXPECT_EQ(0, CheckFiles(dir, "<k/>", nullptr, nullptr).ExitStatus());
   TempDir warned;
-  EXPECT_EQ(1, CheckFiles(warned, "<k><stuff/></k>", nullptr, nullptr)
-                   .ExitStatus());
+  EXPECT_EQ(
+      1, CheckFiles(warned, "<k><stuff/></k>", nullptr, nullptr).ExitStatus());
   TempDir broken;
-  EXPECT_EQ(2, CheckFiles(broken, "<k><stuff/></k>", "not xml", nullptr)
-                   .ExitStatus());
+  EXPECT_EQ(
+      2,
+      CheckFiles(broken, "<k><stuff/></k>", "not xml", nullptr).ExitStatus());
 }
 
 TEST(Checker, MissingFilesAreNotesAndNoFileIsAnError) {
@@ -416,7 +415,9 @@ TEST(Checker, MissingFilesAreNotesAndNoFileIsAnError) {
   EXPECT_EQ(1, some.files);
   EXPECT_EQ(2, some.Count(Finding::NOTE));
   EXPECT_EQ(0, some.ExitStatus());
-  for (const Finding& f : some.findings) EXPECT_EQ(wxString("missing-file"), f.code);
+  for (const Finding& f : some.findings) {
+    EXPECT_EQ(wxString("missing-file"), f.code);
+  }
 
   TempDir empty;
   const CheckResult none = CheckFiles(empty, nullptr, nullptr, nullptr);

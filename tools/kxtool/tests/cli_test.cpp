@@ -17,8 +17,7 @@ struct Outcome {
 // Runs a shell command line in the source tree, with $K for kxtool.
 Outcome Shell(const std::string& command) {
   const std::string line = "cd '" + std::string(KXZ_SOURCE_DIR) +
-                           "' && K='" KXTOOL_BINARY "' && " + command +
-                           " 2>&1";
+                           "' && K='" KXTOOL_BINARY "' && " + command + " 2>&1";
   Outcome run{-1, std::string()};
   FILE* pipe = popen(line.c_str(), "r");
   if (!pipe) return run;
@@ -89,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Command, ReportsAFileThatIsNotXml) {
   TempDir dir;
   dir.Write("kxziziziro_003.xml", "<k>\n<networks>\n</k>\n");
-  const Outcome run = Shell("$K check '" + std::string(dir.Path().utf8_str()) + "'");
+  const Outcome run =
+      Shell("$K check '" + std::string(dir.Path().utf8_str()) + "'");
   EXPECT_EQ(2, run.status);
   EXPECT_NE(std::string::npos,
             run.output.find("kxziziziro_003.xml:3: error: cannot be read as "

@@ -20,17 +20,18 @@ TEST(JsonWriter, NestsAndEscapes) {
   json.EndArray();
   json.Key("empty").BeginObject().EndObject();
   json.EndObject();
-  EXPECT_EQ("{\n"
-            "  \"text\": \"a\\\"b\\\\c\\n\\u0001\xc3\xa5\",\n"
-            "  \"list\": [\n"
-            "    1,\n"
-            "    -2,\n"
-            "    true,\n"
-            "    null\n"
-            "  ],\n"
-            "  \"empty\": {}\n"
-            "}\n",
-            json.Text());
+  EXPECT_EQ(
+      "{\n"
+      "  \"text\": \"a\\\"b\\\\c\\n\\u0001\xc3\xa5\",\n"
+      "  \"list\": [\n"
+      "    1,\n"
+      "    -2,\n"
+      "    true,\n"
+      "    null\n"
+      "  ],\n"
+      "  \"empty\": {}\n"
+      "}\n",
+      json.Text());
 }
 
 }  // namespace

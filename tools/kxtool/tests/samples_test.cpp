@@ -13,8 +13,8 @@
 #include "TestFiles.h"
 #include "csi/CSIClient.h"
 
-using kxtool::CheckResult;
 using kxtool::Checker;
+using kxtool::CheckResult;
 using kxtool::ConfigDirectory;
 using kxtool::Finding;
 
@@ -42,9 +42,10 @@ std::vector<Expected> DocumentedFindings() {
     if (cells.size() < 3) continue;
     long number = 0;
     wxString(cells[1]).Trim().Trim(false).ToLong(&number);
-    rows.emplace_back(std::string(wxString(cells[0]).Trim().Trim(false).utf8_str()),
-                      static_cast<int>(number),
-                      std::string(wxString(cells[2]).Trim().Trim(false).utf8_str()));
+    rows.emplace_back(
+        std::string(wxString(cells[0]).Trim().Trim(false).utf8_str()),
+        static_cast<int>(number),
+        std::string(wxString(cells[2]).Trim().Trim(false).utf8_str()));
   }
   return rows;
 }
@@ -66,9 +67,8 @@ TEST(Samples, TheBadSetGivesTheDocumentedFindings) {
   std::vector<Expected> reported;
   for (const Finding& f : result.findings) {
     EXPECT_EQ(Finding::WARNING, f.severity) << f.Format().utf8_str();
-    reported.emplace_back(
-        std::string(f.file.AfterLast('/').utf8_str()), f.line,
-        std::string(f.code.utf8_str()));
+    reported.emplace_back(std::string(f.file.AfterLast('/').utf8_str()), f.line,
+                          std::string(f.code.utf8_str()));
   }
   EXPECT_EQ(documented, reported);
   EXPECT_EQ(1, result.ExitStatus());
