@@ -60,6 +60,19 @@ TEST(NumberText, StrictAndLenientReadAs32Bit) {
   }
 }
 
+TEST(NumberText, TellsAMinusBeforeTheDigits) {
+  const struct {
+    const char* text;
+    bool minus;
+  } cases[] = {{"-4", true},   {" -4x", true}, {"-0", true},
+               {"4", false},   {"+4", false},  {"-", false},
+               {"- 4", false}, {"x-4", false}, {"4-5", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.minus, NumberText::HasMinus(c.text));
+  }
+}
+
 TEST(NumberText, NonAsciiDigitsAreNotDigits) {
   unsigned long value = 0;
   EXPECT_FALSE(NumberText::ReadStrict(wxString::FromUTF8("\xd9\xa3"), &value));

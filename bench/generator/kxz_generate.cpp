@@ -1,10 +1,13 @@
 // kxz_generate DIR SCALE [NUMBER]: writes a generated configuration set of
-// the scale into DIR as configuration NUMBER (1 unless given), and prints what
-// a load of it gives.
+// the scale into DIR (made when missing) as configuration NUMBER (1 unless
+// given), and prints what a load of it gives.
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "generator/ConfigGenerator.h"
 
@@ -18,19 +21,33 @@ bool ReadNumber(const char* text, unsigned long* value) {
   return true;
 }
 
+const char kUsage[] =
+    "usage: kxz_generate DIR SCALE [NUMBER]\n"
+    "  writes kxziziziro_NNN.xml, kxziziziro_mcr_NNN.xml and\n"
+    "  kxziziziro_chains_NNN.xml of scale SCALE (1..100000) into DIR, which\n"
+    "  is made when missing, as configuration NUMBER (1 unless given)\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 &&
+      (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
+    fputs(kUsage, stdout);
+    return 0;
+  }
   unsigned long scale = 0;
   unsigned long number = 1;
   if ((argc != 3 && argc != 4) || !ReadNumber(argv[2], &scale) || scale == 0 ||
       scale > 100000 || (argc == 4 && !ReadNumber(argv[3], &number))) {
-    fprintf(
-        stderr,
-        "usage: kxz_generate DIR SCALE [NUMBER]\n"
-        "  writes kxziziziro_NNN.xml, kxziziziro_mcr_NNN.xml and\n"
-        "  kxziziziro_chains_NNN.xml of scale SCALE (1..100000) into DIR\n");
+    fputs(kUsage, stderr);
     return 2;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(argv[1], error);
+  if (error) {
+    fprintf(stderr, "kxz_generate: cannot make the directory %s: %s\n", argv[1],
+            error.message().c_str());
+    return 1;
   }
   const kxz::ConfigGenerator generator(static_cast<unsigned>(scale));
   if (!generator.Write(argv[1], number)) {

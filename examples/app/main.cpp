@@ -5,12 +5,17 @@
 // SetGpi) and checks that the platform state it reads back follows.
 //
 //   kxz_app SHARE LOCAL_DIR [NUMBER]
+//
+// LOCAL_DIR is made when it does not exist: a download writes only the
+// local copies, into a directory that the application provides.
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 
 #include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include <kxzizizirolib.h>
 
@@ -23,6 +28,47 @@ void Show(const kxRadioPlatform* platform) {
               platform->GetId(), Side(platform->GetOnlineSide()),
               platform->IsOnlineMainOnline() ? "on air" : "reserve",
               platform->GetOnlineDCSInput());
+}
+
+// The radio network that holds the platform, for the change lines; 0 when
+// none does.
+unsigned long NetworkOf(const kxRadioPlatform* platform) {
+  TxChainConfiguration* chains = TxChainConfiguration::Get();
+  for (auto n = chains->GetRadioNetworksBegin();
+       n != chains->GetRadioNetworksEnd(); ++n) {
+    for (auto p = n->second->GetPlatformsBegin();
+         p != n->second->GetPlatformsEnd(); ++p) {
+      if (p->second == platform) return n->first;
+    }
+  }
+  return 0;
+}
+
+const char* ShelfState(const kxRadioPlatform* platform, bool side) {
+  if (platform->IsTxShelfForced(side, false)) return "forced";
+  if (platform->IsTxShelfLocal(side, false)) return "local";
+  if (platform->IsTxShelfRemote(side, false)) return "remote";
+  return "off";
+}
+
+// What an event of the kind can have changed, for both sides: an alarm
+// event the main/reserve state, a DCS event the DCS slots, a TXS event the
+// shelves; then the online side, which any of them may move.
+void ShowChange(wxEventType type, const kxRadioPlatform* platform) {
+  std::printf("network %lu platform %lu: ", NetworkOf(platform),
+              platform->GetId());
+  if (type == wxEVT_RP_ALARM) {
+    std::printf("main P %s, main Q %s",
+                platform->IsMainOnline(true) ? "on air" : "reserve",
+                platform->IsMainOnline(false) ? "on air" : "reserve");
+  } else if (type == wxEVT_RP_DCS) {
+    std::printf("DCS P input %lu, DCS Q input %lu", platform->GetDCSInput(true),
+                platform->GetDCSInput(false));
+  } else {
+    std::printf("shelf P %s, shelf Q %s", ShelfState(platform, true),
+                ShelfState(platform, false));
+  }
+  std::printf("; online side %s\n", Side(platform->GetOnlineSide()));
 }
 
 // The application's handler: platforms post an event naming what kind of
@@ -43,13 +89,13 @@ class ChainWatcher : public wxEvtHandler {
   void OnChange(wxCommandEvent& event) {
     ++events;
     if (!show) return;
-    const kxRadioPlatform* platform =
-        static_cast<const kxRadioPlatform*>(event.GetClientData());
-    const char* kind = event.GetEventType() == wxEVT_RP_ALARM ? "alarm"
-                       : event.GetEventType() == wxEVT_RP_DCS ? "dcs"
-                                                              : "txs";
+    const wxEventType type = event.GetEventType();
+    const char* kind = type == wxEVT_RP_ALARM ? "alarm"
+                       : type == wxEVT_RP_DCS ? "dcs"
+                                              : "txs";
     std::printf("  %-5s ", kind);
-    Show(platform);
+    ShowChange(type,
+               static_cast<const kxRadioPlatform*>(event.GetClientData()));
   }
 };
 
@@ -64,6 +110,38 @@ void DeliverEvents() {
 bool Step(const char* what, bool ok) {
   std::printf("%-20s %s\n", what, ok ? "ok" : "FAILED");
   return ok;
+}
+
+// A download says only whether it worked; the load observer hears why not.
+class DownloadReasons : public LoadObserver {
+ public:
+  DownloadReasons() : previous_(LoadObserver::Install(this)) {}
+  ~DownloadReasons() override { LoadObserver::Install(previous_); }
+  void OnSkip(const Skip&) override {}
+  void OnDownloadFailed(const DownloadFailure& failure) override {
+    last_ = Describe(failure);
+  }
+
+  bool Step(const char* what, bool ok) {
+    if (ok) return ::Step(what, ok);
+    std::printf("%-20s FAILED: %s\n", what,
+                static_cast<const char*>(last_.utf8_str()));
+    return false;
+  }
+
+ private:
+  LoadObserver* previous_;
+  wxString last_;
+};
+
+// The local directory as the application keeps it: made when missing. When
+// it cannot be made the downloads go on, and each says why it failed.
+void MakeLocalDirectory(const wxString& dir) {
+  if (wxFileName::DirExists(dir)) return;
+  wxLogNull quiet;  // the message below says it once
+  if (wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) return;
+  std::fprintf(stderr, "kxz_app: cannot make the local directory %s\n",
+               static_cast<const char*>(dir.utf8_str()));
 }
 
 }  // namespace
@@ -81,18 +159,21 @@ int main(int argc, char** argv) {
   // Where the master copies are, and (a setting of the control-system
   // client) where the local copies go.
   ConfigServer::SetShareDirectory(argv[1]);
+  MakeLocalDirectory(argv[2]);
   GetClient()->SetConfigPath(argv[2]);
 
   // Switching first: the MCR file is checked against it while it loads.
   Configuration* switching = Configuration::Get();
   McrConfiguration* mcr = McrConfiguration::Get();
   TxChainConfiguration* chains = TxChainConfiguration::Get();
-  bool ok =
-      Step("switching download", switching->DownloadConfiguration(number));
+  DownloadReasons reasons;
+  bool ok = reasons.Step("switching download",
+                         switching->DownloadConfiguration(number));
   ok = Step("switching load", switching->LoadConfiguration(number)) && ok;
-  ok = Step("MCR download", mcr->DownloadConfiguration(number)) && ok;
+  ok = reasons.Step("MCR download", mcr->DownloadConfiguration(number)) && ok;
   ok = Step("MCR load", mcr->LoadConfiguration(number)) && ok;
-  ok = Step("chains download", chains->DownloadConfiguration(number)) && ok;
+  ok = reasons.Step("chains download", chains->DownloadConfiguration(number)) &&
+       ok;
   ok = Step("chains load", chains->LoadConfiguration(number)) && ok;
   if (!ok) return 1;
 

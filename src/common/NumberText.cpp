@@ -11,6 +11,7 @@ const uint64_t kMax32 = 0xFFFFFFFFu;
 struct Reading {
   bool digits = false;    // at least one digit was read
   bool overflow = false;  // the magnitude does not fit in 32 bits
+  bool minus = false;     // a minus sign stands before the digits
   size_t rest = 0;        // where the text after the digits starts
   uint32_t value = 0;     // the value, negated modulo 2^32 after a minus
 };
@@ -38,6 +39,7 @@ Reading Read(const wxString& text) {
   r.rest = r.digits ? static_cast<size_t>(it - text.begin()) : 0;
   uint32_t value = static_cast<uint32_t>(magnitude);
   r.value = negative ? static_cast<uint32_t>(0u - value) : value;
+  r.minus = negative;
   return r;
 }
 
@@ -69,4 +71,9 @@ bool NumberText::IsBlank(const wxString& text) {
     if (!IsSpace(*it)) return false;
   }
   return true;
+}
+
+bool NumberText::HasMinus(const wxString& text) {
+  const Reading r = Read(text);
+  return r.digits && r.minus;
 }

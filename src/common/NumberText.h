@@ -29,6 +29,11 @@ class KXZ_API NumberText {
   static unsigned long ReadLenient(const wxString& text, wxString* rest,
                                    bool* overflow = nullptr);
 
+  // True when both readings pass a minus sign before the digits, so that
+  // "-4" reads as 4294967292: files mean no negative numbers, and a checker
+  // warns about the number a minus made.
+  static bool HasMinus(const wxString& text);
+
   // The 32-bit number that value stands for: its low 32 bits. Keys, devices,
   // slots and GPIs are 32-bit on the target, where unsigned long is too, so
   // a wider unsigned long is cut to agree (-1 stands for 4294967295).

@@ -20,7 +20,30 @@ struct Role {
   const char* part;  // what stops changing when it loses its events
   unsigned long device;
   int group;  // roles of one group share a decoder, so sharing is fine
+  // Where the file sets it: the attribute of the last <element> (inside
+  // the last <section>, when there is one) of the platform; "" for the
+  // alarm devices, which the <txrouter> sets.
+  const char* section;
+  const char* element;
+  const char* attribute;
 };
+
+Role Alarm(bool p, unsigned long device) {
+  return p ? Role{"the alarm P device",
+                  "main/reserve P",
+                  device,
+                  1,
+                  "",
+                  "",
+                  "alarm_p"}
+           : Role{"the alarm Q device",
+                  "main/reserve Q",
+                  device,
+                  2,
+                  "",
+                  "",
+                  "alarm_q"};
+}
 
 std::vector<Role> Roles(const kxRadioPlatform& platform) {
   const kxRadioPlatform::txshelf& shelf_p = platform.GetTxShelf(true);
@@ -29,34 +52,93 @@ std::vector<Role> Roles(const kxRadioPlatform& platform) {
   const kxRadioPlatform::bcd_co& bcd_q = platform.GetBCD(false);
   // In the order in which a platform looks for the owner of an event.
   return {
-      {"the alarm P device", "main/reserve P", platform.GetAlarmDevice(true),
-       1},
-      {"the alarm Q device", "main/reserve Q", platform.GetAlarmDevice(false),
-       2},
-      {"the DCS P driver", "DCS P", platform.GetDcs(true).driver, 3},
-      {"the DCS Q driver", "DCS Q", platform.GetDcs(false).driver, 4},
-      {"the shelf P revertive driver", "shelf P", shelf_p.driver[0], 5},
-      {"the shelf P command driver", "shelf P", shelf_p.driver[1], 5},
-      {"the shelf Q revertive driver", "shelf Q", shelf_q.driver[0], 6},
-      {"the shelf Q command driver", "shelf Q", shelf_q.driver[1], 6},
-      {"the BCD P revertive driver", "BCD P", bcd_p.revertive_driver, 7},
-      {"the BCD P command driver", "BCD P", bcd_p.command_driver, 7},
-      {"the BCD Q revertive driver", "BCD Q", bcd_q.revertive_driver, 8},
-      {"the BCD Q command driver", "BCD Q", bcd_q.command_driver, 8},
+      Alarm(true, platform.GetAlarmDevice(true)),
+      Alarm(false, platform.GetAlarmDevice(false)),
+      {"the DCS P driver", "DCS P", platform.GetDcs(true).driver, 3, "",
+       "dcs_p", "driver"},
+      {"the DCS Q driver", "DCS Q", platform.GetDcs(false).driver, 4, "",
+       "dcs_q", "driver"},
+      {"the shelf P revertive driver", "shelf P", shelf_p.driver[0], 5,
+       "tx_shelves", "p", "revertive_driver"},
+      {"the shelf P command driver", "shelf P", shelf_p.driver[1], 5,
+       "tx_shelves", "p", "command_driver"},
+      {"the shelf Q revertive driver", "shelf Q", shelf_q.driver[0], 6,
+       "tx_shelves", "q", "revertive_driver"},
+      {"the shelf Q command driver", "shelf Q", shelf_q.driver[1], 6,
+       "tx_shelves", "q", "command_driver"},
+      {"the BCD P revertive driver", "BCD P", bcd_p.revertive_driver, 7,
+       "bcd_co", "p", "revertive_driver"},
+      {"the BCD P command driver", "BCD P", bcd_p.command_driver, 7, "bcd_co",
+       "p", "command_driver"},
+      {"the BCD Q revertive driver", "BCD Q", bcd_q.revertive_driver, 8,
+       "bcd_co", "q", "revertive_driver"},
+      {"the BCD Q command driver", "BCD Q", bcd_q.command_driver, 8, "bcd_co",
+       "q", "command_driver"},
   };
 }
 
-Finding Collision(const wxString& path, int line, const wxString& where,
-                  unsigned long device, const Role& winner, const Role& loser) {
+// The last child of node with that exact name; a later element replaces
+// what an earlier one set.
+const wxXmlNode* LastChild(const wxXmlNode* node, const char* name) {
+  const wxXmlNode* last = nullptr;
+  for (const wxXmlNode* child : XmlFile::Elements(node)) {
+    if (FormatTable::SameName(CHAINS, child->GetName(), name)) last = child;
+  }
+  return last;
+}
+
+// The element that gives the platform the role's device: the <txrouter>
+// for an alarm device, else the platform's element of the role; the
+// platform itself when the file has none.
+const wxXmlNode* RoleElement(const wxXmlNode* platform, const Role& role) {
+  if (!platform) return nullptr;
+  if (!*role.element) {
+    const wxXmlNode* network = platform->GetParent();
+    return network && network->GetParent() ? network->GetParent() : platform;
+  }
+  if (*role.section) {
+    // Every <section> is read; the last one holding the element wins.
+    const wxXmlNode* found = nullptr;
+    for (const wxXmlNode* section : XmlFile::Elements(platform)) {
+      if (!FormatTable::SameName(CHAINS, section->GetName(), role.section)) {
+        continue;
+      }
+      if (const wxXmlNode* element = LastChild(section, role.element)) {
+        found = element;
+      }
+    }
+    return found ? found : platform;
+  }
+  const wxXmlNode* element = LastChild(platform, role.element);
+  return element ? element : platform;
+}
+
+// How the note names the other use: "device 22 is the alarm P device here
+// (alarm_p, by default)".
+wxString UseHere(const wxXmlNode* element, unsigned long device,
+                 const Role& role) {
+  const bool written = element && element->HasAttribute(role.attribute);
+  return wxString::Format("device %lu is ", device) + role.name + " here (" +
+         role.attribute + (written ? ")" : ", by default)");
+}
+
+Finding Collision(const wxString& path, const wxString& where,
+                  unsigned long device, const Role& winner,
+                  const wxXmlNode* winner_element, const Role& loser,
+                  const wxXmlNode* loser_element) {
   Finding finding;
   finding.file = path;
-  finding.line = line;
+  finding.line = loser_element ? loser_element->GetLineNumber() : 0;
   finding.code = "device-collision";
   finding.message = where + wxString::Format(": device %lu is both ", device) +
                     winner.name + " and " + loser.name +
                     wxString::Format("; every event of device %lu ", device) +
                     "goes to " + winner.name + ", so " + loser.part +
                     " never changes";
+  if (winner_element && winner_element != loser_element) {
+    finding.AddNote(winner_element->GetLineNumber(),
+                    UseHere(winner_element, device, winner));
+  }
   return finding;
 }
 
@@ -75,10 +157,8 @@ void AlarmDevices(const XmlFile& file, const wxString& path,
     const unsigned long q =
         NumberText::ReadLenient(router->GetAttribute("alarm_q", "322"));
     if (p != q) continue;
-    const Role alarm_p = {"the alarm P device", "main/reserve P", p, 1};
-    const Role alarm_q = {"the alarm Q device", "main/reserve Q", q, 2};
-    findings->push_back(Collision(path, router->GetLineNumber(), "<txrouter>",
-                                  p, alarm_p, alarm_q));
+    findings->push_back(Collision(path, "<txrouter>", p, Alarm(true, p), router,
+                                  Alarm(false, q), router));
   }
 }
 
@@ -106,8 +186,9 @@ void ChainCheck::Run(const XmlFile& file, const wxString& path,
           if (roles[earlier].device == roles[later].device &&
               roles[earlier].group != roles[later].group) {
             findings->push_back(
-                Collision(path, node ? node->GetLineNumber() : 0, where,
-                          roles[later].device, roles[earlier], roles[later]));
+                Collision(path, where, roles[later].device, roles[earlier],
+                          RoleElement(node, roles[earlier]), roles[later],
+                          RoleElement(node, roles[later])));
             break;
           }
         }

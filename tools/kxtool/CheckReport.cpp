@@ -22,10 +22,14 @@ wxString NumberList(const std::vector<unsigned long>& numbers) {
 }  // namespace
 
 wxString CheckReport::Summary(const CheckResult& result) {
-  wxString summary = Counted(result.files, "file", "files") +
-                     (result.numbers.size() == 1 ? " of configuration "
-                                                 : " of configurations ") +
-                     NumberList(result.numbers) + " checked: ";
+  // A run that failed outright checked nothing.
+  wxString summary =
+      result.numbers.empty()
+          ? wxString("nothing checked: ")
+          : Counted(result.files, "file", "files") +
+                (result.numbers.size() == 1 ? " of configuration "
+                                            : " of configurations ") +
+                NumberList(result.numbers) + " checked: ";
   wxString counts;
   const int errors = result.Count(Finding::ERROR);
   const int warnings = result.Count(Finding::WARNING);
@@ -67,6 +71,15 @@ wxString CheckReport::Json(const wxString& directory,
     json.Key("severity").Value(Finding::SeverityName(finding.severity));
     json.Key("code").Value(finding.code);
     json.Key("message").Value(finding.message);
+    json.Key("notes").BeginArray();
+    for (const Finding::Note& note : finding.notes) {
+      json.BeginObject();
+      json.Key("file").Value(note.file);
+      json.Key("line").Value(note.line);
+      json.Key("message").Value(note.message);
+      json.EndObject();
+    }
+    json.EndArray();
     json.EndObject();
   }
   json.EndArray();

@@ -10,6 +10,7 @@
 #include "SkipCollector.h"
 #include "SkipExplainer.h"
 #include "SwitchingCheck.h"
+#include "XmlError.h"
 #include "XmlFile.h"
 #include "csi/CSIClient.h"
 #include "mcr/McrConfiguration.h"
@@ -76,7 +77,7 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
     if (present[kind] && !readable[kind]) {
       Finding finding =
           FileFinding(paths[kind], Finding::ERROR, "not-xml",
-                      "cannot be read as XML: " + files[kind]->Error() +
+                      XmlError::Describe(paths[kind], *files[kind]) +
                           "; the library loads nothing of it");
       finding.line = files[kind]->ErrorLine();
       findings[kind].push_back(finding);
@@ -150,6 +151,7 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
                         &findings[SWITCHING]);
   }
   if (readable[MCR]) {
+    NumberCheck::Run(MCR, *files[MCR], paths[MCR], &findings[MCR]);
     McrCheck::Run(*files[MCR], paths[MCR], locator, switching_loaded,
                   &findings[MCR]);
   }

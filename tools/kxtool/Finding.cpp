@@ -11,11 +11,29 @@ const char* Finding::SeverityName(Severity severity) {
   return "error";
 }
 
+namespace {
+
+wxString Where(const wxString& file, int line) {
+  return line > 0 ? file + wxString::Format(":%d", line) : file;
+}
+
+}  // namespace
+
+void Finding::AddNote(int note_line, const wxString& note_message) {
+  Note note;
+  note.file = file;
+  note.line = note_line;
+  note.message = note_message;
+  notes.push_back(note);
+}
+
 wxString Finding::Format() const {
-  wxString where = file;
-  if (line > 0) where += wxString::Format(":%d", line);
-  return where + ": " + SeverityName(severity) + ": " + message + " [" + code +
-         "]";
+  wxString text = Where(file, line) + ": " + SeverityName(severity) + ": " +
+                  message + " [" + code + "]";
+  for (const Note& note : notes) {
+    text += "\n" + Where(note.file, note.line) + ": note: " + note.message;
+  }
+  return text;
 }
 
 }  // namespace kxtool

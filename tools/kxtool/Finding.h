@@ -2,11 +2,27 @@
 #ifndef KXTOOL_FINDING_H
 #define KXTOOL_FINDING_H
 
+#include <vector>
+
 #include <wx/string.h>
+
+// windows.h, which wx's headers bring in on Windows, defines ERROR as a
+// macro that would replace the severity below.
+#if defined(_WIN32) && defined(ERROR)
+#undef ERROR
+#endif
 
 namespace kxtool {
 
 struct Finding {
+  // The other place a finding about two things points at, as a compiler
+  // notes a previous definition.
+  struct Note {
+    wxString file;
+    int line = 0;
+    wxString message;
+  };
+
   enum Severity {
     NOTE,     // worth knowing; does not change the exit status
     WARNING,  // skipped, or loads but is almost surely wrong
@@ -18,8 +34,12 @@ struct Finding {
   Severity severity = WARNING;
   wxString code;     // stable, for filters and CI: "not-a-number"
   wxString message;  // one plain sentence
+  std::vector<Note> notes;
 
-  // "FILE:LINE: warning: MESSAGE [CODE]", without the line when it is 0.
+  // A note at line of the same file.
+  void AddNote(int line, const wxString& message);
+  // "FILE:LINE: warning: MESSAGE [CODE]", without the line when it is 0,
+  // then a "FILE:LINE: note: MESSAGE" line for each note.
   wxString Format() const;
   static const char* SeverityName(Severity severity);
 };

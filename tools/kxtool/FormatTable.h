@@ -1,7 +1,7 @@
 // What the three file formats know: which elements stand where, their
-// attributes, and which of their numbers are read leniently. kxtool needs it
-// to tell a misspelt name from a foreign one, and to find numbers that load
-// but read differently from how they look.
+// attributes, and which of their numbers are read leniently or strictly.
+// kxtool needs it to tell a misspelt name from a foreign one, and to find
+// numbers that load but read differently from how they look.
 #ifndef KXTOOL_FORMATTABLE_H
 #define KXTOOL_FORMATTABLE_H
 
@@ -22,6 +22,7 @@ struct ElementFormat {
   std::vector<const char*> attributes;  // every attribute the format has
   std::vector<const char*> lenient;     // those read as lenient numbers
   bool lenient_content;                 // the text content is one
+  std::vector<const char*> strict;      // those read as strict numbers
 };
 
 class FormatTable {

@@ -5,6 +5,7 @@
 
 #include <wx/xml/xml.h>
 
+#include "ColourText.h"
 #include "FormatTable.h"
 #include "ModelLocator.h"
 #include "Numbers.h"
@@ -46,6 +47,29 @@ void Buttons(const wxString& path, const ModelLocator& locator,
   }
 }
 
+// A page without a colour is plainly meant to have none.
+void PageColours(const XmlFile& file, const wxString& path,
+                 std::vector<Finding>* findings) {
+  const wxXmlNode* pages = ModelLocator::Section(MCR, file.Root(), "pages");
+  if (!pages) return;
+  for (const wxXmlNode* page : XmlFile::Elements(pages)) {
+    const wxString colour = page->GetAttribute("colour", "");
+    if (!FormatTable::SameName(MCR, page->GetName(), "page") ||
+        colour.empty() || ColourText::IsReadable(colour)) {
+      continue;
+    }
+    Finding finding;
+    finding.file = path;
+    finding.line = page->GetLineNumber();
+    finding.code = "bad-colour";
+    finding.message = "<" + page->GetName() + "> " +
+                      Numbers::Quote(page->GetAttribute("id", "")) + " " +
+                      Numbers::Quote(page->GetAttribute("name", "")) + ": " +
+                      ColourText::Problem(colour);
+    findings->push_back(finding);
+  }
+}
+
 void RepeatedPages(const XmlFile& file, const wxString& path,
                    std::vector<Finding>* findings) {
   const wxXmlNode* pages = ModelLocator::Section(MCR, file.Root(), "pages");
@@ -68,6 +92,9 @@ void RepeatedPages(const XmlFile& file, const wxString& path,
         "colour %s replace the first page's, and its buttons join it",
         id, first.first->second, Numbers::Quote(page->GetAttribute("name", "")),
         Numbers::Quote(page->GetAttribute("colour", "")));
+    finding.AddNote(
+        first.first->second,
+        wxString::Format("the first <page> with id %lu is here", id));
     findings->push_back(finding);
   }
 }
@@ -78,6 +105,7 @@ void McrCheck::Run(const XmlFile& file, const wxString& path,
                    const ModelLocator& locator, bool sources_loaded,
                    std::vector<Finding>* findings) {
   if (sources_loaded) Buttons(path, locator, findings);
+  PageColours(file, path, findings);
   RepeatedPages(file, path, findings);
 }
 

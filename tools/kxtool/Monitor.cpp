@@ -1,10 +1,12 @@
 #include "Monitor.h"
 
+#include <algorithm>
 #include <set>
 
 #include "Print.h"
 #include "Scenario.h"
 #include "TextTable.h"
+#include "csi/CSIClient.h"
 #include "txchain/TxChainConfiguration.h"
 #include "txchain/kxRadioEvents.h"
 #include "txchain/kxRadioNetwork.h"
@@ -110,6 +112,7 @@ void Monitor::OnPlatformEvent(wxCommandEvent& event) {
 
 void Monitor::Start() {
   TxChainConfiguration* chains = TxChainConfiguration::Get();
+  const size_t logged = GetClient()->GetCalls().size();
   unsigned long networks = 0;
   for (auto n = chains->GetRadioNetworksBegin();
        n != chains->GetRadioNetworksEnd(); ++n) {
@@ -121,6 +124,12 @@ void Monitor::Start() {
     n->second->SetPlatformsHandler(this);
   }
   started_ = true;
+  const std::vector<CSICall>& calls = GetClient()->GetCalls();
+  for (size_t i = logged; i < calls.size(); ++i) {
+    if (calls[i].kind == CSICall::REGISTER) {
+      watched_.push_back({calls[i].device, calls[i].first, calls[i].last});
+    }
+  }
   Print(out_, wxString::Format("monitoring %lu radio network%s with %lu "
                                "platform%s\n",
                                networks, networks == 1 ? "" : "s",
@@ -138,6 +147,46 @@ void Monitor::Stop() {
   }
   // Events posted but not yet delivered point at this handler.
   DeletePendingEvents();
+}
+
+wxString Monitor::Unwatched(const ScenarioStep& step) const {
+  const char* what = step.kind == ScenarioStep::INFO ? "slot" : "GPI";
+  // Several platforms may register the same numbers of a device.
+  std::set<std::pair<unsigned long, unsigned long>> registered;
+  for (const Range& range : watched_) {
+    if (range.device != step.device) continue;
+    if (range.first <= step.number && step.number <= range.last) {
+      return wxString();
+    }
+    registered.emplace(range.first, range.last);
+  }
+  // Neighbouring ranges print as one: "1-3", not "1, 2, 3".
+  std::vector<std::pair<unsigned long, unsigned long>> merged;
+  for (const auto& range : registered) {
+    if (!merged.empty() && merged.back().second != 0xffffffffu &&
+        range.first <= merged.back().second + 1) {
+      merged.back().second = std::max(merged.back().second, range.second);
+    } else {
+      merged.push_back(range);
+    }
+  }
+  wxString ranges;
+  for (const auto& range : merged) {
+    if (!ranges.empty()) ranges += ", ";
+    ranges += U(range.first);
+    if (range.second != range.first) ranges += "-" + U(range.second);
+  }
+  if (ranges.empty()) {
+    return wxString::Format(
+        "nothing watches device %lu: no platform "
+        "registered it, so this change posts no event",
+        step.device);
+  }
+  return wxString::Format(
+             "nothing watches %s %lu of device %lu: the "
+             "platforms registered only ",
+             what, step.number, step.device) +
+         ranges + " of it, so this change posts no event";
 }
 
 void Monitor::Report(const wxString& title) {
@@ -202,6 +251,8 @@ void Monitor::Play(const Scenario& scenario) {
     } else {
       // Changes stay queued until the next wait, so they print as a group.
       Print(out_, (pending ? "" : "\n") + line + "\n");
+      const wxString unwatched = Unwatched(step);
+      if (!unwatched.empty()) Print(out_, "  " + unwatched + "\n");
       Scenario::Play(step);
       pending = true;
     }

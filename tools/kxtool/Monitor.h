@@ -13,6 +13,7 @@
 #include <wx/string.h>
 
 class Scenario;
+struct ScenarioStep;
 class kxRadioPlatform;
 
 namespace kxtool {
@@ -36,8 +37,15 @@ class Monitor : public wxEvtHandler {
  private:
   typedef std::pair<unsigned long, unsigned long> Name;  // network, platform
 
+  struct Range {
+    unsigned long device, first, last;
+  };
+
   void Start();
   void Stop();
+  // "" when a platform registered the step's device and number; else why
+  // the step posts no event.
+  wxString Unwatched(const ScenarioStep& step) const;
   void OnPlatformEvent(wxCommandEvent& event);
   // Delivers what is pending, then prints the events and the status table.
   void Report(const wxString& title);
@@ -45,6 +53,7 @@ class Monitor : public wxEvtHandler {
   std::ostream& out_;
   std::map<const kxRadioPlatform*, Name> names_;
   std::vector<std::pair<wxEventType, const kxRadioPlatform*>> events_;
+  std::vector<Range> watched_;  // what the platforms registered
   bool started_ = false;
 };
 

@@ -31,6 +31,15 @@ class Walker {
         Check(node, wxString(" ") + attribute + " ", text, attribute);
       }
     }
+    for (const char* attribute : format.strict) {
+      wxString text;
+      unsigned long value = 0;
+      // A strict number that does not read is the loader's to report.
+      if (node->GetAttribute(attribute, &text) &&
+          NumberText::ReadStrict(text, &value)) {
+        Minus(node, wxString(" ") + attribute + " ", text, value);
+      }
+    }
     if (format.lenient_content) {
       Check(node, " content ", node->GetNodeContent(), wxString());
     }
@@ -51,6 +60,7 @@ class Walker {
     const wxString head =
         "<" + node->GetName() + ">" + what + Numbers::Quote(text);
     if (value == 0 && LoaderReportsZero(kind_, attribute)) return;
+    if (!overflow) Minus(node, what, text, value);
     wxString message;
     if (overflow) {
       message = head + " does not fit in 32 bits and reads as 4294967295";
@@ -64,10 +74,26 @@ class Walker {
     } else {
       return;
     }
+    Add(node, "lenient-number", message);
+  }
+
+  // Files mean no negative numbers; a minus wraps the value round 2^32.
+  void Minus(const wxXmlNode* node, const wxString& what, const wxString& text,
+             unsigned long value) {
+    if (value == 0 || !NumberText::HasMinus(text)) return;
+    Add(node, "minus-number",
+        "<" + node->GetName() + ">" + what + Numbers::Quote(text) +
+            wxString::Format(" reads as %lu: a minus sign negates the "
+                             "number modulo 2^32, and no number of the "
+                             "file is meant to be negative",
+                             value));
+  }
+
+  void Add(const wxXmlNode* node, const char* code, const wxString& message) {
     Finding finding;
     finding.file = path_;
     finding.line = node->GetLineNumber();
-    finding.code = "lenient-number";
+    finding.code = code;
     finding.message = message;
     findings_->push_back(finding);
   }

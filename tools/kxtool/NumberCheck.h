@@ -1,6 +1,7 @@
 // Finds numbers that load but read differently from how they look: the
 // lenient numbers of the formats take the leading digits and drop the rest,
-// read text that is no number as 0, and cut what does not fit to 4294967295.
+// read text that is no number as 0, and cut what does not fit to 4294967295;
+// a minus sign, in lenient and strict numbers alike, wraps round 2^32.
 #ifndef KXTOOL_NUMBERCHECK_H
 #define KXTOOL_NUMBERCHECK_H
 

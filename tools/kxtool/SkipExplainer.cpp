@@ -228,6 +228,14 @@ wxString SkipExplainer::Duplicate(const Skip& skip, const wxXmlNode* node,
   const wxString at =
       twin > 0 ? wxString::Format(" (line %d)", twin) : wxString();
   const wxString what = SkippedWhat(node, skip.element);
+  if (twin > 0 && skip.attribute != "colour") {
+    finding->AddNote(
+        twin, "the first " + Tag(skip.element) +
+                  (skip.attribute.empty()
+                       ? wxString(" in that cell")
+                       : " with " + skip.attribute + " " + Q(skip.value)) +
+                  " is here");
+  }
   if (element == "class" && skip.attribute == "colour") {
     // Only a class of an earlier load keeps another colour without a repeat
     // in this file.
@@ -473,6 +481,9 @@ wxString SkipExplainer::IndexTaken(const Skip& skip, Finding* finding) const {
     if (const wxXmlNode* element =
             locator_.Switch(network, platform->GetPosition(), sw->GetName())) {
       holder += wxString::Format(" (line %d)", element->GetLineNumber());
+      finding->AddNote(element->GetLineNumber(),
+                       "switch " + Q(sw->GetName()) +
+                           wxString::Format(" holds index %lu here", index));
     }
   }
   return Tag(skip.element) + " " + Q(name) +

@@ -7,6 +7,7 @@
 
 #include <wx/xml/xml.h>
 
+#include "ColourText.h"
 #include "FormatTable.h"
 #include "ModelLocator.h"
 #include "Numbers.h"
@@ -75,6 +76,33 @@ std::set<wxString> ClassNames(const XmlFile& file) {
   return names;
 }
 
+// The colour of each class as this file gives it: its first definition.
+void ClassColours(const XmlFile& file, const wxString& path,
+                  std::vector<Finding>* findings) {
+  const wxXmlNode* section =
+      ModelLocator::Section(SWITCHING, file.Root(), "configuration");
+  if (!section) return;
+  std::set<wxString> seen;
+  for (const wxXmlNode* classes : XmlFile::Elements(section)) {
+    if (!Is(classes, "source_classes")) continue;
+    for (const wxXmlNode* entry : XmlFile::Elements(classes)) {
+      const wxString name = entry->GetAttribute("name", "");
+      const wxString colour = entry->GetAttribute("colour", "");
+      if (!Is(entry, "class") || !seen.insert(name).second ||
+          ColourText::IsReadable(colour)) {
+        continue;
+      }
+      Finding finding;
+      finding.file = path;
+      finding.line = entry->GetLineNumber();
+      finding.code = "bad-colour";
+      finding.message = "<" + entry->GetName() + "> " + Numbers::Quote(name) +
+                        ": " + ColourText::Problem(colour);
+      findings->push_back(finding);
+    }
+  }
+}
+
 const wxXmlNode* SourceElement(const XmlFile& file, unsigned long index) {
   const wxXmlNode* section =
       ModelLocator::Section(SWITCHING, file.Root(), "sources");
@@ -120,6 +148,7 @@ void SourceClasses(const XmlFile& file, const wxString& path,
 void SwitchingCheck::Run(const XmlFile& file, const wxString& path,
                          std::vector<Finding>* findings) {
   SlotBases(file, path, findings);
+  ClassColours(file, path, findings);
   SourceClasses(file, path, findings);
 }
 

@@ -14,6 +14,7 @@
 #include "Print.h"
 #include "Scenario.h"
 #include "Terminal.h"
+#include "XmlError.h"
 #include "XmlFile.h"
 #include "csi/CSIClient.h"
 #include "mcr/McrConfiguration.h"
@@ -40,15 +41,41 @@ wxString NumberList(const std::set<unsigned long>& numbers) {
   return text;
 }
 
-// "FILE:LINE: cannot be read as XML: ..." for a file the library would
-// refuse; empty when the file reads.
-wxString Unreadable(const wxString& path) {
+Finding Error(const char* code, const wxString& file, int line,
+              const wxString& message) {
+  Finding finding;
+  finding.file = file;
+  finding.line = line;
+  finding.severity = Finding::ERROR;
+  finding.code = code;
+  finding.message = message;
+  return finding;
+}
+
+// The error for a file the library would refuse; false when the file reads.
+bool Unreadable(const wxString& path, Finding* error) {
   XmlFile file;
-  if (file.Load(path)) return wxString();
-  return path +
-         (file.ErrorLine() > 0 ? wxString::Format(":%d", file.ErrorLine())
-                               : wxString()) +
-         ": cannot be read as XML: " + file.Error();
+  if (file.Load(path)) return false;
+  *error =
+      Error("not-xml", path, file.ErrorLine(), XmlError::Describe(path, file));
+  return true;
+}
+
+Finding NoConfigurationFiles(const ConfigDirectory& directory) {
+  return Error("no-configuration", directory.Path(), 0,
+               "no configuration files (kxziziziro_NNN.xml, "
+               "kxziziziro_mcr_NNN.xml, kxziziziro_chains_NNN.xml)");
+}
+
+// Whether the arguments ask check or show for JSON, also when they do not
+// make a command.
+bool AsksForJson(const std::vector<wxString>& args) {
+  if (args.empty() || (args[0] != "check" && args[0] != "show")) return false;
+  for (const wxString& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--json") return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -56,14 +83,33 @@ wxString Unreadable(const wxString& path) {
 Tool::Tool(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
 
 int Tool::Fail(const wxString& message) {
-  Print(err_, "kxtool: error: " + message + "\n");
+  return Fail(Error("usage", wxString(), 0, message));
+}
+
+int Tool::Fail(const Finding& error) {
+  wxString where = error.file;
+  if (error.line > 0) where += wxString::Format(":%d", error.line);
+  Print(err_, "kxtool: error: " + (where.empty() ? wxString() : where + ": ") +
+                  error.message + "\n");
+  if (json_) {
+    CheckResult result;
+    result.findings.push_back(error);
+    Print(out_, CheckReport::Json(directory_, result));
+  }
   return kUnusable;
 }
 
 int Tool::Run(const std::vector<wxString>& args) {
   Options options;
   wxString error;
-  if (!Options::Parse(args, &options, &error)) return Fail(error);
+  json_ = false;
+  directory_.clear();
+  if (!Options::Parse(args, &options, &error)) {
+    json_ = AsksForJson(args);
+    return Fail(error);
+  }
+  json_ = options.json;
+  directory_ = options.directory;
   switch (options.command) {
     case Options::HELP: Print(out_, HelpText::For(options.help_on)); return 0;
     case Options::VERSION: Print(out_, "kxtool " KXTOOL_VERSION "\n"); return 0;
@@ -78,7 +124,7 @@ int Tool::Run(const std::vector<wxString>& args) {
 
 bool Tool::OpenDirectory(const ConfigDirectory& directory) {
   if (directory.Exists()) return true;
-  Fail("no such directory: " + directory.Path());
+  Fail(Error("no-directory", directory.Path(), 0, "no such directory"));
   return false;
 }
 
@@ -95,12 +141,11 @@ bool Tool::ChooseNumber(const Options& options,
     return true;
   }
   if (numbers.empty()) {
-    Fail("no configuration files in " + directory.Path() +
-         " (kxziziziro_NNN.xml, kxziziziro_mcr_NNN.xml, "
-         "kxziziziro_chains_NNN.xml)");
+    Fail(NoConfigurationFiles(directory));
   } else {
-    Fail(directory.Path() + " holds configurations " + NumberList(numbers) +
-         "; choose one with -n");
+    Fail(Error("several-configurations", directory.Path(), 0,
+               "holds configurations " + NumberList(numbers) +
+                   "; choose one with -n"));
   }
   return false;
 }
@@ -113,11 +158,7 @@ int Tool::Check(const Options& options) {
     numbers.insert(options.number);
   } else {
     numbers = directory.Numbers();
-    if (numbers.empty()) {
-      return Fail("no configuration files in " + directory.Path() +
-                  " (kxziziziro_NNN.xml, kxziziziro_mcr_NNN.xml, "
-                  "kxziziziro_chains_NNN.xml)");
-    }
+    if (numbers.empty()) return Fail(NoConfigurationFiles(directory));
   }
   const Checker checker(directory);
   CheckResult result;
@@ -140,12 +181,13 @@ int Tool::Show(const Options& options) {
     files.present[kind] = directory.HasFile(k, number);
     any = any || files.present[kind];
     if (!files.present[kind]) continue;
-    const wxString unreadable = Unreadable(files.path[kind]);
-    if (!unreadable.empty()) return Fail(unreadable);
+    Finding error;
+    if (Unreadable(files.path[kind], &error)) return Fail(error);
   }
   if (!any) {
-    return Fail(wxString::Format("no file of configuration %lu in ", number) +
-                directory.Path());
+    return Fail(
+        Error("no-configuration", directory.Path(), 0,
+              wxString::Format("no file of configuration %lu", number)));
   }
   GetClient()->SetConfigPath(directory.Path());
   Configuration::Get()->LoadConfiguration(number);
@@ -164,11 +206,12 @@ int Tool::Monitor(const Options& options) {
   if (!ChooseNumber(options, directory, &number)) return kUnusable;
   const wxString path = directory.FilePath(CHAINS, number);
   if (!directory.HasFile(CHAINS, number)) {
-    return Fail("no chains file for configuration " +
-                wxString::Format("%lu: ", number) + path);
+    return Fail(Error(
+        "missing-file", path, 0,
+        wxString::Format("no chains file for configuration %lu", number)));
   }
-  const wxString unreadable = Unreadable(path);
-  if (!unreadable.empty()) return Fail(unreadable);
+  Finding error;
+  if (Unreadable(path, &error)) return Fail(error);
 
   Scenario scenario;
   if (!scenario.Load(options.scenario)) {

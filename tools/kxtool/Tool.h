@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include "Finding.h"
 #include "Options.h"
 
 namespace kxtool {
@@ -34,10 +35,16 @@ class Tool {
   // The -n number, or the only configuration of the directory.
   bool ChooseNumber(const Options& options, const ConfigDirectory& directory,
                     unsigned long* number);
-  int Fail(const wxString& message);
+  // Prints the error on standard error and, when JSON was asked for, a
+  // check report whose one finding is the error on standard output; returns
+  // the exit status of an unusable file or argument.
+  int Fail(const Finding& error);
+  int Fail(const wxString& message);  // an error of the arguments
 
   std::ostream& out_;
   std::ostream& err_;
+  bool json_ = false;
+  wxString directory_;  // the command's directory, for the JSON report
 };
 
 }  // namespace kxtool

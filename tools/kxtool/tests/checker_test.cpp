@@ -42,6 +42,14 @@ CheckResult CheckFiles(const TempDir& dir, const char* switching,
   return result;
 }
 
+// The file of that kind alone, beside kSwitchingBase for an MCR or chains
+// file.
+CheckResult CheckOneFile(const TempDir& dir, FileKind file, const char* xml) {
+  return CheckFiles(dir, file == kxtool::SWITCHING ? xml : kSwitchingBase,
+                    file == kxtool::MCR ? xml : nullptr,
+                    file == kxtool::CHAINS ? xml : nullptr);
+}
+
 std::string Dump(const CheckResult& result) {
   return std::string(kxtool::CheckReport::Text(result).utf8_str());
 }
@@ -62,10 +70,7 @@ class FindingKinds : public ::testing::TestWithParam<Case> {};
 TEST_P(FindingKinds, AreReportedOnTheirLine) {
   const Case& c = GetParam();
   TempDir dir;
-  const CheckResult result =
-      CheckFiles(dir, c.file == kxtool::SWITCHING ? c.xml : kSwitchingBase,
-                 c.file == kxtool::MCR ? c.xml : nullptr,
-                 c.file == kxtool::CHAINS ? c.xml : nullptr);
+  const CheckResult result = CheckOneFile(dir, c.file, c.xml);
   const wxString path = ConfigDirectory(dir.Path()).FilePath(c.file, 1);
   bool found = false;
   for (const Finding& f : result.findings) {
@@ -228,7 +233,50 @@ INSTANTIATE_TEST_SUITE_P(
              "<source index=\"1\" class=\"Studio\"/>\n</sources></k>",
              "source-class-undefined", 2, "class \"Studio\" is not defined"},
         Case{"NotXml", kxtool::SWITCHING, "<k>\n<a>\n</k>\n", "not-xml", 3,
-             "cannot be read as XML"}));
+             "cannot be read as XML"},
+        Case{"Latin1InAUtf8File", kxtool::SWITCHING,
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<k>\n"
+             "<sources><source index=\"1\" name=\"G\xf6teborg\"/></sources>"
+             "\n</k>",
+             "not-xml", 3,
+             "byte 0xF6 on line 3 is not UTF-8, but the file declares "
+             "encoding=\"UTF-8\""},
+        Case{"NegativeNetworkId", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"-4\"/>\n</networks></k>",
+             "minus-number", 2, "<network> id \"-4\" reads as 4294967292"},
+        Case{"NegativePosition", kxtool::SWITCHING,
+             "<k><networks><network id=\"1\">\n<platform position=\"-3\"/>"
+             "\n</network></networks></k>",
+             "minus-number", 2, "position \"-3\" reads as 4294967293"},
+        Case{"NegativeSourceIndex", kxtool::SWITCHING,
+             "<k><sources>\n<source index=\"-1\"/>\n</sources></k>",
+             "minus-number", 2, "index \"-1\" reads as 4294967295"},
+        Case{"NegativeWorkstationSource", kxtool::SWITCHING,
+             "<k><workstations><workstation id=\"1\"><platform type=\"FM\">"
+             "\n<source id=\"S\" index=\"-2\"/>\n</platform></workstation>"
+             "</workstations></k>",
+             "minus-number", 2, "reads as 4294967294"},
+        Case{"ColourWithALetterTooFar", kxtool::SWITCHING,
+             "<k><configuration><source_classes>\n"
+             "<class name=\"studio\" colour=\"#2a6fbz\"/>\n"
+             "</source_classes></configuration></k>",
+             "bad-colour", 2,
+             "<class> \"studio\": colour \"#2a6fbz\" is not a colour of the "
+             "form #rrggbb"},
+        Case{"ColourName", kxtool::SWITCHING,
+             "<k><configuration><source_classes>\n"
+             "<class name=\"ob\" colour=\"green\"/>\n"
+             "</source_classes></configuration></k>",
+             "bad-colour", 2, "colour \"green\" is not a colour"},
+        Case{"ShortColour", kxtool::SWITCHING,
+             "<k><configuration><source_classes>\n"
+             "<class name=\"ob\" colour=\"#fff\"/>\n"
+             "</source_classes></configuration></k>",
+             "bad-colour", 2, "colour \"#fff\""},
+        Case{"ClassWithoutColour", kxtool::SWITCHING,
+             "<k><configuration><source_classes>\n<class name=\"ob\"/>\n"
+             "</source_classes></configuration></k>",
+             "bad-colour", 2, "<class> \"ob\": has no colour"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Mcr, FindingKinds,
@@ -271,6 +319,17 @@ INSTANTIATE_TEST_SUITE_P(
              "<m><pages><page id=\"3\">\n<button row=\"0\" col=\"x\" "
              "source=\"1\"/>\n</page></pages></m>",
              "not-a-number", 2, "col \"x\""},
+        Case{"NegativePageId", kxtool::MCR,
+             "<m><pages>\n<page id=\"-1\" name=\"A\"/>\n</pages></m>",
+             "minus-number", 2, "<page> id \"-1\" reads as 4294967295"},
+        Case{"NegativeButtonRow", kxtool::MCR,
+             "<m><pages><page id=\"1\">\n<button row=\"-1\" col=\"0\" "
+             "source=\"1\"/>\n</page></pages></m>",
+             "minus-number", 2, "row \"-1\" reads as 4294967295"},
+        Case{"PageColourName", kxtool::MCR,
+             "<m><pages>\n<page id=\"1\" name=\"A\" colour=\"red\"/>\n"
+             "</pages></m>",
+             "bad-colour", 2, "<page> \"1\" \"A\": colour \"red\""},
         Case{"PageIdTwice", kxtool::MCR,
              "<m><pages>\n<page id=\"1\" name=\"A\"/>\n<page id=\"1\" "
              "name=\"B\"/>\n</pages></m>",
@@ -319,6 +378,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AlarmDevicesEqual", kxtool::CHAINS,
              "<c>\n<txrouter alarm_p=\"5\" alarm_q=\"5\"/>\n</c>",
              "device-collision", 2, "so main/reserve Q never changes"},
+        Case{"NegativeChainNetworkId", kxtool::CHAINS,
+             "<c><txrouter>\n<network id=\"-4\"/>\n</txrouter></c>",
+             "minus-number", 2, "id \"-4\" reads as 4294967292"},
+        Case{"NegativeSlot", kxtool::CHAINS,
+             "<c><txrouter><network id=\"1\"><platform id=\"1\">\n"
+             "<mr_selected index=\"-1\"/>\n</platform></network></txrouter>"
+             "</c>",
+             "minus-number", 2, "index \"-1\" reads as 4294967295"},
         Case{"ChainNetworkIdNotANumber", kxtool::CHAINS,
              "<c><txrouter>\n<network id=\"x\"/>\n</txrouter></c>",
              "not-a-number", 2, "id \"x\" is not a whole number"},
@@ -326,6 +393,100 @@ INSTANTIATE_TEST_SUITE_P(
              "<c><txrouter><network id=\"1\">\n<platform id=\"1\"/>\n"
              "<platform id=\"01\"/>\n</network></txrouter></c>",
              "duplicate", 3, "already taken by the element on line 2"}));
+
+struct TwoPlaces {
+  const char* label;
+  FileKind file;
+  const char* xml;
+  const char* code;
+  int line;          // where the finding is: the element that loses
+  int note_line;     // where its note points; 0 for no note
+  const char* note;  // a part of the note
+};
+
+void PrintTo(const TwoPlaces& c, std::ostream* out) { *out << c.label; }
+
+class FindingsAboutTwoThings : public ::testing::TestWithParam<TwoPlaces> {};
+
+TEST_P(FindingsAboutTwoThings, PointAtBoth) {
+  const TwoPlaces& c = GetParam();
+  TempDir dir;
+  const CheckResult result = CheckOneFile(dir, c.file, c.xml);
+  const wxString path = ConfigDirectory(dir.Path()).FilePath(c.file, 1);
+  int found = 0;
+  for (const Finding& f : result.findings) {
+    if (f.code != c.code) continue;
+    ++found;
+    EXPECT_EQ(path, f.file);
+    EXPECT_EQ(c.line, f.line) << Dump(result);
+    if (c.note_line == 0) {
+      EXPECT_TRUE(f.notes.empty()) << Dump(result);
+      continue;
+    }
+    ASSERT_EQ(1u, f.notes.size()) << Dump(result);
+    EXPECT_EQ(path, f.notes[0].file);
+    EXPECT_EQ(c.note_line, f.notes[0].line) << Dump(result);
+    EXPECT_NE(wxNOT_FOUND, f.notes[0].message.Find(c.note)) << Dump(result);
+  }
+  EXPECT_EQ(1, found) << Dump(result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FindingsAboutTwoThings,
+    ::testing::Values(
+        TwoPlaces{"DcsOnTheDefaultAlarmDevice", kxtool::CHAINS,
+                  "<c>\n<txrouter>\n<network id=\"1\">\n<platform id=\"4\">"
+                  "\n<dcs_p driver=\"22\"/>\n</platform></network></txrouter>"
+                  "</c>",
+                  "device-collision", 5, 2,
+                  "device 22 is the alarm P device here (alarm_p, by default)"},
+        TwoPlaces{"DcsQOnTheWrittenAlarmQDevice", kxtool::CHAINS,
+                  "<c>\n<txrouter alarm_q=\"40\">\n<network id=\"1\">\n"
+                  "<platform id=\"4\">\n<dcs_q driver=\"40\"/>\n</platform>"
+                  "</network></txrouter></c>",
+                  "device-collision", 5, 2,
+                  "device 40 is the alarm Q device here (alarm_q)"},
+        TwoPlaces{"BcdOnTheShelfDevice", kxtool::CHAINS,
+                  "<c><txrouter><network id=\"1\"><platform id=\"1\">\n"
+                  "<tx_shelves>\n<q command_driver=\"40\"/>\n</tx_shelves>\n"
+                  "<bcd_co>\n<q command_driver=\"40\"/>\n</bcd_co>\n"
+                  "</platform></network></txrouter></c>",
+                  "device-collision", 6, 3,
+                  "device 40 is the shelf Q command driver here"},
+        TwoPlaces{"TheLastOfTwoElementsCounts", kxtool::CHAINS,
+                  "<c><txrouter><network id=\"1\"><platform id=\"1\">\n"
+                  "<dcs_p driver=\"7\"/>\n<dcs_q driver=\"9\"/>\n"
+                  "<dcs_p driver=\"9\"/>\n</platform></network></txrouter>"
+                  "</c>",
+                  "device-collision", 3, 4, "the DCS P driver here"},
+        TwoPlaces{"AlarmDevicesOfOneRouter", kxtool::CHAINS,
+                  "<c>\n<txrouter alarm_p=\"5\" alarm_q=\"5\"/>\n</c>",
+                  "device-collision", 2, 0, ""},
+        TwoPlaces{"SecondNetwork", kxtool::SWITCHING,
+                  "<k><networks>\n<network id=\"1\"/>\n<network id=\"1\"/>"
+                  "\n</networks></k>",
+                  "duplicate", 3, 2,
+                  "the first <network> with id \"1\" is here"},
+        TwoPlaces{"SecondSource", kxtool::SWITCHING,
+                  "<k><sources>\n<source index=\"5\"/>\n\n"
+                  "<source index=\"05\"/>\n</sources></k>",
+                  "duplicate", 4, 2, "the first <source> with index \"05\""},
+        TwoPlaces{"SecondChainNetwork", kxtool::CHAINS,
+                  "<c><txrouter>\n<network id=\"2\"/>\n<network id=\"2\"/>"
+                  "\n</txrouter></c>",
+                  "duplicate", 3, 2, "the first <network> with id \"2\""},
+        TwoPlaces{"SecondPage", kxtool::MCR,
+                  "<m><pages>\n<page id=\"1\"/>\n<page id=\"1\"/>\n</pages>"
+                  "</m>",
+                  "page-id-repeated", 3, 2,
+                  "the first <page> with id 1 is here"},
+        TwoPlaces{"HiddenSwitch", kxtool::SWITCHING,
+                  "<k><networks><network id=\"1\">\n<platform position=\"1\">"
+                  "<switch id=\"A\" slot_base=\"5\"/></platform>\n"
+                  "<platform position=\"2\"><switch id=\"B\" slot_base=\"5\"/>"
+                  "</platform>\n</network></networks></k>",
+                  "switch-index-hidden", 3, 2,
+                  "switch \"A\" holds index 5 here"}));
 
 struct Clean {
   const char* label;
@@ -341,10 +502,7 @@ class CleanInput : public ::testing::TestWithParam<Clean> {};
 TEST_P(CleanInput, GivesNoWarning) {
   const Clean& c = GetParam();
   TempDir dir;
-  const CheckResult result =
-      CheckFiles(dir, c.file == kxtool::SWITCHING ? c.xml : kSwitchingBase,
-                 c.file == kxtool::MCR ? c.xml : nullptr,
-                 c.file == kxtool::CHAINS ? c.xml : nullptr);
+  const CheckResult result = CheckOneFile(dir, c.file, c.xml);
   EXPECT_EQ(0, result.Count(Finding::WARNING)) << Dump(result);
   EXPECT_EQ(0, result.Count(Finding::ERROR)) << Dump(result);
 }
@@ -365,6 +523,21 @@ INSTANTIATE_TEST_SUITE_P(
               "<group name=\"G\" platforms=\"1-2\"/></platform_groups>"
               "<platform position=\"1\"/><platform position=\"2\"/>"
               "</network></networks></k>"},
+        Clean{"ColoursOfBothCases", kxtool::SWITCHING,
+              "<k><configuration><source_classes>"
+              "<class name=\"a\" colour=\"#2a6fb0\"/>"
+              "<class name=\"b\" colour=\"#2A6FB0\"/>"
+              "</source_classes></configuration></k>"},
+        Clean{"SignsThatChangeNothing", kxtool::SWITCHING,
+              "<k><networks><network id=\"+1\"><platform position=\"1\"/>"
+              "</network></networks><sources><source index=\"-0\"/>"
+              "</sources></k>"},
+        Clean{"Latin1Declared", kxtool::SWITCHING,
+              "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+              "<k><sources><source index=\"1\" name=\"G\xf6teborg\"/>"
+              "</sources></k>"},
+        Clean{"PageWithoutColour", kxtool::MCR,
+              "<m><pages><page id=\"1\" name=\"A\"/></pages></m>"},
         Clean{"SourceWithoutClass", kxtool::SWITCHING,
               "<k><sources><source index=\"1\" name=\"x\"/></sources></k>"},
         Clean{"FavouritesAfterALineBreak", kxtool::MCR,
@@ -476,7 +649,9 @@ TEST(CheckReport, PrintsCompilerLinesAndOneSummary) {
   warning.line = 12;
   warning.code = "not-a-number";
   warning.message = "<network> skipped";
+  warning.AddNote(3, "the first <network> is here");
   Finding note = warning;
+  note.notes.clear();
   note.line = 0;
   note.severity = Finding::NOTE;
   note.code = "missing-file";
@@ -487,6 +662,8 @@ TEST(CheckReport, PrintsCompilerLinesAndOneSummary) {
   result.findings = {warning, note};
   EXPECT_EQ(wxString("d/kxziziziro_001.xml:12: warning: <network> skipped "
                      "[not-a-number]\n"
+                     "d/kxziziziro_001.xml:3: note: the first <network> is "
+                     "here\n"
                      "d/kxziziziro_001.xml: note: no mcr file [missing-file]\n"
                      "4 files of configurations 1 and 2 checked: 1 warning, "
                      "1 note\n"),
@@ -498,6 +675,11 @@ TEST(CheckReport, PrintsCompilerLinesAndOneSummary) {
             kxtool::CheckReport::Summary(clean));
   const wxString json = kxtool::CheckReport::Json("d", result);
   EXPECT_NE(wxNOT_FOUND, json.Find("\"line\": 12"));
+  EXPECT_NE(wxNOT_FOUND,
+            json.Find("\"notes\": [\n        {\n          \"file\": "
+                      "\"d/kxziziziro_001.xml\",\n          \"line\": 3,\n"
+                      "          \"message\": \"the first <network> is here\""))
+      << json;
   EXPECT_NE(wxNOT_FOUND, json.Find("\"code\": \"missing-file\""));
   EXPECT_NE(wxNOT_FOUND, json.Find("\"exit_status\": 1"));
 }

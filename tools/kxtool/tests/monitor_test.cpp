@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -97,6 +98,44 @@ TEST_F(MonitorTest, PrintsEventsAndStatusAfterEachWait) {
   const std::vector<CSICall>& calls = GetClient()->GetCalls();
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(CSICall::UNREGISTER, calls.back().kind);
+}
+
+// What a step prints right under its line: why it cannot post an event, or
+// nothing when a platform watches it.
+TEST_F(MonitorTest, SaysWhenNothingWatchesAStep) {
+  const struct {
+    const char* step;
+    const char* says;  // "" when the step is watched
+  } cases[] = {
+      {"gpi 999 1 on",
+       "nothing watches device 999: no platform registered it, so this "
+       "change posts no event"},
+      {"gpi 201 9 on",
+       "nothing watches GPI 9 of device 201: the platforms registered only "
+       "1-3 of it"},
+      {"info 101 7 5",
+       "nothing watches slot 7 of device 101: the platforms "
+       "registered only 1-4 of it"},
+      {"gpi 201 2 on", ""},
+      {"info 22 1 1", ""},
+  };
+  std::string scenario;
+  for (const auto& c : cases) scenario += std::string(c.step) + "\n";
+  ASSERT_EQ(0, Run(scenario)) << err.str();
+  const std::string text = out.str();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    const size_t step = text.find(std::string(c.step) + "\n");
+    ASSERT_NE(std::string::npos, step) << text;
+    const size_t next = text.find('\n', step) + 1;
+    const std::string below = text.substr(next, text.find('\n', next) - next);
+    if (*c.says == '\0') {
+      EXPECT_EQ(std::string::npos, below.find("nothing watches")) << below;
+    } else {
+      EXPECT_EQ("  " + std::string(c.says),
+                below.substr(0, std::strlen(c.says) + 2));
+    }
+  }
 }
 
 TEST_F(MonitorTest, AMalformedLineStopsBeforeAnythingPlays) {

@@ -20,7 +20,8 @@ using kxtool::Finding;
 
 namespace {
 
-typedef std::tuple<std::string, int, std::string> Expected;  // file, line, code
+// file, line, code, line of the note (0 for none)
+typedef std::tuple<std::string, int, std::string, int> Expected;
 
 CheckResult CheckSample(const char* directory) {
   const ConfigDirectory sample(SourcePath(directory));
@@ -31,7 +32,17 @@ CheckResult CheckSample(const char* directory) {
   return result;
 }
 
-// The rows of the README's table: | file | line | code | mistake |.
+wxString Cell(const wxArrayString& cells, size_t i) {
+  return wxString(cells[i]).Trim().Trim(false);
+}
+
+int NumberCell(const wxArrayString& cells, size_t i) {
+  long number = 0;
+  Cell(cells, i).ToLong(&number);
+  return static_cast<int>(number);
+}
+
+// The rows of the README's table: | file | line | code | note | mistake |.
 std::vector<Expected> DocumentedFindings() {
   std::ifstream readme(SourcePath("examples/bad/README.md").fn_str());
   std::vector<Expected> rows;
@@ -39,13 +50,10 @@ std::vector<Expected> DocumentedFindings() {
   while (std::getline(readme, line)) {
     if (line.rfind("| kxziziziro", 0) != 0) continue;
     const wxArrayString cells = wxStringTokenize(line, "|", wxTOKEN_STRTOK);
-    if (cells.size() < 3) continue;
-    long number = 0;
-    wxString(cells[1]).Trim().Trim(false).ToLong(&number);
+    if (cells.size() < 5) continue;
     rows.emplace_back(
-        std::string(wxString(cells[0]).Trim().Trim(false).utf8_str()),
-        static_cast<int>(number),
-        std::string(wxString(cells[2]).Trim().Trim(false).utf8_str()));
+        std::string(Cell(cells, 0).utf8_str()), NumberCell(cells, 1),
+        std::string(Cell(cells, 2).utf8_str()), NumberCell(cells, 3));
   }
   return rows;
 }
@@ -67,8 +75,11 @@ TEST(Samples, TheBadSetGivesTheDocumentedFindings) {
   std::vector<Expected> reported;
   for (const Finding& f : result.findings) {
     EXPECT_EQ(Finding::WARNING, f.severity) << f.Format().utf8_str();
+    EXPECT_LE(f.notes.size(), 1u) << f.Format().utf8_str();
+    for (const Finding::Note& note : f.notes) EXPECT_EQ(f.file, note.file);
     reported.emplace_back(std::string(f.file.AfterLast('/').utf8_str()), f.line,
-                          std::string(f.code.utf8_str()));
+                          std::string(f.code.utf8_str()),
+                          f.notes.empty() ? 0 : f.notes[0].line);
   }
   EXPECT_EQ(documented, reported);
   EXPECT_EQ(1, result.ExitStatus());
