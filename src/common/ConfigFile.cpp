@@ -13,6 +13,7 @@
 #include "common/LoadObserver.h"
 #include "common/LoadReport.h"
 #include "common/NumberText.h"
+#include "common/XmlFileParser.h"
 #include "csi/CSIClient.h"
 
 namespace kxz {
@@ -203,8 +204,12 @@ bool ConfigFile::Download() const {
 bool ConfigFile::Parse(wxXmlDocument* document) const {
   QuietLog quiet;
   const wxString path = LoadPath();
-  if (!wxFileName::FileExists(path)) return false;
-  return document->Load(path, "UTF-8") && document->GetRoot() != nullptr;
+  const XmlFileParser::Result parse = XmlFileParser::Parse(path, document);
+  if (parse.status == XmlFileParser::TOO_DEEP) {
+    LoadReport::Skip(parse.line, parse.element, LoadObserver::NESTED_TOO_DEEP);
+  }
+  return parse.status == XmlFileParser::PARSED &&
+         document->GetRoot() != nullptr;
 }
 
 }  // namespace kxz
