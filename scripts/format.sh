@@ -9,11 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 format=clang-format-14
 
-# The files git tracks or would add; build folders are ignored. ModelPrinter
-# is left out while its rewrite is under way.
+# The files git tracks or would add; build folders are ignored.
 mapfile -t files < <(git ls-files --cached --others --exclude-standard \
-    -- src tools tests bench fuzz examples |
-  grep -E '\.(cpp|h)$' | grep -v '^tools/kxtool/ModelPrinter\.' | sort -u)
+    -- src tools tests bench fuzz examples | grep -E '\.(cpp|h)$' | sort -u)
 
 case "${1:-}" in
   check)
