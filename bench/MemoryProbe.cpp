@@ -57,8 +57,8 @@ size_t WalkModels() {
     for (auto p = n->second->GetPlatformsBegin();
          p != n->second->GetPlatformsEnd(); ++p) {
       seen += p->second->GetName().length();
-      for (auto s = p->second->GetSwitchBegin();
-           s != p->second->GetSwitchEnd(); ++s) {
+      for (auto s = p->second->GetSwitchBegin(); s != p->second->GetSwitchEnd();
+           ++s) {
         seen += s->second->GetName().length() + s->second->GetIndex();
       }
     }
@@ -196,8 +196,9 @@ bool MemoryProbe::RunIfAsked(int argc, char** argv, int* exitCode) {
   return true;
 }
 
-std::vector<std::string> MemoryProbe::ProbeCommand(
-    Kind kind, const std::string& directory, unsigned number) {
+std::vector<std::string> MemoryProbe::ProbeCommand(Kind kind,
+                                                   const std::string& directory,
+                                                   unsigned number) {
   const char* const names[] = {"load", "parse", "models"};
   return {Self(), kFlag + std::string(names[kind]), directory,
           std::to_string(number)};

@@ -12,8 +12,8 @@
 class MemoryProbe {
  public:
   enum Kind {
-    LOAD,   // Configuration::LoadConfiguration
-    PARSE,  // wxXmlDocument::Load of the same file, the floor
+    LOAD,    // Configuration::LoadConfiguration
+    PARSE,   // wxXmlDocument::Load of the same file, the floor
     MODELS,  // the switching, MCR and chains loads, then a walk of each model
   };
 

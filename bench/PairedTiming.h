@@ -24,8 +24,9 @@ class PairedTiming {
   template <typename Library, typename Floor, typename After>
   static void Run(benchmark::State& state, int batch, Library library,
                   Floor floor, After after) {
-    Loop(state, batch, [&] { return Batch(batch, library, after); },
-         [&] { return Batch(batch, floor, after); });
+    Loop(
+        state, batch, [&] { return Batch(batch, library, after); },
+        [&] { return Batch(batch, floor, after); });
   }
 
   template <typename Library, typename Floor>
@@ -42,15 +43,16 @@ class PairedTiming {
   template <typename Library, typename Floor>
   static void RunPrimed(benchmark::State& state, Library library, Floor floor) {
     const auto nothing = [] {};
-    Loop(state, 1,
-         [&] {
-           library();
-           return Batch(1, library, nothing);
-         },
-         [&] {
-           floor();
-           return Batch(1, floor, nothing);
-         });
+    Loop(
+        state, 1,
+        [&] {
+          library();
+          return Batch(1, library, nothing);
+        },
+        [&] {
+          floor();
+          return Batch(1, floor, nothing);
+        });
   }
 
   // One call at a time, each alone on a heap trimmed just before it
@@ -59,8 +61,8 @@ class PairedTiming {
   // of the same kind.
   template <typename Library, typename Floor>
   static void RunFresh(benchmark::State& state, Library library, Floor floor) {
-    Loop(state, 1, [&] { return Fresh(library); },
-         [&] { return Fresh(floor); });
+    Loop(
+        state, 1, [&] { return Fresh(library); }, [&] { return Fresh(floor); });
   }
 
   // Members that time themselves, for operations that need untimed work

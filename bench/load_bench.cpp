@@ -63,15 +63,9 @@ bool Load(File file, unsigned scale) {
 
 void Clear(File file) {
   switch (file) {
-    case SWITCHING:
-      Configuration::Get()->Clear();
-      break;
-    case MCR:
-      McrConfiguration::Get()->Clear();
-      break;
-    case CHAINS:
-      TxChainConfiguration::Get()->Clear();
-      break;
+    case SWITCHING: Configuration::Get()->Clear(); break;
+    case MCR: McrConfiguration::Get()->Clear(); break;
+    case CHAINS: TxChainConfiguration::Get()->Clear(); break;
   }
 }
 
@@ -153,9 +147,8 @@ const bool kRegistered = [] {
   const struct {
     const char* name;
     File file;
-  } files[] = {{"SwitchingLoad", SWITCHING},
-               {"McrLoad", MCR},
-               {"ChainsLoad", CHAINS}};
+  } files[] = {
+      {"SwitchingLoad", SWITCHING}, {"McrLoad", MCR}, {"ChainsLoad", CHAINS}};
   for (const auto& f : files) {
     for (bool fresh : {false, true}) {
       const File file = f.file;

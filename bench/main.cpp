@@ -148,12 +148,10 @@ Table Ratios(const ResultLog& log) {
       const std::string arg = "/" + std::to_string(scale);
       const std::string fresh = std::string(l.name) + "Fresh" + arg;
       const std::string warm = std::string(l.name) + arg;
-      table.rows.push_back(
-          Format({std::string(l.what) + " load vs bare parse, fresh heap" +
-                      file,
-                  Time(Per(log, fresh, "library")),
-                  Time(Per(log, fresh, "floor")), log.Counter(fresh, "ratio"),
-                  1.15, true}));
+      table.rows.push_back(Format(
+          {std::string(l.what) + " load vs bare parse, fresh heap" + file,
+           Time(Per(log, fresh, "library")), Time(Per(log, fresh, "floor")),
+           log.Counter(fresh, "ratio"), 1.15, true}));
       table.rows.push_back(Format(
           {std::string(l.what) + " load vs bare parse, warm heap" + file,
            Time(Per(log, warm, "library")), Time(Per(log, warm, "floor")),
@@ -241,9 +239,9 @@ void AddToolPairs(Table* table) {
       const std::string what = std::string("kxtool ") + command +
                                " vs the library's three loads, scale " +
                                std::to_string(scale);
-      const std::vector<std::string> tool = {
-          KXZ_KXTOOL, command, BenchSet::Directory(), "-n",
-          std::to_string(scale)};
+      const std::vector<std::string> tool = {KXZ_KXTOOL, command,
+                                             BenchSet::Directory(), "-n",
+                                             std::to_string(scale)};
       const std::vector<std::string> library = MemoryProbe::ProbeCommand(
           MemoryProbe::MODELS, BenchSet::Directory(), scale);
       std::vector<double> times, memories;
@@ -261,15 +259,15 @@ void AddToolPairs(Table* table) {
         memories.push_back(static_cast<double>(t.peakKb) / l.peakKb);
       }
       const bool ran = times.size() == static_cast<size_t>(rounds);
-      table->rows.push_back(Format({what + ", CPU time",
-                                    ran ? Time(t.seconds) : "failed",
-                                    ran ? Time(l.seconds) : "failed",
-                                    ran ? Median(&times) : -1, 1.5, true}));
-      table->rows.push_back(Format(
-          {what + ", peak memory",
-           ran ? Printf("%.0f MB", t.peakKb / 1024.0) : "failed",
-           ran ? Printf("%.0f MB", l.peakKb / 1024.0) : "failed",
-           ran ? Median(&memories) : -1, 1.5, true}));
+      table->rows.push_back(
+          Format({what + ", CPU time", ran ? Time(t.seconds) : "failed",
+                  ran ? Time(l.seconds) : "failed", ran ? Median(&times) : -1,
+                  1.5, true}));
+      table->rows.push_back(
+          Format({what + ", peak memory",
+                  ran ? Printf("%.0f MB", t.peakKb / 1024.0) : "failed",
+                  ran ? Printf("%.0f MB", l.peakKb / 1024.0) : "failed",
+                  ran ? Median(&memories) : -1, 1.5, true}));
     }
   }
 }

@@ -188,10 +188,10 @@ TEST_F(CSIClientReachTest, RangesThatSpanOrOverlapOthersReachEveryCoverer) {
     unsigned long device, slot;
     const char* reached;
   } cases[] = {
-      {1, 9, ""},          {1, 10, "a"},   {1, 11, "a"},  {1, 12, "ba"},
-      {1, 13, "a"},        {1, 15, "ca"},  {1, 18, "cad"}, {1, 19, "ad"},
-      {1, 20, "ad"},       {1, 21, "d"},   {1, 25, "d"},  {1, 26, ""},
-      {2, 0, "a"},         {2, 4294967295ul, "a"},         {3, 12, ""},
+      {1, 9, ""},    {1, 10, "a"},           {1, 11, "a"},   {1, 12, "ba"},
+      {1, 13, "a"},  {1, 15, "ca"},          {1, 18, "cad"}, {1, 19, "ad"},
+      {1, 20, "ad"}, {1, 21, "d"},           {1, 25, "d"},   {1, 26, ""},
+      {2, 0, "a"},   {2, 4294967295ul, "a"}, {3, 12, ""},
   };
   for (const auto& t : cases) {
     EXPECT_EQ(t.reached, Reached(t.device, t.slot))

@@ -37,7 +37,11 @@ void Report(int line, const wxString& element, const wxString& attribute,
 
 }  // namespace
 
-void LoadReport::SetFile(const wxString& file) { CurrentFile() = file; }
+LoadReport::FileScope::FileScope(const wxString& file) : outer_(CurrentFile()) {
+  CurrentFile() = file;
+}
+
+LoadReport::FileScope::~FileScope() { CurrentFile() = outer_; }
 
 void LoadReport::Loaded(wxXmlDocument* document) {
   if (LoadObserver* observer = LoadObserver::Installed())
@@ -78,8 +82,9 @@ void LoadReport::UnknownAttributes(const wxXmlNode* node,
     for (const char* name : known) {
       listed = listed || XmlRead::Equals(a->GetName(), name);
     }
-    if (!listed) Skip(node, LoadObserver::UNKNOWN_ATTRIBUTE, a->GetName(),
-                      a->GetValue());
+    if (!listed) {
+      Skip(node, LoadObserver::UNKNOWN_ATTRIBUTE, a->GetName(), a->GetValue());
+    }
   }
 }
 

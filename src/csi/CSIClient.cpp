@@ -49,8 +49,11 @@ CSIClient* GetClient() {
 }
 
 CSIClient::CSIClient()
-    : config_path_("."), workstation_(0), deliveries_(0),
-      flush_posted_(false), pump_(new Pump(this)) {}
+    : config_path_("."),
+      workstation_(0),
+      deliveries_(0),
+      flush_posted_(false),
+      pump_(new Pump(this)) {}
 
 void CSIClient::Register(wxEvtHandler* handler, unsigned long device,
                          unsigned long first, unsigned long last, bool) {

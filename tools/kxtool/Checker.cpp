@@ -104,12 +104,8 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
     XmlFile file;
     collector.KeepNextTree(&file);
     switch (kind) {
-      case SWITCHING:
-        Configuration::Get()->LoadConfiguration(number);
-        break;
-      case MCR:
-        McrConfiguration::Get()->LoadConfiguration(number);
-        break;
+      case SWITCHING: Configuration::Get()->LoadConfiguration(number); break;
+      case MCR: McrConfiguration::Get()->LoadConfiguration(number); break;
       case CHAINS:
         // The chains load adds to what is held; a check sees this file
         // alone.
@@ -180,10 +176,9 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
   }
 
   for (std::vector<Finding>& list : findings) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Finding& a, const Finding& b) {
-                       return a.line < b.line;
-                     });
+    std::stable_sort(
+        list.begin(), list.end(),
+        [](const Finding& a, const Finding& b) { return a.line < b.line; });
     result->findings.insert(result->findings.end(), list.begin(), list.end());
   }
 }

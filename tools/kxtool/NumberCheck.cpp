@@ -85,16 +85,17 @@ class Walker {
     if (overflow) {
       problem = " does not fit in 32 bits and reads as 4294967295";
     } else if (rest == text) {
-      problem = Numbers::IsBlank(text) ? " is empty and reads as 0"
-                                       : " is not a number and reads as 0";
-    } else if (!Numbers::IsBlank(rest)) {
+      problem = NumberText::IsBlank(text) ? " is empty and reads as 0"
+                                          : " is not a number and reads as 0";
+    } else if (!NumberText::IsBlank(rest)) {
       problem = wxString::Format(" reads as %lu; ", value) +
                 Numbers::Quote(rest) + " after the number is ignored";
     } else {
       return;
     }
-    Add(node, "lenient-number", "<" + node->GetName() + ">" + What(attribute) +
-                                    Numbers::Quote(text) + problem);
+    Add(node, "lenient-number",
+        "<" + node->GetName() + ">" + What(attribute) + Numbers::Quote(text) +
+            problem);
   }
 
   // Files mean no negative numbers; a minus wraps the value round 2^32.

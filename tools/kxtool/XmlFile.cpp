@@ -127,11 +127,9 @@ void XmlFile::Index(const wxXmlNode* root) {
 const wxXmlNode* XmlFile::Find(int line, const wxString& name,
                                const wxString& attribute,
                                const wxString& value) const {
-  auto at = std::lower_bound(
-      lines_.begin(), lines_.end(), line,
-      [](const std::pair<int, const wxXmlNode*>& entry, int wanted) {
-        return entry.first < wanted;
-      });
+  auto at = std::lower_bound(lines_.begin(), lines_.end(), line,
+                             [](const std::pair<int, const wxXmlNode*>& entry,
+                                int wanted) { return entry.first < wanted; });
   const wxXmlNode* first = nullptr;
   for (; at != lines_.end() && at->first == line; ++at) {
     const wxXmlNode* node = at->second;

@@ -35,8 +35,8 @@ TEST(FormatTable, SameNameIgnoresCaseExceptInTheChainsFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.written);
-    EXPECT_EQ(c.same, FormatTable::SameName(c.kind, wxString::FromUTF8(c.written),
-                                            c.name));
+    EXPECT_EQ(c.same, FormatTable::SameName(
+                          c.kind, wxString::FromUTF8(c.written), c.name));
   }
 }
 
@@ -49,8 +49,8 @@ TEST(XmlFile, AttributeMatchesTheNameExactly) {
     bool found;
     const char* value;
   } cases[] = {
-      {"id", true, "1"},     {"ID", true, "2"},  {"idx", true, "3"},
-      {"i", true, "4"},      {"empty", true, ""}, {"Id", false, ""},
+      {"id", true, "1"},      {"ID", true, "2"},   {"idx", true, "3"},
+      {"i", true, "4"},       {"empty", true, ""}, {"Id", false, ""},
       {"missing", false, ""},
   };
   for (const auto& c : cases) {
@@ -111,8 +111,8 @@ TEST_P(XmlFileFind, GivesTheElementOfTheLine) {
       {0, "a", "", "", nullptr},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "line " << c.line << " " << c.name
-                                    << " " << c.value);
+    SCOPED_TRACE(testing::Message()
+                 << "line " << c.line << " " << c.name << " " << c.value);
     const wxXmlNode* node = file.Find(c.line, c.name, c.attribute, c.value);
     if (!c.id) {
       EXPECT_EQ(nullptr, node);
