@@ -67,6 +67,7 @@ bool McrConfiguration::LoadConfiguration(unsigned long number) {
       if (!known) LoadReport::UnknownElement(child);
     }
   }
+  LoadReport::Loaded(&document);
   return true;
 }
 
