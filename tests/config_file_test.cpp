@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdint.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -23,8 +26,13 @@
 #include "common/ConfigFile.h"
 #include "common/ConfigServer.h"
 #include "common/LoadObserver.h"
+#include "common/LoadReport.h"
 #include "common/XmlRead.h"
 #include "csi/CSIClient.h"
+#include "mcr/McrConfiguration.h"
+#include "switching/Configuration.h"
+#include "switching/Network.h"
+#include "txchain/TxChainConfiguration.h"
 
 using kxz::ConfigFile;
 
@@ -36,7 +44,8 @@ class CountingLog : public wxLog {
   int messages = 0;
 
  protected:
-  void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override {
+  void DoLogRecord(wxLogLevel, const wxString&,
+                   const wxLogRecordInfo&) override {
     ++messages;
   }
 };
@@ -57,9 +66,11 @@ class ConfigFileTest : public ::testing::Test {
 TEST(ConfigServer, DefaultsAndRestore) {
   EXPECT_EQ(wxString("nwsconfig"), ConfigServer::GetHost());
 #if defined(_WIN32)
-  EXPECT_EQ(wxString("\\\\nwsconfig\\Config"), ConfigServer::GetShareDirectory());
+  EXPECT_EQ(wxString("\\\\nwsconfig\\Config"),
+            ConfigServer::GetShareDirectory());
 #else
-  EXPECT_EQ(wxString("/mnt/nwsconfig/Config"), ConfigServer::GetShareDirectory());
+  EXPECT_EQ(wxString("/mnt/nwsconfig/Config"),
+            ConfigServer::GetShareDirectory());
 #endif
   ConfigServer::SetHost("other");
   EXPECT_NE(wxNOT_FOUND, ConfigServer::GetShareDirectory().Find("other"));
@@ -80,6 +91,8 @@ TEST(ConfigFileName, NumberHasAtLeastThreeDigits) {
       {42, "kxziziziro_042.xml"},
       {1234, "kxziziziro_1234.xml"},
       {4294967295ul, "kxziziziro_4294967295.xml"},
+      // Numbers are 32-bit: a wider unsigned long names its low 32 bits.
+      {static_cast<unsigned long>(UINT64_C(4294967298)), "kxziziziro_002.xml"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(wxString(c.name), ConfigFile("kxziziziro_", c.number).Name());
@@ -105,8 +118,9 @@ TEST_F(ConfigFileTest, DownloadCopiesTheMasterToTheLocalDirectory) {
 #if defined(_WIN32)
   const DWORD attributes = ::GetFileAttributesW(file.DownloadPath().wc_str());
   ASSERT_NE(INVALID_FILE_ATTRIBUTES, attributes);
-  EXPECT_EQ(0u, attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
-                              FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_SYSTEM));
+  EXPECT_EQ(0u,
+            attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                          FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_SYSTEM));
 #else
   const mode_t mask = umask(0);
   umask(mask);
@@ -130,8 +144,9 @@ TEST_F(ConfigFileTest, DownloadPassesOverTakenTemporaryNames) {
 
   // Every name the download would try is taken, by files of stopped
   // downloads: it gives up, and leaves the earlier copy and those files.
-  const wxString prefix = wxString::Format(
-      "kxziziziro_007.xml.part%lu.", static_cast<unsigned long>(wxGetProcessId()));
+  const wxString prefix =
+      wxString::Format("kxziziziro_007.xml.part%lu.",
+                       static_cast<unsigned long>(wxGetProcessId()));
   for (int i = 0; i < 100; ++i) {
     dirs.local.Write(prefix + wxString::Format("%d", i), "left");
   }
@@ -248,6 +263,7 @@ TEST_F(ConfigFileTest, LaterSectionsOfANameAreReportedWithTheirLine) {
                    "<r>\n<Networks/>\n<text/>\n<NETWORKS/>\n</r>");
   wxXmlDocument doc;
   ConfigFile file("kxziziziro_", 1);
+  const kxz::LoadReport::FileScope reports(file.LoadPath());
   ASSERT_TRUE(file.Parse(&doc));
   Recording observer;
   LoadObserver::Install(&observer);
@@ -264,10 +280,111 @@ TEST_F(ConfigFileTest, LaterSectionsOfANameAreReportedWithTheirLine) {
   EXPECT_NE(nullptr, kxz::XmlRead::FindSection(doc.GetRoot(), "TEXT"));
 }
 
+// The file a report names is that of the load it comes from: none before or
+// after a load, and the outer one again when a nested scope ends.
+TEST_F(ConfigFileTest, ReportsNameTheFileOnlyWhileItLoads) {
+  dirs.local.Write("kxziziziro_001.xml", "<r>\n<stray/>\n</r>");
+  wxXmlDocument other;
+  wxStringInputStream input("<x><y/></x>");
+  ASSERT_TRUE(other.Load(input));
+  Recording observer;
+  LoadObserver::Install(&observer);
+  kxz::LoadReport::UnknownChildren(other.GetRoot());
+  const bool loaded = Configuration::Get()->LoadConfiguration(1);
+  kxz::LoadReport::UnknownChildren(other.GetRoot());
+  {
+    const kxz::LoadReport::FileScope outer("outer.xml");
+    {
+      const kxz::LoadReport::FileScope inner("inner.xml");
+      kxz::LoadReport::UnknownChildren(other.GetRoot());
+    }
+    kxz::LoadReport::UnknownChildren(other.GetRoot());
+  }
+  kxz::LoadReport::UnknownChildren(other.GetRoot());
+  LoadObserver::Install(nullptr);
+  Configuration::Get()->Clear();
+  EXPECT_TRUE(loaded);
+  std::vector<wxString> files;
+  for (const LoadObserver::Skip& skip : observer.skips) {
+    files.push_back(skip.file);
+  }
+  const std::vector<wxString> expected = {
+      "", ConfigFile("kxziziziro_", 1).LoadPath(), "", "inner.xml", "outer.xml",
+      ""};
+  EXPECT_EQ(expected, files);
+}
+
+// Takes the tree of every load, as a checker that reads each file beside its
+// model does, and keeps what it needs of it.
+class TreeTaker : public LoadObserver {
+ public:
+  struct Taken {
+    wxString file;
+    wxString root;
+    int last_line;  // of the deepest last element: the tree came whole
+  };
+  std::vector<Taken> taken;
+
+  void OnSkip(const Skip&) override {}
+  void OnLoaded(const wxString& file, wxXmlDocument* document) override {
+    wxXmlDocument kept;
+    kept.SetDocumentNode(document->DetachDocumentNode());
+    const wxXmlNode* node = kept.GetRoot();
+    Taken t = {file, node ? node->GetName() : wxString(), 0};
+    for (; node; node = node->GetChildren()) {
+      while (node->GetNext()) node = node->GetNext();
+      t.last_line = node->GetLineNumber();
+    }
+    taken.push_back(t);
+  }
+};
+
+TEST_F(ConfigFileTest, AnObserverMayTakeTheTreeOfEachLoad) {
+  dirs.local.Write("kxziziziro_001.xml",
+                   "<sw>\n<networks>\n<network id='7' name='Seven'/>\n"
+                   "<network id='8' name='Eight'/>\n</networks>\n</sw>");
+  dirs.local.Write("kxziziziro_mcr_001.xml", "<mcr>\n<pages/>\n</mcr>");
+  dirs.local.Write("kxziziziro_chains_001.xml", "<chains/>");
+  dirs.local.Write("kxziziziro_002.xml", "<a><b></a>");
+  TreeTaker taker;
+  LoadObserver* previous = LoadObserver::Install(&taker);
+  // A file that does not parse has no tree to give.
+  EXPECT_FALSE(Configuration::Get()->LoadConfiguration(2));
+  EXPECT_TRUE(taker.taken.empty());
+  EXPECT_TRUE(Configuration::Get()->LoadConfiguration(1));
+  EXPECT_TRUE(McrConfiguration::Get()->LoadConfiguration(1));
+  TxChainConfiguration::Get()->Clear();
+  EXPECT_TRUE(TxChainConfiguration::Get()->LoadConfiguration(1));
+  LoadObserver::Install(previous);
+
+  ASSERT_EQ(3u, taker.taken.size());
+  const struct {
+    const char* file;
+    const char* root;
+    int last_line;
+  } expected[] = {
+      {"kxziziziro_001.xml", "sw", 4},
+      {"kxziziziro_mcr_001.xml", "mcr", 2},
+      {"kxziziziro_chains_001.xml", "chains", 1},
+  };
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(expected[i].file);
+    EXPECT_EQ(dirs.local.LoadedFile(expected[i].file), taker.taken[i].file);
+    EXPECT_EQ(wxString(expected[i].root), taker.taken[i].root);
+    EXPECT_EQ(expected[i].last_line, taker.taken[i].last_line);
+  }
+  // The model keeps nothing of the tree it was read from.
+  Configuration* config = Configuration::Get();
+  ASSERT_EQ(2u, config->GetNumberOfNetworks());
+  EXPECT_EQ(wxString("Eight"), config->FindNetwork(8)->second->GetName());
+  config->Clear();
+  McrConfiguration::Get()->Clear();
+  TxChainConfiguration::Get()->Clear();
+}
+
 TEST(XmlRead, ContentAndAttributes) {
   wxXmlDocument doc;
-  wxStringInputStream in(
-      "<r a=\"\" b=\"x\"><!--c--><![CDATA[1,2]]>tail</r>");
+  wxStringInputStream in("<r a=\"\" b=\"x\"><!--c--><![CDATA[1,2]]>tail</r>");
   ASSERT_TRUE(doc.Load(in));
   const wxXmlNode* r = doc.GetRoot();
   EXPECT_EQ(wxString("1,2"), kxz::XmlRead::Content(r));

@@ -10,6 +10,8 @@ LoadObserver::~LoadObserver() {}
 
 void LoadObserver::OnDownloadFailed(const DownloadFailure&) {}
 
+void LoadObserver::OnLoaded(const wxString&, wxXmlDocument*) {}
+
 const char* LoadObserver::ReasonName(Reason reason) {
   switch (reason) {
     case NOT_A_NUMBER: return "NOT_A_NUMBER";
@@ -47,9 +49,7 @@ wxString LoadObserver::Describe(const DownloadFailure& failure) {
     case DISK_FULL:
       text = "the disk is full: no room for " + failure.path;
       break;
-    case IO_ERROR:
-      text = "input/output error on " + failure.path;
-      break;
+    case IO_ERROR: text = "input/output error on " + failure.path; break;
   }
   if (failure.error != 0) {
     text += " (" + wxString(std::strerror(failure.error)) + ")";

@@ -16,26 +16,28 @@
 #undef DUPLICATE
 #endif
 
+class wxXmlDocument;
+
 // The observer is process-wide and not owned; the loaders call it on the
 // loading thread, synchronously. With none installed the loaders pay only a
 // pointer test.
 class KXZ_API LoadObserver {
  public:
   enum Reason {
-    NOT_A_NUMBER,        // a strict number does not read; element skipped
-    ZERO,                // a lenient number reads as 0; element skipped
-    DUPLICATE,           // key already loaded; the first element stays
-    DUPLICATE_SECTION,   // a second section of a name; ignored whole
-    UNKNOWN_ELEMENT,     // not part of the format at this place; skipped
-    UNKNOWN_ATTRIBUTE,   // not an attribute of this element; ignored
-    UNKNOWN_REFERENCE,   // names a source, network or platform not loaded
+    NOT_A_NUMBER,            // a strict number does not read; element skipped
+    ZERO,                    // a lenient number reads as 0; element skipped
+    DUPLICATE,               // key already loaded; the first element stays
+    DUPLICATE_SECTION,       // a second section of a name; ignored whole
+    UNKNOWN_ELEMENT,         // not part of the format at this place; skipped
+    UNKNOWN_ATTRIBUTE,       // not an attribute of this element; ignored
+    UNKNOWN_REFERENCE,       // names a source, network or platform not loaded
     LIST_ITEM_NOT_A_NUMBER,  // id-list item stands for nothing
     LIST_ITEM_BAD_LAST,      // range end unreadable; item is its first id
     LIST_RANGE_REVERSED,     // range end below its start; stands for nothing
     LIST_RANGE_TOO_WIDE,     // range of more ids than a list may expand
-    INDEX_TAKEN,         // loaded, but an earlier switch holds the index
-    NESTED_TOO_DEEP,     // deeper than XmlFileParser::kMaxDepth; file not
-                         // loaded, the load returns false
+    INDEX_TAKEN,             // loaded, but an earlier switch holds the index
+    NESTED_TOO_DEEP,         // deeper than XmlFileParser::kMaxDepth; file not
+                             // loaded, the load returns false
   };
 
   struct Skip {
@@ -70,6 +72,11 @@ class KXZ_API LoadObserver {
   // Called once per failed download, after logging is restored. The
   // default does nothing, so a checker of loads need not implement it.
   virtual void OnDownloadFailed(const DownloadFailure& failure);
+  // Once a load has read all it wants of a file it parsed, before it frees
+  // the tree: an observer that reads the file beside the model may take the
+  // tree (DetachDocumentNode) instead of parsing the file a second time. The
+  // loader holds no node of it by then. Does nothing unless overridden.
+  virtual void OnLoaded(const wxString& file, wxXmlDocument* document);
 
   // The reason's enumerator name, as "NOT_A_NUMBER"; "?" for no reason.
   static const char* ReasonName(Reason reason);

@@ -2,6 +2,8 @@
 
 #include <wx/xml/xml.h>
 
+#include "common/XmlRead.h"
+
 namespace kxz {
 
 namespace {
@@ -35,7 +37,16 @@ void Report(int line, const wxString& element, const wxString& attribute,
 
 }  // namespace
 
-void LoadReport::SetFile(const wxString& file) { CurrentFile() = file; }
+LoadReport::FileScope::FileScope(const wxString& file) : outer_(CurrentFile()) {
+  CurrentFile() = file;
+}
+
+LoadReport::FileScope::~FileScope() { CurrentFile() = outer_; }
+
+void LoadReport::Loaded(wxXmlDocument* document) {
+  if (LoadObserver* observer = LoadObserver::Installed())
+    observer->OnLoaded(CurrentFile(), document);
+}
 
 void LoadReport::Skip(const wxXmlNode* node, LoadObserver::Reason reason,
                       const wxString& attribute, const wxString& value) {
@@ -68,9 +79,12 @@ void LoadReport::UnknownAttributes(const wxXmlNode* node,
   if (!Active()) return;
   for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
     bool listed = false;
-    for (const char* name : known) listed = listed || a->GetName() == name;
-    if (!listed) Skip(node, LoadObserver::UNKNOWN_ATTRIBUTE, a->GetName(),
-                      a->GetValue());
+    for (const char* name : known) {
+      listed = listed || XmlRead::Equals(a->GetName(), name);
+    }
+    if (!listed) {
+      Skip(node, LoadObserver::UNKNOWN_ATTRIBUTE, a->GetName(), a->GetValue());
+    }
   }
 }
 

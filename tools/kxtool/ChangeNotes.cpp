@@ -38,9 +38,8 @@ bool SameKeys(const wxXmlNode* xml, const wxString& attributes,
   wxString names = attributes;
   wxString parts = key;
   while (!names.empty()) {
-    if (parts.empty() ||
-        !SameKey(xml->GetAttribute(names.BeforeFirst(' ')),
-                 parts.BeforeFirst(' '))) {
+    if (parts.empty() || !SameKey(xml->GetAttribute(names.BeforeFirst(' ')),
+                                  parts.BeforeFirst(' '))) {
       return false;
     }
     names = names.AfterFirst(' ');
@@ -157,9 +156,7 @@ std::vector<ModelDiff::Change*> Explained(
   for (ModelDiff::Change& change : *changes) {
     if (change.file != file) continue;
     switch (Bear(chain, change)) {
-      case DEFINES:
-        defined.push_back(&change);
-        break;
+      case DEFINES: defined.push_back(&change); break;
       case INSIDE:
         if (inside == nullptr || change.path.size() > inside->path.size()) {
           inside = &change;
@@ -168,8 +165,7 @@ std::vector<ModelDiff::Change*> Explained(
       case ENCLOSES:
         if (enclosed == nullptr) enclosed = &change;
         break;
-      case UNRELATED:
-        break;
+      case UNRELATED: break;
     }
   }
   if (defined.empty() && (inside != nullptr || enclosed != nullptr)) {

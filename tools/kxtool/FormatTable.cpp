@@ -19,18 +19,43 @@ const std::vector<ElementFormat>& Table() {
       {SWITCHING, "configuration", "source_classes", {}, {}, false, {}},
       {SWITCHING, "source_classes", "class", {"name", "colour"}, {}, false, {}},
       {SWITCHING, "", "networks", {}, {}, false, {}},
-      {SWITCHING, "networks", "network", {"id", "name", "readonly", "mvp"},
-       {}, false, {"id"}},
-      {SWITCHING, "network", "platform", {"name", "type", "position"},
-       {"position"}, false, {}},
-      {SWITCHING, "platform", "switch", {"id", "slot_base"}, {"slot_base"},
-       false, {}},
+      {SWITCHING,
+       "networks",
+       "network",
+       {"id", "name", "readonly", "mvp"},
+       {},
+       false,
+       {"id"}},
+      {SWITCHING,
+       "network",
+       "platform",
+       {"name", "type", "position"},
+       {"position"},
+       false,
+       {}},
+      {SWITCHING,
+       "platform",
+       "switch",
+       {"id", "slot_base"},
+       {"slot_base"},
+       false,
+       {}},
       {SWITCHING, "network", "platform_groups", {}, {}, false, {}},
-      {SWITCHING, "platform_groups", "group", {"name", "panel", "platforms"},
-       {}, false, {}},
+      {SWITCHING,
+       "platform_groups",
+       "group",
+       {"name", "panel", "platforms"},
+       {},
+       false,
+       {}},
       {SWITCHING, "", "sources", {}, {}, false, {}},
-      {SWITCHING, "sources", "source", {"index", "name", "class",
-                                        "switch_type"}, {}, false, {"index"}},
+      {SWITCHING,
+       "sources",
+       "source",
+       {"index", "name", "class", "switch_type"},
+       {},
+       false,
+       {"index"}},
       {SWITCHING, "source", "monitor", {"id", "index"}, {"index"}, false, {}},
       {SWITCHING, "source", "exclude", {"id"}, {"id"}, false, {}},
       {SWITCHING, "source", "level", {"id", "index"}, {}, false, {}},
@@ -42,11 +67,21 @@ const std::vector<ElementFormat>& Table() {
       {SWITCHING, "workstation", "networks", {}, {}, false, {}},
       {SWITCHING, "workstation", "tolvan", {}, {}, false, {}},
       {SWITCHING, "", "crash_platform", {}, {}, false, {}},
-      {SWITCHING, "crash_platform", "source", {"index", "id"}, {}, false,
+      {SWITCHING,
+       "crash_platform",
+       "source",
+       {"index", "id"},
+       {},
+       false,
        {"index"}},
       // The MCR file.
       {MCR, "", "platform_sources", {}, {}, false, {}},
-      {MCR, "platform_sources", "platform", {"id", "name", "type"}, {}, false,
+      {MCR,
+       "platform_sources",
+       "platform",
+       {"id", "name", "type"},
+       {},
+       false,
        {"id"}},
       {MCR, "platform", "source", {"index", "id"}, {}, false, {"index"}},
       {MCR, "", "favourites", {}, {}, false, {}},
@@ -54,12 +89,27 @@ const std::vector<ElementFormat>& Table() {
       {MCR, "network", "favourites", {}, {}, false, {}},
       {MCR, "", "pages", {}, {}, false, {}},
       {MCR, "pages", "page", {"id", "name", "colour"}, {}, false, {"id"}},
-      {MCR, "page", "button", {"row", "col", "source"}, {}, false,
+      {MCR,
+       "page",
+       "button",
+       {"row", "col", "source"},
+       {},
+       false,
        {"row", "col", "source"}},
       // The chains file.
-      {CHAINS, "", "txrouter", {"alarm_p", "alarm_q", "nws"},
-       {"alarm_p", "alarm_q", "nws"}, false, {}},
-      {CHAINS, "txrouter", "network", {"id", "label", "split"}, {}, false,
+      {CHAINS,
+       "",
+       "txrouter",
+       {"alarm_p", "alarm_q", "nws"},
+       {"alarm_p", "alarm_q", "nws"},
+       false,
+       {}},
+      {CHAINS,
+       "txrouter",
+       "network",
+       {"id", "label", "split"},
+       {},
+       false,
        {"id"}},
       {CHAINS, "network", "platform", {"id"}, {"id"}, false, {}},
       {CHAINS, "platform", "mr_selected", {"index"}, {"index"}, false, {}},
@@ -74,42 +124,96 @@ const std::vector<ElementFormat>& Table() {
       {CHAINS, "dcs_q", "countdown", {}, {}, true, {}},
       {CHAINS, "dcs_q", "ecd", {}, {}, true, {}},
       {CHAINS, "platform", "tx_shelves", {}, {}, false, {}},
-      {CHAINS, "tx_shelves", "p", {"revertive_driver", "revertive_base",
-                                   "command_driver", "command_base"},
-       {"revertive_driver", "revertive_base", "command_driver",
-        "command_base"}, false, {}},
-      {CHAINS, "tx_shelves", "q", {"revertive_driver", "revertive_base",
-                                   "command_driver", "command_base"},
-       {"revertive_driver", "revertive_base", "command_driver",
-        "command_base"}, false, {}},
+      {CHAINS,
+       "tx_shelves",
+       "p",
+       {"revertive_driver", "revertive_base", "command_driver", "command_base"},
+       {"revertive_driver", "revertive_base", "command_driver", "command_base"},
+       false,
+       {}},
+      {CHAINS,
+       "tx_shelves",
+       "q",
+       {"revertive_driver", "revertive_base", "command_driver", "command_base"},
+       {"revertive_driver", "revertive_base", "command_driver", "command_base"},
+       false,
+       {}},
       {CHAINS, "platform", "bcd_co", {}, {}, false, {}},
-      {CHAINS, "bcd_co", "p", {"revertive_driver", "q_selected",
-                               "command_driver", "pref_q", "force_p",
-                               "force_q"},
-       {"revertive_driver", "q_selected", "command_driver", "pref_q",
-        "force_p", "force_q"}, false, {}},
-      {CHAINS, "bcd_co", "q", {"revertive_driver", "q_selected",
-                               "command_driver", "pref_q", "force_p",
-                               "force_q"},
-       {"revertive_driver", "q_selected", "command_driver", "pref_q",
-        "force_p", "force_q"}, false, {}},
+      {CHAINS,
+       "bcd_co",
+       "p",
+       {"revertive_driver", "q_selected", "command_driver", "pref_q", "force_p",
+        "force_q"},
+       {"revertive_driver", "q_selected", "command_driver", "pref_q", "force_p",
+        "force_q"},
+       false,
+       {}},
+      {CHAINS,
+       "bcd_co",
+       "q",
+       {"revertive_driver", "q_selected", "command_driver", "pref_q", "force_p",
+        "force_q"},
+       {"revertive_driver", "q_selected", "command_driver", "pref_q", "force_p",
+        "force_q"},
+       false,
+       {}},
       {CHAINS, "platform", "monitoring", {}, {}, false, {}},
-      {CHAINS, "monitoring", "router", {"p", "q", "driver"}, {"p", "q"},
-       false, {}},
-      {CHAINS, "monitoring", "pre", {"p", "q", "driver"}, {"p", "q"}, false,
+      {CHAINS,
+       "monitoring",
+       "router",
+       {"p", "q", "driver"},
+       {"p", "q"},
+       false,
        {}},
-      {CHAINS, "monitoring", "dist", {"pre", "post", "driver"},
-       {"pre", "post"}, false, {}},
-      {CHAINS, "monitoring", "post", {"p", "q", "driver"}, {"p", "q"}, false,
+      {CHAINS,
+       "monitoring",
+       "pre",
+       {"p", "q", "driver"},
+       {"p", "q"},
+       false,
        {}},
-      {CHAINS, "monitoring", "tx_shelf", {"p", "q", "driver"}, {"p", "q"},
-       false, {}},
-      {CHAINS, "monitoring", "coder", {"p", "q", "driver"}, {"p", "q"},
-       false, {}},
-      {CHAINS, "monitoring", "decoder", {"p", "q", "driver"}, {"p", "q"},
-       false, {}},
-      {CHAINS, "monitoring", "check", {"main", "alternate", "driver"},
-       {"main", "alternate"}, false, {}},
+      {CHAINS,
+       "monitoring",
+       "dist",
+       {"pre", "post", "driver"},
+       {"pre", "post"},
+       false,
+       {}},
+      {CHAINS,
+       "monitoring",
+       "post",
+       {"p", "q", "driver"},
+       {"p", "q"},
+       false,
+       {}},
+      {CHAINS,
+       "monitoring",
+       "tx_shelf",
+       {"p", "q", "driver"},
+       {"p", "q"},
+       false,
+       {}},
+      {CHAINS,
+       "monitoring",
+       "coder",
+       {"p", "q", "driver"},
+       {"p", "q"},
+       false,
+       {}},
+      {CHAINS,
+       "monitoring",
+       "decoder",
+       {"p", "q", "driver"},
+       {"p", "q"},
+       false,
+       {}},
+      {CHAINS,
+       "monitoring",
+       "check",
+       {"main", "alternate", "driver"},
+       {"main", "alternate"},
+       false,
+       {}},
   };
   return table;
 }
@@ -140,16 +244,25 @@ bool FormatTable::SameName(FileKind kind, const wxString& written,
   if (kind != CHAINS || strcmp(name, "network") == 0) {
     return NameCase::Equal(written, name);
   }
-  return written == name;
+  // As written == name, compared in place: making wxString(name) goes
+  // through the C library's locale conversion, which cost more than the rest
+  // of a check's walk of the file.
+  const size_t length = strlen(name);
+  if (written.length() != length) return false;
+  wxString::const_iterator it = written.begin();
+  for (size_t i = 0; i < length; ++i, ++it) {
+    if ((*it).GetValue() != static_cast<unsigned char>(name[i])) return false;
+  }
+  return true;
 }
 
 const ElementFormat* FormatTable::Find(FileKind kind, const wxString& parent,
                                        const wxString& name) {
   for (const ElementFormat& format : Table()) {
     if (format.kind != kind || !SameName(kind, name, format.name)) continue;
-    if (parent.empty() ? *format.parent == '\0'
-                       : *format.parent != '\0' &&
-                             SameName(kind, parent, format.parent)) {
+    if (parent.empty()
+            ? *format.parent == '\0'
+            : *format.parent != '\0' && SameName(kind, parent, format.parent)) {
       return &format;
     }
   }
@@ -169,9 +282,9 @@ std::vector<const ElementFormat*> FormatTable::Children(
   std::vector<const ElementFormat*> children;
   for (const ElementFormat& format : Table()) {
     if (format.kind != kind) continue;
-    if (parent.empty() ? *format.parent == '\0'
-                       : *format.parent != '\0' &&
-                             SameName(kind, parent, format.parent)) {
+    if (parent.empty()
+            ? *format.parent == '\0'
+            : *format.parent != '\0' && SameName(kind, parent, format.parent)) {
       children.push_back(&format);
     }
   }
@@ -198,9 +311,9 @@ wxString FormatTable::Closest(const wxString& written,
     if (candidate == written) continue;
     const size_t distance = Distance(lower, NameCase::Lower(candidate));
     // Short names differ in a letter too easily to be guessed at.
-    const size_t allowed = candidate.length() >= 6 ? 2
+    const size_t allowed = candidate.length() >= 6   ? 2
                            : candidate.length() >= 3 ? 1
-                                                      : 0;
+                                                     : 0;
     if (distance < best_distance && distance <= allowed) {
       best = candidate;
       best_distance = distance;

@@ -187,8 +187,7 @@ wxString ModelNode::GetName() const {
 
 wxString ModelNode::GetElementKey() const {
   wxString key;
-  for (size_t part = 0; part < key_parts_ && part < children_.size();
-       ++part) {
+  for (size_t part = 0; part < key_parts_ && part < children_.size(); ++part) {
     if (part > 0) key += L" ";
     const ModelNode& value = children_[part];
     key += value.type_ == STRING ? value.GetText()
@@ -263,8 +262,7 @@ wxString ModelNode::Display() const {
 
 bool ModelNode::SameValue(const ModelNode& a, const ModelNode& b) {
   if (a.type_ != b.type_ || a.number_ != b.number_ ||
-      a.GetText() != b.GetText() ||
-      a.children_.size() != b.children_.size()) {
+      a.GetText() != b.GetText() || a.children_.size() != b.children_.size()) {
     return false;
   }
   for (size_t i = 0; i < a.children_.size(); ++i) {

@@ -116,7 +116,7 @@ class ModelNode {
   unsigned char key_parts_ = 0;
   int text_rank_ = 0;
   const wxString* shared_key_ = nullptr;  // instead of Details' key when set
-  std::unique_ptr<wxString> text_;  // a string's value only
+  std::unique_ptr<wxString> text_;        // a string's value only
   unsigned long number_ = 0;
   std::vector<ModelNode> children_;
   std::unique_ptr<Details> details_;

@@ -188,8 +188,8 @@ ModelNode GroupNode(const wxString& name, const Network::Group& group,
   node.Add("name", ModelNode::String(name));
   node.Add("panel", Name("panel", group.panel));
   const ModelNode& platforms =
-      node.Add("platforms", Numbers(positions.begin(), positions.end())
-                                .Label("platforms"));
+      node.Add("platforms",
+               Numbers(positions.begin(), positions.end()).Label("platforms"));
   node.Element(GroupName).Source("group", "name");
   if (lines) {
     node.Line(L"group " + Q(name) + L"  panel " + Q(group.panel) +
@@ -257,11 +257,11 @@ ModelNode SourceNode(const Configuration& palette, unsigned long index,
     }
   }
   // Adding a member moves the others: monitors is not used past this.
-  const ModelNode& excluded = node.Add(
-      "excluded_networks",
-      Numbers(source.GetExcludedBegin(), source.GetExcludedEnd())
-          .Label("excluded from networks")
-          .Source("exclude", nullptr));
+  const ModelNode& excluded =
+      node.Add("excluded_networks",
+               Numbers(source.GetExcludedBegin(), source.GetExcludedEnd())
+                   .Label("excluded from networks")
+                   .Source("exclude", nullptr));
   if (lines) {
     if (!excluded.Children().empty()) {
       line += L"  excluded from networks " + NumberList(excluded);
@@ -287,10 +287,10 @@ ModelNode WorkstationNode(const Configuration& config, unsigned long id,
   node.Add("id", Key(id));
   node.Add("master", Flag("master", master));
   node.Add("remote", Flag("remote", workstation.IsRemote()));
-  node.Add("networks", Numbers(workstation.GetNetworksBegin(),
-                               workstation.GetNetworksEnd())
-                           .Label("networks")
-                           .Source("networks", nullptr));
+  node.Add("networks",
+           Numbers(workstation.GetNetworksBegin(), workstation.GetNetworksEnd())
+               .Label("networks")
+               .Source("networks", nullptr));
   ModelNode& platforms = node.Add("platforms", ModelNode(ModelNode::ARRAY));
   for (Workstation::SourcePlatformMap::const_iterator p =
            workstation.GetSourcePlatformBegin();
@@ -335,14 +335,13 @@ void Switching(ModelNode* part, const Configuration& palette, bool lines) {
   }
   Counted(&sources, sources.Children().size(), lines);
 
-  ModelNode& masters = part->Add(
-      "master_workstations",
-      Numbers(config.GetMasterWorkstationsBegin(),
-              config.GetMasterWorkstationsEnd())
-          .Label("master workstations")
-          .Title("master workstations")
-          .Source("master_workstations", nullptr)
-          .TextRank(1));
+  ModelNode& masters = part->Add("master_workstations",
+                                 Numbers(config.GetMasterWorkstationsBegin(),
+                                         config.GetMasterWorkstationsEnd())
+                                     .Label("master workstations")
+                                     .Title("master workstations")
+                                     .Source("master_workstations", nullptr)
+                                     .TextRank(1));
   masters.Line(L"master workstations  " + (masters.Children().empty()
                                                ? wxString("none")
                                                : NumberList(masters)));
@@ -356,10 +355,10 @@ void Switching(ModelNode* part, const Configuration& palette, bool lines) {
   Counted(&workstations, workstations.Children().size(), lines);
 
   const SourcePlatform* crash = config.GetCrashPlatform();
-  ModelNode& platform = part->Add(
-      "crash_platform",
-      crash ? Sources(crash->GetSourceBegin(), crash->GetSourceEnd())
-            : ModelNode(ModelNode::NONE));
+  ModelNode& platform =
+      part->Add("crash_platform",
+                crash ? Sources(crash->GetSourceBegin(), crash->GetSourceEnd())
+                      : ModelNode(ModelNode::NONE));
   platform.Label("crash platform")
       .Title("crash platform")
       .Source("crash_platform", nullptr)
@@ -403,7 +402,8 @@ class SourceTexts {
     } else {
       const wxString name = config.GetSourceName(static_cast<int>(source));
       texts.cell = U(source) + L" " + name;
-      texts.named = std::make_shared<const wxString>(U(source) + L" " + Q(name));
+      texts.named =
+          std::make_shared<const wxString>(U(source) + L" " + Q(name));
     }
     return texts_.emplace(source, texts).first->second;
   }
@@ -484,8 +484,7 @@ wxString FavouritesName(const ModelNode& favourites) {
 
 void Mcr(ModelNode* part, const Configuration&, bool lines) {
   const McrConfiguration& mcr = *McrConfiguration::Get();
-  ModelNode& platforms =
-      Area(part, "platform_sources", "platform sources");
+  ModelNode& platforms = Area(part, "platform_sources", "platform sources");
   for (McrConfiguration::SourcePlatformMap::const_iterator p =
            mcr.GetSourcePlatformBegin();
        p != mcr.GetSourcePlatformEnd(); ++p) {
@@ -612,7 +611,8 @@ ModelNode ShelfNode(const kxRadioPlatform::txshelf& shelf, const char* label,
 ModelNode BcdNode(const kxRadioPlatform::bcd_co& bcd, const char* label,
                   const char* element, bool lines) {
   ModelNode node;
-  node.Add("revertive_driver", Number("revertive device", bcd.revertive_driver));
+  node.Add("revertive_driver",
+           Number("revertive device", bcd.revertive_driver));
   node.Add("q_selected", Number("q_selected", bcd.q_selected_gpi));
   node.Add("command_driver", Number("command device", bcd.command_driver));
   node.Add("pref_q", Number("pref_q", bcd.prefer_q_gpi));
@@ -727,8 +727,8 @@ void Chains(ModelNode* part, const Configuration&, bool lines) {
     }
     node.Element(RadioNetworkName).Source("network", "id");
     if (lines) {
-      node.Line(L"radio network " + U(n->first) + L" " +
-                Q(network.GetLabel()) + (network.IsSplit() ? "  split" : ""));
+      node.Line(L"radio network " + U(n->first) + L" " + Q(network.GetLabel()) +
+                (network.IsSplit() ? "  split" : ""));
     }
     networks.Append(std::move(node));
   }

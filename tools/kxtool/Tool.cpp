@@ -59,8 +59,8 @@ Finding Error(const char* code, const wxString& file, int line,
 bool Unreadable(const wxString& path, Finding* error) {
   XmlFile file;
   if (file.Load(path)) return false;
-  *error = Error("not-xml", path, file.ErrorLine(),
-                 XmlError::Describe(path, file));
+  *error =
+      Error("not-xml", path, file.ErrorLine(), XmlError::Describe(path, file));
   return true;
 }
 
@@ -117,24 +117,14 @@ int Tool::Run(const std::vector<wxString>& args) {
   json_ = options.json;
   directory_ = options.directory;
   switch (options.command) {
-    case Options::HELP:
-      Print(out_, HelpText::For(options.help_on));
-      return 0;
-    case Options::VERSION:
-      Print(out_, "kxtool " KXTOOL_VERSION "\n");
-      return 0;
-    case Options::CHECK:
-      return Check(options);
-    case Options::SHOW:
-      return Show(options);
-    case Options::DIFF:
-      return Diff(options);
-    case Options::MONITOR:
-      return Monitor(options);
-    case Options::DIGEST:
-      return Digest();
-    case Options::NONE:
-      break;
+    case Options::HELP: Print(out_, HelpText::For(options.help_on)); return 0;
+    case Options::VERSION: Print(out_, "kxtool " KXTOOL_VERSION "\n"); return 0;
+    case Options::CHECK: return Check(options);
+    case Options::SHOW: return Show(options);
+    case Options::DIFF: return Diff(options);
+    case Options::MONITOR: return Monitor(options);
+    case Options::DIGEST: return Digest();
+    case Options::NONE: break;
   }
   return Fail("no command given; try \"kxtool --help\"");
 }
@@ -270,7 +260,7 @@ int Tool::Diff(const Options& options) {
   {
     SkipCollector collector;
     if (!Load(new_directory, sets[1].number, &files[1])) return kUnusable;
-    skips = collector.Skips();
+    skips = collector.TakeSkips();
   }
   const ModelNode after = Tree(sets[1].number, files[1]);
   std::vector<ModelDiff::Change> changes = ModelDiff::Compare(before, after);
@@ -287,12 +277,18 @@ int Tool::Monitor(const Options& options) {
   if (!ChooseNumber(options, directory, &number)) return kUnusable;
   const wxString path = directory.FilePath(CHAINS, number);
   if (!directory.HasFile(CHAINS, number)) {
-    return Fail(Error("missing-file", path, 0,
-                      wxString::Format("no chains file for configuration %lu",
-                                       number)));
+    return Fail(Error(
+        "missing-file", path, 0,
+        wxString::Format("no chains file for configuration %lu", number)));
   }
+  // The file is read again, for the reason, only when the load fails.
+  GetClient()->SetConfigPath(directory.Path());
+  TxChainConfiguration::Get()->Clear();
   Finding error;
-  if (Unreadable(path, &error)) return Fail(error);
+  if (!TxChainConfiguration::Get()->LoadConfiguration(number) &&
+      Unreadable(path, &error)) {
+    return Fail(error);
+  }
 
   Scenario scenario;
   if (!scenario.Load(options.scenario)) {
@@ -303,9 +299,6 @@ int Tool::Monitor(const Options& options) {
     return kUnusable;
   }
 
-  GetClient()->SetConfigPath(directory.Path());
-  TxChainConfiguration::Get()->Clear();
-  TxChainConfiguration::Get()->LoadConfiguration(number);
   Print(out_, "chains  " + path + "\nscenario  " + options.scenario + "\n");
   kxtool::Monitor monitor(out_);
   monitor.Play(scenario);
