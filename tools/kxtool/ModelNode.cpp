@@ -174,13 +174,6 @@ bool ModelNode::SameKey(const ModelNode& other) const {
   return GetKey() == other.GetKey();
 }
 
-const ModelNode* ModelNode::Member(const wxString& key) const {
-  for (const ModelNode& member : children_) {
-    if (member.GetKey() == key) return &member;
-  }
-  return nullptr;
-}
-
 wxString ModelNode::GetName() const {
   return namer_ != nullptr ? namer_(*this) : Texts().name;
 }

@@ -79,8 +79,6 @@ class ModelNode {
   unsigned long GetNumber() const { return number_; }
   bool GetFlag() const { return number_ != 0; }
   const std::vector<ModelNode>& Children() const { return children_; }
-  // The member with that key; null when there is none.
-  const ModelNode* Member(const wxString& key) const;
   const wxString& GetLine() const { return Texts().line; }
   int GetTextRank() const { return text_rank_; }
   wxString GetName() const;
