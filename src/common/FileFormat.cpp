@@ -480,6 +480,10 @@ bool FileFormat::Matches(const Element& element, const wxXmlNode* node) {
   return kxz::FormatRead::Is(node, element);
 }
 
+bool FileFormat::Matches(const Element& element, const wxString& name) {
+  return kxz::FormatRead::Is(name, element);
+}
+
 const FileFormat::Element* FileFormat::Child(File file, const Element& parent,
                                              const wxXmlNode* node) {
   for (const Element* element : Elements(file)) {
@@ -494,6 +498,22 @@ const FileFormat::Attribute* FileFormat::FindAttribute(
     if (name == element.attributes[i].name) return &element.attributes[i];
   }
   return nullptr;
+}
+
+const FileFormat::Element* FileFormat::Find(File file,
+                                            const wxString& path) {
+  for (const Element* element : Elements(file)) {
+    if (Path(*element) == path) return element;
+  }
+  return nullptr;
+}
+
+wxString FileFormat::Path(const Element& element) {
+  wxString path;
+  for (const Element* e = &element; e->parent; e = e->parent) {
+    path = path.empty() ? wxString(e->name) : e->name + ("/" + path);
+  }
+  return path;
 }
 
 bool FileFormat::IsRequired(const Attribute& attribute) {

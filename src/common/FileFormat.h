@@ -77,6 +77,8 @@ class KXZ_API FileFormat {
 
   // Whether node's name is that of the element, by the element's rule.
   static bool Matches(const Element& element, const wxXmlNode* node);
+  // The same for a name as written; the root takes any name.
+  static bool Matches(const Element& element, const wxString& name);
   // The child of parent that node is, by the children's rules; null when
   // the format has no such element there.
   static const Element* Child(File file, const Element& parent,
@@ -84,6 +86,12 @@ class KXZ_API FileFormat {
   // The attribute of that exact name; null when the element has none.
   static const Attribute* FindAttribute(const Element& element,
                                         const wxString& name);
+  // The element at path: canonical names below the root joined by "/", as
+  // "networks/network"; "" is the root. Null when the format has none.
+  static const Element* Find(File file, const wxString& path);
+  // The path of the element as Find takes it.
+  static wxString Path(const Element& element);
+
   // Whether a file must write the attribute for the element to load.
   static bool IsRequired(const Attribute& attribute);
 

@@ -26,12 +26,17 @@ const char* Missing(const FileFormat::Element& element, const char* name) {
 
 bool FormatRead::Is(const wxXmlNode* node,
                     const FileFormat::Element& element) {
+  return node->GetType() == wxXML_ELEMENT_NODE && Is(node->GetName(), element);
+}
+
+bool FormatRead::Is(const wxString& name, const FileFormat::Element& element) {
   switch (element.match) {
-    case FileFormat::EXACT: return XmlRead::NameIsExactly(node, element.name);
-    case FileFormat::ANY_CASE: return XmlRead::NameIs(node, element.name);
+    case FileFormat::EXACT: return XmlRead::SameName(name, element.name);
+    case FileFormat::ANY_CASE:
+      return XmlRead::SameNameNoCase(name, element.name);
     case FileFormat::ANY_NAME: break;
   }
-  return node->GetType() == wxXML_ELEMENT_NODE;
+  return true;
 }
 
 wxString FormatRead::Attribute(const wxXmlNode* node,

@@ -84,6 +84,8 @@ class FormatRead {
  public:
   // Whether node is an element of that entry's name, by its rule.
   static bool Is(const wxXmlNode* node, const FileFormat::Element& element);
+  // Whether a name as written is the entry's, by its rule.
+  static bool Is(const wxString& name, const FileFormat::Element& element);
 
   // The attribute's value, or what the table says a missing one reads as
   // (empty for an attribute without a value of its own). name must be an

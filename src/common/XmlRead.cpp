@@ -12,12 +12,21 @@ namespace kxz {
 
 namespace {
 
+const wxXmlAttribute* FindAttribute(const wxXmlNode* node, const char* name) {
+  for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+    if (XmlRead::SameName(a->GetName(), name)) return a;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 // The names the loaders look for are ASCII literals. Comparing them in place
 // gives what comparing with wxString(name) gives, without building that
 // string: from a char pointer it goes through the C library's locale
 // conversion, which cost more than the rest of a load's reading together.
 
-bool SameName(const wxString& text, const char* name) {
+bool XmlRead::SameName(const wxString& text, const char* name) {
   const size_t length = strlen(name);
   if (text.length() != length) return false;
   wxString::const_iterator it = text.begin();
@@ -29,7 +38,7 @@ bool SameName(const wxString& text, const char* name) {
 
 // As wxString::CmpNoCase: characters equal once both are lowered, under the
 // current locale's rules (a Turkish locale does not lower 'I' to 'i').
-bool SameNameNoCase(const wxString& text, const char* name) {
+bool XmlRead::SameNameNoCase(const wxString& text, const char* name) {
   const size_t length = strlen(name);
   if (text.length() != length) return false;
   wxString::const_iterator it = text.begin();
@@ -40,15 +49,6 @@ bool SameNameNoCase(const wxString& text, const char* name) {
   }
   return true;
 }
-
-const wxXmlAttribute* FindAttribute(const wxXmlNode* node, const char* name) {
-  for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
-    if (SameName(a->GetName(), name)) return a;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 bool XmlRead::NameIs(const wxXmlNode* node, const char* name) {
   return node->GetType() == wxXML_ELEMENT_NODE &&

@@ -512,33 +512,37 @@ unsigned long kxRadioPlatform::GetOnlineDCSECD() const {
   return GetDCSECD(GetOnlineSide());
 }
 
-unsigned long kxRadioPlatform::Mon(int point, bool first) const {
+unsigned long kxRadioPlatform::GetMonitoring(size_t point, bool first) const {
   return first ? monitors_[point].first : monitors_[point].second;
 }
 
+const wxString& kxRadioPlatform::GetMonitoringDriver(size_t point) const {
+  return monitors_[point].driver;
+}
+
 unsigned long kxRadioPlatform::GetMonRouter(bool first) const {
-  return Mon(ROUTER, first);
+  return GetMonitoring(ROUTER, first);
 }
 unsigned long kxRadioPlatform::GetMonPre(bool first) const {
-  return Mon(PRE, first);
+  return GetMonitoring(PRE, first);
 }
 unsigned long kxRadioPlatform::GetMonDist(bool first) const {
-  return Mon(DIST, first);
+  return GetMonitoring(DIST, first);
 }
 unsigned long kxRadioPlatform::GetMonPost(bool first) const {
-  return Mon(POST, first);
+  return GetMonitoring(POST, first);
 }
 unsigned long kxRadioPlatform::GetMonTxShelf(bool first) const {
-  return Mon(TX_SHELF, first);
+  return GetMonitoring(TX_SHELF, first);
 }
 unsigned long kxRadioPlatform::GetMonCoder(bool first) const {
-  return Mon(CODER, first);
+  return GetMonitoring(CODER, first);
 }
 unsigned long kxRadioPlatform::GetMonDecoder(bool first) const {
-  return Mon(DECODER, first);
+  return GetMonitoring(DECODER, first);
 }
 unsigned long kxRadioPlatform::GetMonCheck(bool first) const {
-  return Mon(CHECK, first);
+  return GetMonitoring(CHECK, first);
 }
 
 const wxString& kxRadioPlatform::GetMonRouterDriver() const {

@@ -5,6 +5,7 @@
 #include "JsonWriter.h"
 #include "Numbers.h"
 #include "TextTable.h"
+#include "common/FileFormat.h"
 #include "mcr/McrConfiguration.h"
 #include "switching/Configuration.h"
 #include "switching/Network.h"
@@ -53,37 +54,21 @@ std::set<unsigned long> Positions(const Network::Group& group) {
   return positions;
 }
 
-struct MonitorPoint {
-  const char* name;
-  const char* first;
-  const char* second;
-  unsigned long (kxRadioPlatform::*number)(bool) const;
-  const wxString& (kxRadioPlatform::*driver)() const;
-};
+// The monitoring points as the chains format lists them, which is the order
+// of kxRadioPlatform::GetMonitoring; attributes 0 and 1 name the numbers.
+const std::vector<const FileFormat::Element*>& MonitorPoints() {
+  static const std::vector<const FileFormat::Element*> points =
+      FileFormat::Children(
+          FileFormat::CHAINS,
+          *FileFormat::Find(FileFormat::CHAINS,
+                            "txrouter/network/platform/monitoring"));
+  return points;
+}
 
-const MonitorPoint kMonitors[] = {
-    {"router", "p", "q", &kxRadioPlatform::GetMonRouter,
-     &kxRadioPlatform::GetMonRouterDriver},
-    {"pre", "p", "q", &kxRadioPlatform::GetMonPre,
-     &kxRadioPlatform::GetMonPreDriver},
-    {"dist", "pre", "post", &kxRadioPlatform::GetMonDist,
-     &kxRadioPlatform::GetMonDistDriver},
-    {"post", "p", "q", &kxRadioPlatform::GetMonPost,
-     &kxRadioPlatform::GetMonPostDriver},
-    {"tx_shelf", "p", "q", &kxRadioPlatform::GetMonTxShelf,
-     &kxRadioPlatform::GetMonTxShelfDriver},
-    {"coder", "p", "q", &kxRadioPlatform::GetMonCoder,
-     &kxRadioPlatform::GetMonCoderDriver},
-    {"decoder", "p", "q", &kxRadioPlatform::GetMonDecoder,
-     &kxRadioPlatform::GetMonDecoderDriver},
-    {"check", "main", "alternate", &kxRadioPlatform::GetMonCheck,
-     &kxRadioPlatform::GetMonCheckDriver},
-};
-
-bool MonitorSet(const kxRadioPlatform& platform, const MonitorPoint& point) {
-  return (platform.*point.number)(true) != 0 ||
-         (platform.*point.number)(false) != 0 ||
-         !(platform.*point.driver)().empty();
+bool MonitorSet(const kxRadioPlatform& platform, size_t point) {
+  return platform.GetMonitoring(point, true) != 0 ||
+         platform.GetMonitoring(point, false) != 0 ||
+         !platform.GetMonitoringDriver(point).empty();
 }
 
 // --- The tree -------------------------------------------------------------
@@ -320,13 +305,13 @@ void ChainsText(wxString* text) {
       *text += "      bcd P  " + Bcd(platform.GetBCD(true)) + "\n";
       *text += "      bcd Q  " + Bcd(platform.GetBCD(false)) + "\n";
       wxString monitoring;
-      for (const MonitorPoint& point : kMonitors) {
+      for (size_t point = 0; point < MonitorPoints().size(); ++point) {
         if (!MonitorSet(platform, point)) continue;
         if (!monitoring.empty()) monitoring += ", ";
-        monitoring += wxString(point.name) + " " +
-                      U((platform.*point.number)(true)) + "/" +
-                      U((platform.*point.number)(false)) + " " +
-                      Q((platform.*point.driver)());
+        monitoring += wxString(MonitorPoints()[point]->name) + " " +
+                      U(platform.GetMonitoring(point, true)) + "/" +
+                      U(platform.GetMonitoring(point, false)) + " " +
+                      Q(platform.GetMonitoringDriver(point));
       }
       if (!monitoring.empty()) {
         *text += "      monitoring  " + monitoring + "\n";
@@ -569,11 +554,14 @@ void ChainsJson(JsonWriter& json) {
       json.Key("bcd_q");
       BcdJson(json, platform.GetBCD(false));
       json.Key("monitoring").BeginObject();
-      for (const MonitorPoint& point : kMonitors) {
-        json.Key(point.name).BeginObject();
-        json.Key(point.first).Value((platform.*point.number)(true));
-        json.Key(point.second).Value((platform.*point.number)(false));
-        json.Key("driver").Value((platform.*point.driver)());
+      for (size_t point = 0; point < MonitorPoints().size(); ++point) {
+        const FileFormat::Element& format = *MonitorPoints()[point];
+        json.Key(format.name).BeginObject();
+        json.Key(format.attributes[0].name)
+            .Value(platform.GetMonitoring(point, true));
+        json.Key(format.attributes[1].name)
+            .Value(platform.GetMonitoring(point, false));
+        json.Key("driver").Value(platform.GetMonitoringDriver(point));
         json.EndObject();
       }
       json.EndObject();

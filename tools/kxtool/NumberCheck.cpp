@@ -13,25 +13,23 @@ namespace kxtool {
 
 namespace {
 
-// Where a lenient 0 makes the loader skip the element and say so itself.
-bool LoaderReportsZero(FileKind kind, const wxString& attribute) {
-  return kind == SWITCHING &&
-         (attribute == "position" || attribute == "slot_base");
-}
-
 class Walker {
  public:
   Walker(FileKind kind, const wxString& path, std::vector<Finding>* findings)
       : kind_(kind), path_(path), findings_(findings) {}
 
   void Element(const wxXmlNode* node, const ElementFormat& format) {
-    for (const char* attribute : format.lenient) {
+    for (size_t i = 0; i < format.attribute_count; ++i) {
+      const FileFormat::Attribute& attribute = format.attributes[i];
       wxString text;
-      if (node->GetAttribute(attribute, &text)) {
-        Check(node, wxString(" ") + attribute + " ", text, attribute);
+      if (attribute.reading == FileFormat::LENIENT &&
+          node->GetAttribute(attribute.name, &text)) {
+        Check(node, wxString(" ") + attribute.name + " ", text,
+              attribute.zero_skips);
       }
     }
-    for (const char* attribute : format.strict) {
+    for (const char* attribute :
+         FormatTable::Attributes(format, FileFormat::STRICT)) {
       wxString text;
       unsigned long value = 0;
       // A strict number that does not read is the loader's to report.
@@ -40,26 +38,37 @@ class Walker {
         Minus(node, wxString(" ") + attribute + " ", text, value);
       }
     }
-    if (format.lenient_content) {
-      Check(node, " content ", node->GetNodeContent(), wxString());
+    if (format.content == FileFormat::LENIENT) {
+      Check(node, " content ", node->GetNodeContent(), false);
     }
+    Children(node, format);
+  }
+
+  // Of a kind the loader reads the first only, the later ones are skipped
+  // whole.
+  void Children(const wxXmlNode* node, const ElementFormat& format) {
+    std::set<const ElementFormat*> seen;
     for (const wxXmlNode* child : XmlFile::Elements(node)) {
-      if (const ElementFormat* inner =
-              FormatTable::Find(kind_, node->GetName(), child->GetName())) {
-        Element(child, *inner);
+      const ElementFormat* inner =
+          FileFormat::Child(FormatTable::FileOf(kind_), format, child);
+      if (!inner) continue;
+      if (inner->count == FileFormat::FIRST && !seen.insert(inner).second) {
+        continue;
       }
+      Element(child, *inner);
     }
   }
 
  private:
+  // zero_skips: a 0 makes the loader skip the element and say so itself.
   void Check(const wxXmlNode* node, const wxString& what, const wxString& text,
-             const wxString& attribute) {
+             bool zero_skips) {
     wxString rest;
     bool overflow = false;
     const unsigned long value = NumberText::ReadLenient(text, &rest, &overflow);
     const wxString head =
         "<" + node->GetName() + ">" + what + Numbers::Quote(text);
-    if (value == 0 && LoaderReportsZero(kind_, attribute)) return;
+    if (value == 0 && zero_skips) return;
     if (!overflow) Minus(node, what, text, value);
     wxString message;
     if (overflow) {
@@ -109,16 +118,8 @@ void NumberCheck::Run(FileKind kind, const XmlFile& file, const wxString& path,
                       std::vector<Finding>* findings) {
   const wxXmlNode* root = file.Root();
   if (!root) return;
-  Walker walker(kind, path, findings);
-  // The switching and MCR loaders read the first section of a name only;
-  // the chains loader reads every "txrouter".
-  std::set<const ElementFormat*> seen;
-  for (const wxXmlNode* child : XmlFile::Elements(root)) {
-    const ElementFormat* format = FormatTable::Find(kind, "", child->GetName());
-    if (!format) continue;
-    if (kind != CHAINS && !seen.insert(format).second) continue;
-    walker.Element(child, *format);
-  }
+  Walker(kind, path, findings)
+      .Children(root, FileFormat::Root(FormatTable::FileOf(kind)));
 }
 
 }  // namespace kxtool

@@ -7,7 +7,9 @@ namespace kxtool {
 namespace {
 
 const Options::Command kCommands[] = {Options::CHECK, Options::SHOW,
-                                      Options::MONITOR, Options::DIGEST};
+                                      Options::MONITOR, Options::DIGEST,
+                                      Options::SCHEMA};
+const char kCommandNames[] = "check, show, monitor, digest and schema";
 
 Options::Command CommandOf(const wxString& word) {
   for (Options::Command command : kCommands) {
@@ -41,6 +43,7 @@ const char* Options::CommandName(Command command) {
     case SHOW: return "show";
     case MONITOR: return "monitor";
     case DIGEST: return "digest";
+    case SCHEMA: return "schema";
     case HELP: return "help";
     case VERSION: return "version";
     case NONE: break;
@@ -61,8 +64,7 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
       options->help_on = CommandOf(args[1]);
       if (options->help_on == NONE) {
         return Fail(error, "no help on \"" + args[1] +
-                               "\": the commands are check, show, monitor "
-                               "and digest");
+                               "\": the commands are " + kCommandNames);
       }
     }
     return true;
@@ -74,8 +76,8 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
   options->command = CommandOf(first);
   if (options->command == NONE) {
     return Fail(error, "unknown command \"" + first +
-                           "\"; the commands are check, show, monitor and "
-                           "digest (see \"kxtool --help\")");
+                           "\"; the commands are " + kCommandNames +
+                           " (see \"kxtool --help\")");
   }
   const Command command = options->command;
   const wxString name = CommandName(command);
@@ -99,8 +101,9 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
       return true;
     } else if (arg == "--json" && (command == CHECK || command == SHOW)) {
       options->json = true;
-    } else if (arg == "-n" || arg == "--number" || arg.StartsWith("-n") ||
-               arg.StartsWith("--number=")) {
+    } else if (command != SCHEMA &&
+               (arg == "-n" || arg == "--number" || arg.StartsWith("-n") ||
+                arg.StartsWith("--number="))) {
       wxString value;
       if (arg == "-n" || arg == "--number") {
         if (i + 1 >= args.size()) {
@@ -129,6 +132,17 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
                          "the process list or the shell history");
     }
     return true;
+  }
+  if (command == SCHEMA) {
+    for (int kind = 0; kind < kFileKinds; ++kind) {
+      options->file = static_cast<FileKind>(kind);
+      if (positional.size() == 1 &&
+          positional[0] == ConfigDirectory::KindName(options->file)) {
+        return true;
+      }
+    }
+    return Fail(error, "schema takes one of switching, mcr and chains "
+                       "(usage: kxtool schema switching|mcr|chains)");
   }
   const size_t wanted = command == MONITOR ? 2 : 1;
   const char* usage =

@@ -7,10 +7,12 @@
 
 #include <wx/string.h>
 
+#include "ConfigDirectory.h"
+
 namespace kxtool {
 
 struct Options {
-  enum Command { NONE, HELP, VERSION, CHECK, SHOW, MONITOR, DIGEST };
+  enum Command { NONE, HELP, VERSION, CHECK, SHOW, MONITOR, DIGEST, SCHEMA };
 
   Command command = NONE;
   Command help_on = NONE;  // HELP: the command asked about, or NONE
@@ -19,6 +21,7 @@ struct Options {
   unsigned long number = 0;
   bool json = false;
   wxString scenario;
+  FileKind file = SWITCHING;  // SCHEMA: the file it describes
 
   // Reads the arguments after the program name. False, with a message that
   // names the argument at fault, when they do not make a command.

@@ -13,6 +13,7 @@
 #include "Monitor.h"
 #include "Print.h"
 #include "Scenario.h"
+#include "SchemaWriter.h"
 #include "Terminal.h"
 #include "XmlError.h"
 #include "XmlFile.h"
@@ -125,6 +126,9 @@ int Tool::Run(const std::vector<wxString>& args) {
       return Monitor(options);
     case Options::DIGEST:
       return Digest();
+    case Options::SCHEMA:
+      Print(out_, SchemaWriter::Xsd(options.file));
+      return 0;
     case Options::NONE:
       break;
   }
