@@ -62,6 +62,8 @@ const wxXmlNode* ModelLocator::Switch(unsigned long network,
                                       const wxString& name) const {
   const ElementFormat& platform_format =
       FormatTable::At(SWITCHING, "networks/network/platform");
+  const ElementFormat& switch_format =
+      FormatTable::At(SWITCHING, "networks/network/platform/switch");
   for (const wxXmlNode* net :
        Each(Section(SWITCHING, Root(switching_), "networks"),
             FormatTable::At(SWITCHING, "networks/network"))) {
@@ -70,9 +72,7 @@ const wxXmlNode* ModelLocator::Switch(unsigned long network,
       if (!LenientIs(platform, platform_format, "position", position)) {
         continue;
       }
-      for (const wxXmlNode* sw :
-           Each(platform,
-                FormatTable::At(SWITCHING, "networks/network/platform/switch"))) {
+      for (const wxXmlNode* sw : Each(platform, switch_format)) {
         if (sw->GetAttribute("id", wxString()) == name) return sw;
       }
       return nullptr;
