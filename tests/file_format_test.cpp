@@ -1,10 +1,10 @@
-#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FullFile.h"
 #include "RadioTestSupport.h"
 #include "TestFiles.h"
 #include "common/FileFormat.h"
@@ -19,66 +19,6 @@ typedef FileFormat::Element Element;
 
 const FileFormat::File kFiles[] = {FileFormat::SWITCHING, FileFormat::MCR,
                                    FileFormat::CHAINS};
-
-// A value every reading takes as meant, so that no element is skipped and
-// each one's children are read; "1" is also the id every list names.
-const char* Value(FileFormat::Reading reading) {
-  return reading == FileFormat::COLOUR ? "#102030" : "1";
-}
-
-// A file of every element of the table once, each start tag on a line of
-// its own, with every attribute the table lists. The element extra gets
-// the attribute "extra" and, when child is set, an element <extra_child>;
-// the lines of both are kept.
-class FullFile {
- public:
-  FullFile(FileFormat::File file, const Element* extra, bool child)
-      : file_(file), extra_(extra), child_(child) {
-    text_ = "<?xml version=\"1.0\"?>\n";
-    Write(FileFormat::Root(file));
-  }
-
-  const std::string& Text() const { return text_; }
-  int ExtraLine() const { return extra_line_; }
-  int ChildLine() const { return child_line_; }
-
- private:
-  void Write(const Element& element) {
-    const int line =
-        1 + static_cast<int>(std::count(text_.begin(), text_.end(), '\n'));
-    text_ += std::string("<") + element.name;
-    for (size_t i = 0; i < element.attribute_count; ++i) {
-      text_ += std::string(" ") + element.attributes[i].name + "=\"" +
-               Value(element.attributes[i].reading) + "\"";
-    }
-    if (&element == extra_) {
-      extra_line_ = line;
-      text_ += " extra=\"x\"";
-    }
-    text_ += ">";
-    if (&element == extra_ && child_) {
-      text_ += "\n<extra_child/>";
-      child_line_ = line + 1;
-    }
-    // Text after a list item would make it unreadable.
-    if (element.content != FileFormat::NOTHING) {
-      text_ += Value(element.content);
-    } else {
-      text_ += "\n";
-    }
-    for (const Element* child : FileFormat::Children(file_, element)) {
-      Write(*child);
-    }
-    text_ += std::string("</") + element.name + ">";
-  }
-
-  FileFormat::File file_;
-  const Element* extra_;
-  bool child_;
-  std::string text_;
-  int extra_line_ = 0;
-  int child_line_ = 0;
-};
 
 class FileFormatTest : public ::testing::Test {
  protected:

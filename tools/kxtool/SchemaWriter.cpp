@@ -22,6 +22,11 @@ const char kTypes[] =
     "      <xs:pattern value=\"\\s*\\+?0*[1-9][0-9]*\"/>\n"
     "    </xs:restriction>\n"
     "  </xs:simpleType>\n"
+    "  <xs:simpleType name=\"blank\">\n"
+    "    <xs:restriction base=\"xs:string\">\n"
+    "      <xs:pattern value=\"\\s*\"/>\n"
+    "    </xs:restriction>\n"
+    "  </xs:simpleType>\n"
     "  <xs:simpleType name=\"colour\">\n"
     "    <xs:restriction base=\"xs:string\">\n"
     "      <xs:pattern value=\"(#[0-9A-Fa-f]{6})?\"/>\n"
@@ -118,9 +123,15 @@ void Element(FileFormat::File file, const ElementFormat& element, int depth,
       FileFormat::Children(file, element);
   *xsd += Indent(depth) + "<xs:element name=\"" + element.name + "\"" +
           occurs;
-  const bool simple = element.content != FileFormat::NOTHING;
+  // An element without children or content of its own may still hold
+  // white space, which an empty content type would not allow.
+  const bool simple =
+      element.content != FileFormat::NOTHING || children.empty();
+  const char* content = element.content == FileFormat::NOTHING
+                            ? "blank"
+                            : TypeOf(element.content, false);
   if (simple && element.attribute_count == 0) {
-    *xsd += wxString(" type=\"") + TypeOf(element.content, false) + "\">\n" +
+    *xsd += wxString(" type=\"") + content + "\">\n" +
             Documentation(depth + 1, ElementText(element)) + Indent(depth) +
             "</xs:element>\n";
     return;
@@ -129,8 +140,7 @@ void Element(FileFormat::File file, const ElementFormat& element, int depth,
           Indent(depth + 1) + "<xs:complexType>\n";
   if (simple) {
     *xsd += Indent(depth + 2) + "<xs:simpleContent>\n" + Indent(depth + 3) +
-            "<xs:extension base=\"" + TypeOf(element.content, false) +
-            "\">\n";
+            "<xs:extension base=\"" + content + "\">\n";
     Attributes(element, depth + 4, xsd);
     *xsd += Indent(depth + 3) + "</xs:extension>\n" + Indent(depth + 2) +
             "</xs:simpleContent>\n";
@@ -171,22 +181,22 @@ wxString CaseNote(FileFormat::File file) {
     }
   }
   if (any_case.empty()) {
-    return "The library reads every name below the root exactly as written "
-           "here.";
+    return "The library reads every name below the root exactly as\n"
+           "     written here.";
   }
   if (any_case.size() == below_root) {
-    return "The library also reads every element name below the root in any "
-           "other case\n     (\"Networks\", \"NETWORKS\"); this schema allows "
-           "the lower-case spelling only.";
+    return "The library also reads every element name below the root\n"
+           "     in any other case (\"Networks\", \"NETWORKS\"); this "
+           "schema allows\n     the lower-case spelling only.";
   }
   wxString names;
   for (size_t i = 0; i < any_case.size(); ++i) {
     if (i > 0) names += i + 1 == any_case.size() ? " and " : ", ";
     names += "<" + any_case[i] + ">";
   }
-  return "The library also reads " + names + " in any other case, and every "
-         "other name\n     exactly as written here; this schema allows the "
-         "lower-case spelling only.";
+  return "The library also reads " + names + " in any other case,\n"
+         "     and every other name exactly as written here; this schema\n"
+         "     allows the lower-case spelling only.";
 }
 
 }  // namespace
@@ -197,14 +207,14 @@ wxString SchemaWriter::Xsd(FileKind kind) {
   wxString xsd =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<!-- XML Schema of the " + wxString(FileFormat::Name(file)) +
-      " file of kxzizizirolib, written by \"kxtool schema " +
-      FileFormat::Name(file) + "\"\n     from the library's own description "
-      "of the format.\n     The library reads the root element whatever its "
-      "name; the schema names it <" + root.name + ">.\n     " +
+      " file of kxzizizirolib, from the library's\n     own description "
+      "of the format (\"kxtool schema " + FileFormat::Name(file) +
+      "\").\n     The library reads the root element whatever its name; "
+      "the schema\n     names it <" + root.name + ">.\n     " +
       CaseNote(file) + "\n     Unknown elements and attributes, which the "
-      "library skips, are errors here.\n     What a schema cannot see "
-      "(duplicates, references between the files) is\n     for \"kxtool "
-      "check\". -->\n"
+      "library skips, are errors\n     here. What a schema cannot see "
+      "(duplicates, references between the\n     files, numbers above "
+      "4294967295) is for \"kxtool check\". -->\n"
       "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n";
   xsd += kTypes;
   Element(file, root, 1, "", &xsd);
