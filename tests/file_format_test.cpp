@@ -20,7 +20,7 @@ typedef FileFormat::Element Element;
 const FileFormat::File kFiles[] = {FileFormat::SWITCHING, FileFormat::MCR,
                                    FileFormat::CHAINS};
 
-class FileFormatTest : public ::testing::Test {
+class FileFormatTest : public ::testing::TestWithParam<FileFormat::File> {
  protected:
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
@@ -76,41 +76,42 @@ class FileFormatTest : public ::testing::Test {
   }
 };
 
-TEST_F(FileFormatTest, EveryElementAndAttributeOfTheTableLoadsUnreported) {
-  for (FileFormat::File file : kFiles) {
-    const FullFile full(file, nullptr, false);
-    EXPECT_EQ("", Describe(Load(file, full.Text())))
-        << FileFormat::Name(file) << ":\n"
-        << full.Text();
-  }
+TEST_P(FileFormatTest, EveryElementAndAttributeOfTheTableLoadsUnreported) {
+  const FullFile full(GetParam());
+  EXPECT_EQ("", Describe(Load(GetParam(), full.Text()))) << full.Text();
 }
 
 // For each element, an attribute the table lacks, and then a child element
 // it lacks, is reported at that element and is all that is reported.
-TEST_F(FileFormatTest, WhatTheTableLacksIsReportedAtEachElement) {
-  for (FileFormat::File file : kFiles) {
-    for (const Element* element : FileFormat::Elements(file)) {
-      const std::string where = std::string(FileFormat::Name(file)) + " <" +
-                                element->name + "> at \"" +
-                                FileFormat::Path(*element).ToStdString() +
-                                "\"";
-      const FullFile attribute(file, element, false);
-      std::vector<LoadObserver::Skip> skips = Load(file, attribute.Text());
-      ASSERT_EQ(1u, skips.size()) << where << "\n" << Describe(skips);
-      EXPECT_EQ(LoadObserver::UNKNOWN_ATTRIBUTE, skips[0].reason) << where;
-      EXPECT_EQ(attribute.ExtraLine(), skips[0].line) << where;
-      EXPECT_EQ(wxString(element->name), skips[0].element) << where;
-      EXPECT_EQ("extra", skips[0].attribute) << where;
+TEST_P(FileFormatTest, WhatTheTableLacksIsReportedAtEachElement) {
+  const FileFormat::File file = GetParam();
+  for (const Element* element : FileFormat::Elements(file)) {
+    const std::string where = std::string(FileFormat::Name(file)) + " <" +
+                              element->name + "> at \"" +
+                              FileFormat::Path(*element).ToStdString() +
+                              "\"";
+    const FullFile attribute(file, element, false);
+    std::vector<LoadObserver::Skip> skips = Load(file, attribute.Text());
+    ASSERT_EQ(1u, skips.size()) << where << "\n" << Describe(skips);
+    EXPECT_EQ(LoadObserver::UNKNOWN_ATTRIBUTE, skips[0].reason) << where;
+    EXPECT_EQ(attribute.ExtraLine(), skips[0].line) << where;
+    EXPECT_EQ(wxString(element->name), skips[0].element) << where;
+    EXPECT_EQ("extra", skips[0].attribute) << where;
 
-      const FullFile child(file, element, true);
-      skips = Load(file, child.Text());
-      ASSERT_EQ(2u, skips.size()) << where << "\n" << Describe(skips);
-      EXPECT_EQ(LoadObserver::UNKNOWN_ELEMENT, skips[1].reason) << where;
-      EXPECT_EQ(child.ChildLine(), skips[1].line) << where;
-      EXPECT_EQ("extra_child", skips[1].element) << where;
-    }
+    const FullFile child(file, element, true);
+    skips = Load(file, child.Text());
+    ASSERT_EQ(2u, skips.size()) << where << "\n" << Describe(skips);
+    EXPECT_EQ(LoadObserver::UNKNOWN_ELEMENT, skips[1].reason) << where;
+    EXPECT_EQ(child.ChildLine(), skips[1].line) << where;
+    EXPECT_EQ("extra_child", skips[1].element) << where;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, FileFormatTest, ::testing::ValuesIn(kFiles),
+                         [](const ::testing::TestParamInfo<FileFormat::File>&
+                                info) {
+                           return std::string(FileFormat::Name(info.param));
+                         });
 
 // kxtool and the schema reach elements by path, so each path must name one.
 TEST(FileFormat, EachElementIsFoundByItsPath) {
