@@ -3,17 +3,20 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: demo test test-32 clean
+.PHONY: demo test test-32 test-windows clean
 
+# Each target sets every option it depends on, so that whatever an earlier
+# configure left in $(BUILD)'s cache, `make test` builds and runs the whole
+# suite and `make demo` runs the current kxtool.
 demo:
 	scripts/install-deps.sh build
-	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=OFF -DKXZ_BUILD_TOOLS=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	scripts/demo.sh $(BUILD)
 
 test:
 	scripts/install-deps.sh build test
-	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=ON -DKXZ_BUILD_TOOLS=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
@@ -21,19 +24,40 @@ test:
 # the target.
 test-32:
 	scripts/install-deps.sh build test i386
-	cmake -S . -B $(BUILD)-32 -DKXZ_BUILD_TESTS=ON \
+	cmake -S . -B $(BUILD)-32 -DKXZ_BUILD_TESTS=ON -DKXZ_BUILD_TOOLS=ON \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/i386-linux-gnu.cmake
 	cmake --build $(BUILD)-32 -j $(JOBS)
 	ctest --test-dir $(BUILD)-32 --output-on-failure -j $(JOBS)
 
+# The 32-bit Windows DLL, kxtool.exe, examples/app and the whole suite,
+# cross-built with MinGW-w64 and run under wine. wx, expat, libcrypto and
+# GoogleTest for Windows are built once from Debian's source packages into
+# $(BUILD)-windows/deps; the installed package is then used by examples/app
+# through find_package, built with the same toolchain.
+WINDOWS_DEPS = $(abspath $(BUILD)-windows/deps)
+
+test-windows:
+	scripts/install-deps.sh windows
+	scripts/windows-deps.sh $(WINDOWS_DEPS) $(JOBS)
+	cmake -S . -B $(BUILD)-windows -DKXZ_BUILD_TESTS=ON -DKXZ_BUILD_BOARD=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake \
+	  -DKXZ_WINDOWS_DEPS=$(WINDOWS_DEPS)
+	cmake --build $(BUILD)-windows -j $(JOBS)
+	ctest --test-dir $(BUILD)-windows --output-on-failure -j $(JOBS)
+	scripts/windows-install-check.sh $(BUILD)-windows
+
+# The Windows libraries built from source stay, as they take minutes.
 clean:
-	rm -rf $(BUILD) $(BUILD)-32 $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-32 $(BUILD)-bench $(BUILD)-install
+	find $(BUILD)-windows -mindepth 1 -maxdepth 1 ! -name deps \
+	  -exec rm -rf {} + 2>/dev/null || true
 
 # Hardening: the suite under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the fuzz targets (FUZZ_SECONDS each, default 60), and the installed package
 # used by an application and by a project that adds this one as a
 # subdirectory. The sanitizer build and the fuzz targets share one build; the
-# install check installs the library of $(BUILD).
+# install check configures a folder of its own, $(BUILD)-install, as the
+# README's install commands do (build-install).
 .PHONY: test-sanitize fuzz install-check
 
 test-sanitize:
@@ -46,9 +70,10 @@ fuzz:
 
 install-check:
 	scripts/install-deps.sh build
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target kxzizizirolib
-	scripts/install-check.sh $(BUILD)
+	cmake -S . -B $(BUILD)-install -DKXZ_BUILD_TESTS=OFF -DKXZ_BUILD_TOOLS=OFF \
+	  -DKXZ_INSTALL=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-install -j $(JOBS)
+	scripts/install-check.sh $(BUILD)-install
 
 # The board, the reference operator application: `make board` builds it and
 # opens it on the sample configuration, playing the demo scenario;
@@ -57,13 +82,13 @@ install-check:
 
 board:
 	scripts/install-deps.sh build gui
-	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=OFF -DKXZ_BUILD_TOOLS=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target kxz_board
 	$(BUILD)/examples/board/kxz_board --scenario examples/scenarios/demo_001.txt
 
 board-check:
 	scripts/install-deps.sh build gui
-	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=OFF -DKXZ_BUILD_TOOLS=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target kxz_board
 	scripts/board-check.sh $(BUILD)
 

@@ -6,11 +6,12 @@
 #  - the shared library carries the SONAME of its major version;
 #  - examples/app, built through find_package(kxzizizirolib CONFIG) against
 #    the stage, and the same program built with pkg-config, both run the
-#    usual sequence on examples/share;
+#    usual sequence on examples/share into a local directory that does not
+#    exist yet (the application makes it);
 #  - tests/consumers/subdirectory builds the library as a subdirectory.
-# Usage: scripts/install-check.sh [BUILD_DIR]   (default build)
+# Usage: scripts/install-check.sh [BUILD_DIR]   (default build-install)
 set -euo pipefail
-build=${1:-build}
+build=${1:-build-install}
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=$(cd "$build" && pwd)
@@ -55,14 +56,12 @@ cmake -S examples/app -B "$out/app" -DCMAKE_PREFIX_PATH="$stage" \
   { cat "$out/app-configure.log"; fail "examples/app does not configure"; }
 cmake --build "$out/app" -j "$jobs" >"$out/app-build.log" ||
   { cat "$out/app-build.log"; fail "examples/app does not build"; }
-mkdir -p "$out/local-app"
 "$out/app/kxz_app" "$root/examples/share" "$out/local-app"
 
 step "examples/app through pkg-config"
 # shellcheck disable=SC2046
 "$cxx" -std=c++17 -o "$out/kxz_app-pc" examples/app/main.cpp \
   $(pkg-config --cflags --libs kxzizizirolib) -Wl,-rpath,"$libdir"
-mkdir -p "$out/local-pc"
 "$out/kxz_app-pc" "$root/examples/share" "$out/local-pc" >/dev/null ||
   fail "the pkg-config build of examples/app failed"
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a job needs, only those that are missing.
-# Usage: scripts/install-deps.sh GROUP...   (build test i386 clang bench gui)
+# Usage: scripts/install-deps.sh GROUP...   (build test i386 clang bench gui
+# windows)
 set -euo pipefail
 
 native=$(dpkg --print-architecture)
 packages=()
 foreign=()
+sources=0
 for group in "$@"; do
   case "$group" in
     build) packages+=(cmake make g++ pkg-config libwxgtk3.2-dev) ;;
@@ -16,9 +18,43 @@ for group in "$@"; do
     clang) packages+=(clang libclang-rt-14-dev llvm) ;;
     bench) packages+=(libbenchmark-dev libssl-dev) ;;
     gui)   packages+=(xvfb xauth) ;;
+    # The MinGW-w64 cross compiler, wine to run its programs, and what
+    # scripts/windows-deps.sh needs to fetch and build the Windows libraries
+    # from Debian's source packages.
+    windows) foreign+=(i386)
+             packages+=(cmake make g++-mingw-w64-i686-posix
+                        gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
+                        mingw-w64-i686-dev wine wine32:i386 dpkg-dev
+                        xz-utils perl)
+             sources=1 ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# apt-get source needs deb-src entries: those of the archives the binary
+# packages come from, added once beside them.
+add_deb_src() {
+  local list=/etc/apt/sources.list.d/kxz-deb-src.sources
+  [ -e "$list" ] && return 1
+  grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list \
+    /etc/apt/sources.list.d && return 1
+  local from
+  from=$( { for f in /etc/apt/sources.list.d/*.sources; do
+              [ -e "$f" ] && sed -E 's/^Types:.*/Types: deb-src/' "$f"
+              echo
+            done
+            for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+              [ -e "$f" ] || continue
+              sed -nE 's/^deb (\[[^]]*\] )?([^ ]+) ([^ ]+) (.*)/Types: deb-src\nURIs: \2\nSuites: \3\nComponents: \4\n/p' "$f"
+            done; } )
+  echo "install-deps: adding deb-src entries in $list"
+  printf '%s\n' "$from" | $sudo tee "$list" >/dev/null
+}
+update=0
+if [ "$sources" -eq 1 ] && add_deb_src; then update=1; fi
 
 missing=()
 installed() {
@@ -32,10 +68,11 @@ for p in "${packages[@]}"; do
     installed "$p:$native" || installed "$p:all" || missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  [ "$update" -eq 1 ] && $sudo apt-get update -qq
+  exit 0
+fi
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 for a in "${foreign[@]}"; do
   dpkg --print-foreign-architectures | grep -qx "$a" || $sudo dpkg --add-architecture "$a"
 done

@@ -15,7 +15,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const wxString& Path() const { return path_; }
-  wxString File(const wxString& name) const { return path_ + "/" + name; }
+  // name inside the directory, joined with the platform's separator.
+  wxString File(const wxString& name) const;
   // Writes content (bytes as given) to name inside the directory.
   void Write(const wxString& name, const std::string& content) const;
   std::string Read(const wxString& name) const;
@@ -37,7 +38,8 @@ class ConfigDirs {
 // Switches one category of the C library's locale for its lifetime and
 // restores the earlier one. A locale "ll_CC.CHARSET" that the system lacks
 // is built with localedef into a scratch directory, where the C library
-// finds it through LOCPATH. Ok() is false when neither worked.
+// finds it through LOCPATH. On Windows the name becomes the C runtime's
+// "ll_CC.CODEPAGE". Ok() is false when neither worked.
 class ScopedLocale {
  public:
   ScopedLocale(int category, const char* name);
@@ -57,7 +59,8 @@ class ScopedLocale {
 // Delivers everything queued for event handlers (client and library events).
 void ProcessPendingEvents();
 
-// The absolute path of a file of the source tree, as "examples/share".
+// The absolute path of a file of the source tree, as "examples/share", in
+// the platform's form.
 wxString SourcePath(const wxString& relative);
 
 #endif  // KXZ_TESTS_TESTFILES_H

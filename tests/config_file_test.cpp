@@ -1,12 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 #include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/sstream.h>
+#include <wx/utils.h>
 #include <wx/xml/xml.h>
 
+#include "FailureRecorder.h"
+#include "FaultyFetch.h"
 #include "TestFiles.h"
 #include "common/ConfigFile.h"
 #include "common/ConfigServer.h"
@@ -38,6 +50,7 @@ class ConfigFileTest : public ::testing::Test {
   void TearDown() override { wxLog::SetActiveTarget(previous_); }
   ConfigDirs dirs;
   CountingLog log_;
+  FailureRecorder recorder_;
   wxLog* previous_ = nullptr;
 };
 
@@ -85,6 +98,79 @@ TEST_F(ConfigFileTest, DownloadCopiesTheMasterToTheLocalDirectory) {
   EXPECT_TRUE(file.Download());
   EXPECT_EQ("<b/>", dirs.local.Read("kxziziziro_007.xml"));
   EXPECT_EQ(0, log_.messages);
+  EXPECT_TRUE(recorder_.failures.empty());
+  // The local copy is an ordinary file of the user, not a private,
+  // hidden or temporary one: readable as the umask allows, or on Windows
+  // with none of those attributes.
+#if defined(_WIN32)
+  const DWORD attributes = ::GetFileAttributesW(file.DownloadPath().wc_str());
+  ASSERT_NE(INVALID_FILE_ATTRIBUTES, attributes);
+  EXPECT_EQ(0u, attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_SYSTEM));
+#else
+  const mode_t mask = umask(0);
+  umask(mask);
+  struct stat status;
+  ASSERT_EQ(0, stat(file.DownloadPath().fn_str(), &status));
+  EXPECT_EQ(0666u & ~mask, status.st_mode & 0777u);
+#endif
+}
+
+TEST_F(ConfigFileTest, DownloadPassesOverTakenTemporaryNames) {
+  dirs.share.Write("kxziziziro_007.xml", "<a/>");
+  ConfigFile file("kxziziziro_", 7);
+  {
+    // Another download holds the first name.
+    FaultyFetch fetch;
+    fetch.FailAt(kxz::FileFetch::CREATE, 1, EEXIST);
+    EXPECT_TRUE(file.Download());
+    EXPECT_EQ(2, fetch.Calls(kxz::FileFetch::CREATE));
+  }
+  EXPECT_EQ("<a/>", dirs.local.Read("kxziziziro_007.xml"));
+
+  // Every name the download would try is taken, by files of stopped
+  // downloads: it gives up, and leaves the earlier copy and those files.
+  const wxString prefix = wxString::Format(
+      "kxziziziro_007.xml.part%lu.", static_cast<unsigned long>(wxGetProcessId()));
+  for (int i = 0; i < 100; ++i) {
+    dirs.local.Write(prefix + wxString::Format("%d", i), "left");
+  }
+  dirs.share.Write("kxziziziro_007.xml", "<b/>");
+  EXPECT_FALSE(file.Download());
+  EXPECT_EQ("<a/>", dirs.local.Read("kxziziziro_007.xml"));
+  ASSERT_EQ(1u, recorder_.failures.size());
+  EXPECT_EQ(LoadObserver::IO_ERROR, recorder_.failures[0].reason);
+  EXPECT_EQ(EEXIST, recorder_.failures[0].error);
+  wxArrayString left;
+  wxDir::GetAllFiles(dirs.local.Path(), &left);
+  EXPECT_EQ(101u, left.size());
+  EXPECT_EQ(0, log_.messages);
+}
+
+TEST(DownloadFailure, DescribeNamesTheReasonInWords) {
+  const struct {
+    LoadObserver::DownloadReason reason;
+    const char* text;
+  } cases[] = {
+      {LoadObserver::MASTER_MISSING, "the master copy P is missing"},
+      {LoadObserver::SHARE_UNREADABLE,
+       "the configuration share cannot be read at P"},
+      {LoadObserver::LOCAL_DIR_MISSING, "the local directory P does not exist"},
+      {LoadObserver::LOCAL_DIR_NOT_WRITABLE,
+       "the local directory P is not writable"},
+      {LoadObserver::DISK_FULL, "the disk is full: no room for P"},
+      {LoadObserver::IO_ERROR, "input/output error on P"},
+  };
+  for (const auto& c : cases) {
+    LoadObserver::DownloadFailure failure{c.reason, "P", "M", "L", 0};
+    EXPECT_EQ(wxString(c.text), LoadObserver::Describe(failure));
+  }
+  // The system's own words for the error follow.
+  LoadObserver::DownloadFailure failure{LoadObserver::DISK_FULL, "P", "M", "L",
+                                        ENOSPC};
+  EXPECT_EQ("the disk is full: no room for P (" +
+                wxString(std::strerror(ENOSPC)) + ")",
+            LoadObserver::Describe(failure));
 }
 
 TEST_F(ConfigFileTest, FailedDownloadsKeepTheEarlierCopyWhole) {
@@ -142,7 +228,8 @@ TEST_F(ConfigFileTest, ParseNeedsAWellFormedDocumentWithARoot) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content ? c.content : "(missing)");
-    std::remove(dirs.local.File("kxziziziro_009.xml").fn_str());
+    const wxString local = dirs.local.File("kxziziziro_009.xml");
+    if (wxFileExists(local)) wxRemoveFile(local);
     if (c.content) dirs.local.Write("kxziziziro_009.xml", c.content);
     wxXmlDocument doc;
     EXPECT_EQ(c.ok, ConfigFile("kxziziziro_", 9).Parse(&doc));

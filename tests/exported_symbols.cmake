@@ -1,9 +1,34 @@
 # Fails when the shared library exports a symbol of the internal namespace or
-# lacks one of the public entry points.
-execute_process(COMMAND nm -DC --defined-only ${LIBRARY}
-                OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+# lacks one of the public entry points. A DLL's exports are the names in its
+# export table (objdump -p), demangled.
+cmake_minimum_required(VERSION 3.21)
+if(WINDOWS)
+  execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY}
+                  OUTPUT_VARIABLE table RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "objdump -p failed on ${LIBRARY}")
+  endif()
+  string(FIND "${table}" "[Ordinal/Name Pointer] Table" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${LIBRARY} has no export table")
+  endif()
+  string(SUBSTRING "${table}" ${at} -1 table)
+  string(REGEX MATCH "^[^\n]*\n(\t\\[ *[0-9]+\\] [^\n]*\n)*" table "${table}")
+  string(REGEX MATCHALL "\\[ *[0-9]+\\] [^\n]+" entries "${table}")
+  list(TRANSFORM entries REPLACE "^\\[ *[0-9]+\\] " "")
+  list(JOIN entries "\n" names)
+  file(WRITE ${LIBRARY}.exports "${names}\n")
+  execute_process(COMMAND c++filt INPUT_FILE ${LIBRARY}.exports
+                  OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "c++filt failed on the exports of ${LIBRARY}")
+  endif()
+else()
+  execute_process(COMMAND nm -DC --defined-only ${LIBRARY}
+                  OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIBRARY}")
+  endif()
 endif()
 string(REGEX MATCHALL "[^\n]*kxz::[^\n]*" internal "${symbols}")
 if(internal)
@@ -12,7 +37,7 @@ if(internal)
 endif()
 foreach(expected IN ITEMS "GetClient()" "CSIClient::Register" "wxNIEvent::Clone"
                           "ConfigServer::SetHost" "LoadObserver::Install"
-                          "NumberText::ReadStrict"
+                          "NumberText::ReadStrict" "FileFormat::Elements"
                           "md5::k" "Workstation::SetNetworks"
                           "Configuration::LoadConfiguration" "Network::CheckPin"
                           "McrConfiguration::Get()"
@@ -25,3 +50,21 @@ foreach(expected IN ITEMS "GetClient()" "CSIClient::Register" "wxNIEvent::Clone"
     message(FATAL_ERROR "not exported: ${expected}")
   endif()
 endforeach()
+
+# A DLL exports only what is marked for export, so its table must hold the
+# public classes, the event types and GetClient, and nothing else.
+if(WINDOWS)
+  set(public Configuration Network Platform Switch Source SourcePlatform
+             Workstation McrConfiguration TxChainConfiguration kxRadioNetwork
+             kxRadioPlatform CSIClient wxNIEvent md5 ConfigServer LoadObserver
+             NumberText FileFormat GetClient)
+  string(REPLACE "\n" ";" lines "${symbols}")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^(vtable|typeinfo|typeinfo name) for " "" name "${line}")
+    string(REGEX REPLACE "(::|\\().*" "" scope "${name}")
+    if(scope STREQUAL "" OR scope IN_LIST public OR scope MATCHES "^wxEVT_")
+      continue()
+    endif()
+    message(FATAL_ERROR "exported beyond the public classes: ${line}")
+  endforeach()
+endif()

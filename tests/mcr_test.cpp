@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include "TestFiles.h"
 #include "common/LoadObserver.h"
@@ -465,7 +466,8 @@ TEST_F(McrTest, EverySkipIsReported) {
     ASSERT_TRUE(LoadMcr(c.body));
     EXPECT_EQ(c.reports, recorder.lines);
     for (const LoadObserver::Skip& skip : recorder.skips) {
-      EXPECT_EQ(dirs.local.File("kxziziziro_mcr_001.xml"), skip.file);
+      EXPECT_EQ(dirs.local.File("kxziziziro_mcr_001.xml"),
+                wxFileName(skip.file).GetFullPath());
     }
   }
 }

@@ -230,6 +230,14 @@ const char* const kNonAscii[] = {
     "1\xf0\x9f\x94\x91",  // 1 and a key emoji
 };
 
+// Windows's C runtime holds U+0080 to U+00FF under "C" as single bytes, the
+// way Latin-1 does; glibc's "C" holds ASCII only.
+#if defined(_WIN32)
+const bool kCLocaleHoldsLatin1 = true;
+#else
+const bool kCLocaleHoldsLatin1 = false;
+#endif
+
 TEST_F(Md5Locale, TextTheLocaleCannotHoldIsDigestedAsUtf8) {
   ASSERT_NE(nullptr, setlocale(LC_ALL, "C"));
   for (const char* utf8 : kNonAscii) {
@@ -237,7 +245,11 @@ TEST_F(Md5Locale, TextTheLocaleCannotHoldIsDigestedAsUtf8) {
     const wxString text = wxString::FromUTF8(utf8);
     md5 digest;
     const wxString hex = digest.md5Hash(text);
-    EXPECT_EQ(Utf8Digest(text), hex.ToStdString());
+    if (kCLocaleHoldsLatin1 && utf8 == kNonAscii[0]) {
+      EXPECT_EQ(OpenSslMd5("P\xe4ssword"), hex.ToStdString());
+    } else {
+      EXPECT_EQ(Utf8Digest(text), hex.ToStdString());
+    }
     EXPECT_EQ(hex.ToStdString(), Words(digest));
     // Two different texts must not meet in one digest, as they would if an
     // unconvertible text were digested as nothing.
@@ -249,26 +261,29 @@ TEST_F(Md5Locale, TextTheLocaleCannotHoldIsDigestedAsUtf8) {
 
 TEST_F(Md5Locale, CharactersWithoutUtf8FormBecomeReplacementCharacters) {
   // wxString holds values above U+10FFFF, which have no UTF-8 form: they
-  // digest as U+FFFD, with no wx assertion on the way. A lone surrogate
-  // keeps the three bytes that wx's own UTF-8 gives it.
+  // digest as U+FFFD, with no wx assertion on the way. Where wxString is
+  // UTF-16 it cannot hold them: wx keeps U+110000 as NUL, where the digest
+  // ends, and U+11E79B as its low 16 bits. A lone surrogate keeps the three
+  // bytes that wx's own UTF-8 gives it.
   ASSERT_NE(nullptr, setlocale(LC_ALL, "C"));
   static int asserts;
   asserts = 0;
   wxAssertHandler_t previous = wxSetAssertHandler(
       [](const wxString&, int, const wxString&, const wxString&,
          const wxString&) { ++asserts; });
+  const bool utf16 = sizeof(wchar_t) == 2;
   const struct {
     wxString text;
     const char* bytes;
   } cases[] = {
-      {wxString("a") + wxUniChar(0x110000) + "b", "a\xef\xbf\xbd" "b"},
-      {wxString(wxUniChar(0x11E79B)), "\xef\xbf\xbd"},
+      {wxString("a") + wxUniChar(0x110000) + "b",
+       utf16 ? "a" : "a\xef\xbf\xbd" "b"},
+      {wxString(wxUniChar(0x11E79B)), utf16 ? "\xee\x9e\x9b" : "\xef\xbf\xbd"},
       {wxString(wxUniChar(0xD800)) + "x", "\xed\xa0\x80" "x"},
       {wxString::FromUTF8("a\xed\xac\xac"), "a\xed\xac\xac"},
       // Where wxString is UTF-16 the two halves are one character.
       {wxString::FromUTF8("\xed\xac\xac\xed\xbc\xac/"),
-       sizeof(wchar_t) == 2 ? "\xf3\x9b\x8c\xac/"
-                            : "\xed\xac\xac\xed\xbc\xac/"},
+       utf16 ? "\xf3\x9b\x8c\xac/" : "\xed\xac\xac\xed\xbc\xac/"},
       {wxString::FromUTF8("\xf0\x9f\x94\x91"), "\xf0\x9f\x94\x91"},
   };
   for (const auto& c : cases) {
@@ -280,6 +295,22 @@ TEST_F(Md5Locale, CharactersWithoutUtf8FormBecomeReplacementCharacters) {
   EXPECT_EQ(0, asserts);
 }
 
+#if defined(_WIN32)
+// Windows's C runtime has no UTF-8 locale; its multibyte locales are the
+// double-byte code pages, as Shift-JIS (932) for Japanese.
+TEST_F(Md5Locale, DoubleByteLocaleDigestsItsOwnEncoding) {
+  ASSERT_NE(nullptr, setlocale(LC_ALL, "ja_JP.932"));
+  md5 digest;
+  EXPECT_EQ(OpenSslMd5("\x83\x70\x83\x58" "1"),
+            digest.md5Hash(wxString::FromUTF8("\xe3\x83\x91\xe3\x82\xb9" "1"))
+                .ToStdString());
+  for (const char* utf8 : {kNonAscii[2], kNonAscii[3]}) {
+    SCOPED_TRACE(utf8);
+    const wxString text = wxString::FromUTF8(utf8);
+    EXPECT_EQ(Utf8Digest(text), digest.md5Hash(text).ToStdString());
+  }
+}
+#else
 TEST_F(Md5Locale, Utf8LocaleDigestsTheUtf8Bytes) {
   if (setlocale(LC_ALL, "C.UTF-8") == nullptr &&
       setlocale(LC_ALL, "en_US.UTF-8") == nullptr)
@@ -291,8 +322,11 @@ TEST_F(Md5Locale, Utf8LocaleDigestsTheUtf8Bytes) {
     EXPECT_EQ(Utf8Digest(text), digest.md5Hash(text).ToStdString());
   }
 }
+#endif
 
 TEST_F(Md5Locale, SingleByteLocaleDigestsItsOwnEncoding) {
+  // On Windows the locale is code page 1252, which holds the euro sign that
+  // ISO-8859-1 lacks.
   ScopedLocale locale(LC_ALL, "de_DE.ISO-8859-1");
   if (!locale.Ok()) GTEST_SKIP() << "no ISO-8859-1 locale, none made";
   md5 digest;
@@ -301,6 +335,12 @@ TEST_F(Md5Locale, SingleByteLocaleDigestsItsOwnEncoding) {
                 .ToStdString());
   const wxString cyrillic = wxString::FromUTF8(kNonAscii[1]);
   EXPECT_EQ(Utf8Digest(cyrillic), digest.md5Hash(cyrillic).ToStdString());
+  const wxString euro = wxString::FromUTF8(kNonAscii[2]);
+#if defined(_WIN32)
+  EXPECT_EQ(OpenSslMd5("\x80" "1"), digest.md5Hash(euro).ToStdString());
+#else
+  EXPECT_EQ(Utf8Digest(euro), digest.md5Hash(euro).ToStdString());
+#endif
 }
 
 }  // namespace

@@ -5,12 +5,17 @@
 // SetGpi) and checks that the platform state it reads back follows.
 //
 //   kxz_app SHARE LOCAL_DIR [NUMBER]
+//
+// LOCAL_DIR is made when it does not exist: a download writes only the
+// local copies, into a directory that the application provides.
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 
 #include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include <kxzizizirolib.h>
 
@@ -107,6 +112,38 @@ bool Step(const char* what, bool ok) {
   return ok;
 }
 
+// A download says only whether it worked; the load observer hears why not.
+class DownloadReasons : public LoadObserver {
+ public:
+  DownloadReasons() : previous_(LoadObserver::Install(this)) {}
+  ~DownloadReasons() override { LoadObserver::Install(previous_); }
+  void OnSkip(const Skip&) override {}
+  void OnDownloadFailed(const DownloadFailure& failure) override {
+    last_ = Describe(failure);
+  }
+
+  bool Step(const char* what, bool ok) {
+    if (ok) return ::Step(what, ok);
+    std::printf("%-20s FAILED: %s\n", what,
+                static_cast<const char*>(last_.utf8_str()));
+    return false;
+  }
+
+ private:
+  LoadObserver* previous_;
+  wxString last_;
+};
+
+// The local directory as the application keeps it: made when missing. When
+// it cannot be made the downloads go on, and each says why it failed.
+void MakeLocalDirectory(const wxString& dir) {
+  if (wxFileName::DirExists(dir)) return;
+  wxLogNull quiet;  // the message below says it once
+  if (wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) return;
+  std::fprintf(stderr, "kxz_app: cannot make the local directory %s\n",
+               static_cast<const char*>(dir.utf8_str()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,17 +158,21 @@ int main(int argc, char** argv) {
   // Where the master copies are, and (a setting of the control-system
   // client) where the local copies go.
   ConfigServer::SetShareDirectory(argv[1]);
+  MakeLocalDirectory(argv[2]);
   GetClient()->SetConfigPath(argv[2]);
 
   // Switching first: the MCR file is checked against it while it loads.
   Configuration* switching = Configuration::Get();
   McrConfiguration* mcr = McrConfiguration::Get();
   TxChainConfiguration* chains = TxChainConfiguration::Get();
-  bool ok = Step("switching download", switching->DownloadConfiguration(number));
+  DownloadReasons reasons;
+  bool ok = reasons.Step("switching download",
+                         switching->DownloadConfiguration(number));
   ok = Step("switching load", switching->LoadConfiguration(number)) && ok;
-  ok = Step("MCR download", mcr->DownloadConfiguration(number)) && ok;
+  ok = reasons.Step("MCR download", mcr->DownloadConfiguration(number)) && ok;
   ok = Step("MCR load", mcr->LoadConfiguration(number)) && ok;
-  ok = Step("chains download", chains->DownloadConfiguration(number)) && ok;
+  ok = reasons.Step("chains download", chains->DownloadConfiguration(number)) &&
+       ok;
   ok = Step("chains load", chains->LoadConfiguration(number)) && ok;
   if (!ok) return 1;
 

@@ -14,6 +14,26 @@
 #include "BoardFrame.h"
 #include "StartSources.h"
 
+namespace {
+
+// A download says only whether it worked; the load observer hears why not.
+class DownloadReasons : public LoadObserver {
+ public:
+  DownloadReasons() : previous_(LoadObserver::Install(this)) {}
+  ~DownloadReasons() override { LoadObserver::Install(previous_); }
+  void OnSkip(const Skip&) override {}
+  void OnDownloadFailed(const DownloadFailure& failure) override {
+    last_ = Describe(failure);
+  }
+  const wxString& Last() const { return last_; }
+
+ private:
+  LoadObserver* previous_;
+  wxString last_;
+};
+
+}  // namespace
+
 // main() makes the application object itself, with the options it read, so
 // wx's own factory and main are not wanted; this is the rest of what
 // wxIMPLEMENT_APP would give.
@@ -86,9 +106,14 @@ bool BoardApp::LoadConfigurations(wxString* summary) {
   // Switching first: the MCR load accepts only its sources and networks.
   const unsigned long n = options_.configuration;
   Configuration* config = Configuration::Get();
-  if (!config->DownloadConfiguration(n) || !config->LoadConfiguration(n)) {
-    Fail(wxString::Format("cannot download and load switching configuration "
-                          "%lu from %s",
+  DownloadReasons reasons;
+  if (!config->DownloadConfiguration(n)) {
+    Fail(wxString::Format("cannot download switching configuration %lu: ", n) +
+         reasons.Last());
+    return false;
+  }
+  if (!config->LoadConfiguration(n)) {
+    Fail(wxString::Format("cannot load switching configuration %lu from %s",
                           n, ConfigServer::GetShareDirectory()));
     return false;
   }
@@ -96,7 +121,9 @@ bool BoardApp::LoadConfigurations(wxString* summary) {
                               config->GetNumberOfNetworks());
 
   McrConfiguration* mcr = McrConfiguration::Get();
-  if (mcr->DownloadConfiguration(n) && mcr->LoadConfiguration(n)) {
+  if (!mcr->DownloadConfiguration(n)) {
+    *summary += ", no MCR panel file (" + reasons.Last() + ")";
+  } else if (mcr->LoadConfiguration(n)) {
     *summary += wxString::Format(
         ", %zu MCR pages",
         static_cast<size_t>(std::distance(mcr->GetSourcePageBegin(),
@@ -106,7 +133,9 @@ bool BoardApp::LoadConfigurations(wxString* summary) {
   }
 
   TxChainConfiguration* chains = TxChainConfiguration::Get();
-  if (chains->DownloadConfiguration(n) && chains->LoadConfiguration(n)) {
+  if (!chains->DownloadConfiguration(n)) {
+    *summary += ", no chains file (" + reasons.Last() + ")";
+  } else if (chains->LoadConfiguration(n)) {
     *summary += wxString::Format(
         ", %zu chain networks",
         static_cast<size_t>(std::distance(chains->GetRadioNetworksBegin(),

@@ -1,14 +1,17 @@
 #include "common/ConfigFile.h"
 
+#include <cerrno>
 #include <cstdint>
 
-#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 #include <wx/xml/xml.h>
 
 #include "common/ConfigServer.h"
+#include "common/FileFetch.h"
 #include "common/FileSystem.h"
+#include "common/LoadObserver.h"
 #include "common/LoadReport.h"
 #include "csi/CSIClient.h"
 
@@ -27,18 +30,147 @@ class QuietLog {
   bool was_enabled_;
 };
 
-bool CopyInto(wxFile& in, wxFile& out) {
-  char buffer[64 * 1024];
-  for (;;) {
-    const ssize_t got = in.Read(buffer, sizeof buffer);
-    if (got == wxInvalidOffset) return false;
-    if (got == 0) return true;
-    if (out.Write(buffer, static_cast<size_t>(got)) !=
-        static_cast<size_t>(got)) {
-      return false;
+typedef LoadObserver::DownloadReason Reason;
+
+bool WriteSide(FileFetch::Step step) {
+  return step != FileFetch::OPEN && step != FileFetch::READ;
+}
+
+bool IsDiskFull(int error) {
+#if defined(EDQUOT)
+  if (error == EDQUOT) return true;
+#endif
+  return error == ENOSPC;
+}
+
+bool IsNotWritable(int error) {
+  return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// One download: the master copy into a temporary file beside the local
+// copy, which then replaces the local copy. Any failure removes the
+// temporary file and says why in Failure().
+class Fetch {
+ public:
+  Fetch(const wxString& master, const wxString& local)
+      : fs_(FileFetch::Current()) {
+    failure_.reason = LoadObserver::IO_ERROR;
+    failure_.master = master;
+    failure_.local = local;
+    failure_.error = 0;
+  }
+
+  bool Run() {
+    FileFetch::Handle in = 0;
+    int error = fs_->Open(failure_.master, &in);
+    if (error != 0) return Fail(FileFetch::OPEN, error);
+    FileFetch::Handle out = 0;
+    wxString temporary;
+    error = CreateTemporary(&temporary, &out);
+    if (error != 0) {
+      fs_->Close(in);
+      return Fail(FileFetch::CREATE, error);
+    }
+    FileFetch::Step step = FileFetch::READ;
+    error = Copy(in, out, &step);
+    if (error == 0) {
+      step = FileFetch::FLUSH;
+      error = fs_->Flush(out);
+    }
+    const int closed = fs_->Close(out);
+    if (error == 0 && closed != 0) {
+      step = FileFetch::CLOSE;
+      error = closed;
+    }
+    // Everything was read by now; how the master copy closes changes
+    // nothing.
+    fs_->Close(in);
+    if (error == 0) {
+      step = FileFetch::REPLACE;
+      error = fs_->Replace(temporary, failure_.local);
+    }
+    if (error == 0) return true;
+    fs_->Remove(temporary);
+    return Fail(step, error);
+  }
+
+  const LoadObserver::DownloadFailure& Failure() const { return failure_; }
+
+ private:
+  // A name no other download uses: another process, or a file left by one
+  // that was stopped, may hold the first choice.
+  int CreateTemporary(wxString* temporary, FileFetch::Handle* out) {
+    int error = EEXIST;
+    for (unsigned attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+      *temporary = failure_.local +
+                   wxString::Format(".part%lu.%u",
+                                    static_cast<unsigned long>(
+                                        wxGetProcessId()),
+                                    attempt);
+      error = fs_->Create(*temporary, out);
+    }
+    return error;
+  }
+
+  int Copy(FileFetch::Handle in, FileFetch::Handle out,
+           FileFetch::Step* step) {
+    char buffer[64 * 1024];
+    for (;;) {
+      size_t got = 0;
+      *step = FileFetch::READ;
+      int error = fs_->Read(in, buffer, sizeof buffer, &got);
+      if (error != 0 || got == 0) return error;
+      *step = FileFetch::WRITE;
+      error = fs_->Write(out, buffer, got);
+      if (error != 0) return error;
     }
   }
-}
+
+  bool Fail(FileFetch::Step step, int error) {
+    failure_.error = error;
+    failure_.reason = ReasonOf(step, error);
+    switch (failure_.reason) {
+      case LoadObserver::SHARE_UNREADABLE:
+        failure_.path = ConfigServer::GetShareDirectory();
+        break;
+      case LoadObserver::LOCAL_DIR_MISSING:
+      case LoadObserver::LOCAL_DIR_NOT_WRITABLE:
+        failure_.path = GetClient()->GetConfigPath();
+        break;
+      default:
+        failure_.path = WriteSide(step) ? failure_.local : failure_.master;
+        break;
+    }
+    return false;
+  }
+
+  Reason ReasonOf(FileFetch::Step step, int error) {
+    if (step == FileFetch::OPEN) {
+      // A missing file and a missing share give the same error; the share
+      // tells them apart.
+      if (error == ENOENT || error == ENOTDIR || IsNotWritable(error)) {
+        return error == ENOENT &&
+                       fs_->IsDirectory(ConfigServer::GetShareDirectory())
+                   ? LoadObserver::MASTER_MISSING
+                   : LoadObserver::SHARE_UNREADABLE;
+      }
+      return LoadObserver::IO_ERROR;
+    }
+    if (!WriteSide(step)) return LoadObserver::IO_ERROR;
+    if (IsDiskFull(error)) return LoadObserver::DISK_FULL;
+    if (step == FileFetch::CREATE && (error == ENOENT || error == ENOTDIR)) {
+      return LoadObserver::LOCAL_DIR_MISSING;
+    }
+    if ((step == FileFetch::CREATE || step == FileFetch::REPLACE) &&
+        IsNotWritable(error)) {
+      return LoadObserver::LOCAL_DIR_NOT_WRITABLE;
+    }
+    return LoadObserver::IO_ERROR;
+  }
+
+  FileFetch* fs_;
+  LoadObserver::DownloadFailure failure_;
+};
 
 }  // namespace
 
@@ -48,11 +180,11 @@ ConfigFile::ConfigFile(const char* prefix, unsigned long number)
                                  static_cast<uint32_t>(number)))) {}
 
 wxString ConfigFile::MasterPath() const {
-  return FileSystem::SharePath(ConfigServer::GetShareDirectory(), name_);
+  return FileSystem::InDirectory(ConfigServer::GetShareDirectory(), name_);
 }
 
 wxString ConfigFile::DownloadPath() const {
-  return FileSystem::DownloadPath(GetClient()->GetConfigPath(), name_);
+  return FileSystem::InDirectory(GetClient()->GetConfigPath(), name_);
 }
 
 wxString ConfigFile::LoadPath() const {
@@ -60,20 +192,15 @@ wxString ConfigFile::LoadPath() const {
 }
 
 bool ConfigFile::Download() const {
-  QuietLog quiet;
-  const wxString target = DownloadPath();
-  wxFile in;
-  if (!wxFileName::FileExists(MasterPath()) || !in.Open(MasterPath())) {
-    return false;
+  Fetch fetch(MasterPath(), DownloadPath());
+  bool ok;
+  {
+    QuietLog quiet;
+    ok = fetch.Run();
   }
-  wxFile out;
-  const wxString temporary =
-      wxFileName::CreateTempFileName(target + ".part", &out);
-  if (temporary.empty()) return false;
-  bool ok = CopyInto(in, out) && out.Flush();
-  ok = out.Close() && ok;
-  ok = ok && FileSystem::ReplaceFile(temporary, target);
-  if (!ok) wxRemoveFile(temporary);
+  // Told after logging is back on, so that the observer may log.
+  LoadObserver* observer = LoadObserver::Installed();
+  if (!ok && observer) observer->OnDownloadFailed(fetch.Failure());
   return ok;
 }
 

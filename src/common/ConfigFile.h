@@ -21,9 +21,11 @@ class ConfigFile {
   wxString DownloadPath() const;  // the local copy, as the download names it
   wxString LoadPath() const;      // the local copy, as the load names it
 
-  // Copies the master copy over the local copy. The copy goes to a temporary
-  // file beside the local copy that replaces it only when complete, so a
-  // failed download leaves an earlier local copy whole. Logs nothing.
+  // Copies the master copy over the local copy through FileFetch. The copy
+  // goes to a temporary file beside the local copy that replaces it only
+  // when complete, so a failed download leaves an earlier local copy whole
+  // and no temporary file. Logs nothing; tells the load observer why it
+  // failed. Makes no directory: the local directory is the client's.
   bool Download() const;
 
   // Parses the local copy as UTF-8 (unless it declares another encoding).

@@ -1,6 +1,6 @@
-// Everything that differs between Windows and the other systems: path
-// separators, where the configuration share is reached, and replacing a file
-// in one step.
+// The paths that differ between Windows and the other systems: where the
+// configuration share is reached, and how the files of a download are
+// named. The file operations of a download are FileFetch's.
 #ifndef KXZ_COMMON_FILESYSTEM_H
 #define KXZ_COMMON_FILESYSTEM_H
 
@@ -13,20 +13,15 @@ class FileSystem {
   // \\<host>\Config on Windows, /mnt/<host>/Config elsewhere.
   static wxString DefaultShareDirectory(const wxString& host);
 
-  // directory + separator + name: the master copy on the share.
-  static wxString SharePath(const wxString& directory, const wxString& name);
+  // The file `name` in `directory`, joined by wx's path rules with the
+  // system's separator: the master copy and the local copy as the download
+  // reads and writes them.
+  static wxString InDirectory(const wxString& directory, const wxString& name);
 
-  // The local copy as the download writes it: directory\name on Windows,
-  // directory/name where "/" is the only separator.
-  static wxString DownloadPath(const wxString& directory,
-                               const wxString& name);
-
-  // The local copy as the load reads it: directory/name everywhere.
+  // directory/name on every system: the local copy as the load reads it and
+  // reports it to the load observer, so that a report names the file alike
+  // everywhere. Windows takes "/" as a separator too.
   static wxString LoadPath(const wxString& directory, const wxString& name);
-
-  // Moves from over to, replacing an existing to in one step, so that a
-  // reader sees either the old file or the new one, never a mixture.
-  static bool ReplaceFile(const wxString& from, const wxString& to);
 };
 
 }  // namespace kxz

@@ -1,10 +1,14 @@
 #include "common/LoadObserver.h"
 
+#include <cstring>
+
 namespace {
 LoadObserver* g_observer = nullptr;
 }
 
 LoadObserver::~LoadObserver() {}
+
+void LoadObserver::OnDownloadFailed(const DownloadFailure&) {}
 
 const char* LoadObserver::ReasonName(Reason reason) {
   switch (reason) {
@@ -22,6 +26,34 @@ const char* LoadObserver::ReasonName(Reason reason) {
     case INDEX_TAKEN: return "INDEX_TAKEN";
   }
   return "?";
+}
+
+wxString LoadObserver::Describe(const DownloadFailure& failure) {
+  wxString text;
+  switch (failure.reason) {
+    case MASTER_MISSING:
+      text = "the master copy " + failure.path + " is missing";
+      break;
+    case SHARE_UNREADABLE:
+      text = "the configuration share cannot be read at " + failure.path;
+      break;
+    case LOCAL_DIR_MISSING:
+      text = "the local directory " + failure.path + " does not exist";
+      break;
+    case LOCAL_DIR_NOT_WRITABLE:
+      text = "the local directory " + failure.path + " is not writable";
+      break;
+    case DISK_FULL:
+      text = "the disk is full: no room for " + failure.path;
+      break;
+    case IO_ERROR:
+      text = "input/output error on " + failure.path;
+      break;
+  }
+  if (failure.error != 0) {
+    text += " (" + wxString(std::strerror(failure.error)) + ")";
+  }
+  return text;
 }
 
 LoadObserver* LoadObserver::Install(LoadObserver* observer) {

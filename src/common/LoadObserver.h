@@ -1,12 +1,20 @@
-// Hears what the configuration loaders pass over. The loaders skip bad input
-// silently, as the file formats require; a tool that checks configuration
-// files installs an observer to learn what was skipped, where and why.
+// Hears what the configuration loaders pass over, and why a download failed.
+// The loaders skip bad input silently and a download reports only false, as
+// the library never prints; a tool that checks configuration files, or an
+// application that tells its operator why a file did not arrive, installs an
+// observer to learn what happened, where and why.
 #ifndef KXZ_COMMON_LOADOBSERVER_H
 #define KXZ_COMMON_LOADOBSERVER_H
 
 #include <wx/string.h>
 
 #include "common/Export.h"
+
+// windows.h, which wx's headers bring in on Windows, defines DUPLICATE (a
+// NetBIOS code) as a macro that would replace the reason below.
+#if defined(_WIN32) && defined(DUPLICATE)
+#undef DUPLICATE
+#endif
 
 // The observer is process-wide and not owned; the loaders call it on the
 // loading thread, synchronously. With none installed the loaders pay only a
@@ -37,11 +45,35 @@ class KXZ_API LoadObserver {
     Reason reason;
   };
 
+  // Why a DownloadConfiguration returned false.
+  enum DownloadReason {
+    MASTER_MISSING,          // the share holds no such file
+    SHARE_UNREADABLE,        // the share or the master copy cannot be read
+    LOCAL_DIR_MISSING,       // the local directory does not exist
+    LOCAL_DIR_NOT_WRITABLE,  // no file can be made or replaced there
+    DISK_FULL,               // the local disk has no room for the copy
+    IO_ERROR,                // any other failure; see error
+  };
+
+  struct DownloadFailure {
+    DownloadReason reason;
+    wxString path;    // the file or directory the reason is about
+    wxString master;  // the master copy on the share
+    wxString local;   // the local copy, left as it was before the download
+    int error;        // the system's errno value (ENOENT...); 0 when none
+  };
+
   virtual ~LoadObserver();
   virtual void OnSkip(const Skip& skip) = 0;
+  // Called once per failed download, after logging is restored. The
+  // default does nothing, so a checker of loads need not implement it.
+  virtual void OnDownloadFailed(const DownloadFailure& failure);
 
   // The reason's enumerator name, as "NOT_A_NUMBER"; "?" for no reason.
   static const char* ReasonName(Reason reason);
+  // The failure in words for an operator, in English, as "the local
+  // directory /tmp/x does not exist (No such file or directory)".
+  static wxString Describe(const DownloadFailure& failure);
 
   // Installs the observer (null removes it); returns the one it replaces.
   static LoadObserver* Install(LoadObserver* observer);

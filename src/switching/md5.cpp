@@ -1,10 +1,10 @@
 #include "switching/md5.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
 
-#include <wx/strconv.h>
 
 const uint32_t md5::k[64] = {
     0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a,
@@ -86,19 +86,29 @@ std::string Utf8Of(const wxString& text) {
   return out;
 }
 
-// The bytes a text is digested as: its conversion to the locale's multibyte
-// encoding, up to the first NUL.
+// The bytes a text is digested as: its conversion by the C library's
+// wcstombs under the current locale, up to the first NUL. That is the C
+// runtime's conversion on Windows too, where wx's wxConvLibc is the ANSI code
+// page's instead and ignores the locale the application set.
 std::string LocaleBytes(const wxString& text) {
   // Locale encodings never turn a character other than NUL into a zero byte,
   // so cutting the text at its first NUL cuts the bytes at their first zero.
   const wxString digested = text.BeforeFirst(wxUniChar(0));
   if (digested.empty()) return std::string();
-  const wxCharBuffer local = digested.mb_str(wxConvLibc);
-  // The locale's encoding lacks a character of the text: the conversion
-  // yields nothing, so the UTF-8 form stands in rather than digesting an
-  // empty text that every unconvertible PIN would match.
-  if (local.data() != nullptr && local.data()[0] != '\0') return local.data();
-  return Utf8Of(digested);
+  const std::wstring wide = digested.ToStdWstring();
+  // The length is asked first; some C runtimes (Windows's msvcrt) count
+  // without checking, so the conversion itself must succeed as well.
+  const size_t failed = static_cast<size_t>(-1);
+  const size_t length = wcstombs(nullptr, wide.c_str(), 0);
+  std::string local(length == failed ? 0 : length + 1, '\0');
+  // The locale's encoding lacks a character of the text: the UTF-8 form
+  // stands in rather than an empty text that every unconvertible PIN would
+  // match.
+  if (length == failed || length == 0 ||
+      wcstombs(&local[0], wide.c_str(), local.size()) != length)
+    return Utf8Of(digested);
+  local.resize(length);
+  return local;
 }
 
 }  // namespace

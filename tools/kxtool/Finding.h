@@ -6,6 +6,12 @@
 
 #include <wx/string.h>
 
+// windows.h, which wx's headers bring in on Windows, defines ERROR as a
+// macro that would replace the severity below.
+#if defined(_WIN32) && defined(ERROR)
+#undef ERROR
+#endif
+
 namespace kxtool {
 
 struct Finding {

@@ -29,20 +29,35 @@ bool ReadLine(std::string* line) {
 
 #if defined(_WIN32)
 
+HANDLE g_input = INVALID_HANDLE_VALUE;
+DWORD g_saved = 0;
+bool g_restore = false;
+
+// Ctrl+C while echo is off must not leave the console silent; the default
+// handling (ending the program) follows.
+BOOL WINAPI OnControl(DWORD) {
+  if (g_restore) SetConsoleMode(g_input, g_saved);
+  return FALSE;
+}
+
 class EchoOff {
  public:
-  EchoOff() : input_(GetStdHandle(STD_INPUT_HANDLE)), saved_(0) {
-    active_ = GetConsoleMode(input_, &saved_) &&
-              SetConsoleMode(input_, saved_ & ~ENABLE_ECHO_INPUT);
+  EchoOff() {
+    g_input = GetStdHandle(STD_INPUT_HANDLE);
+    if (!GetConsoleMode(g_input, &g_saved)) return;
+    g_restore = true;
+    SetConsoleCtrlHandler(OnControl, TRUE);
+    SetConsoleMode(g_input, g_saved & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
   }
   ~EchoOff() {
-    if (active_) SetConsoleMode(input_, saved_);
+    if (!g_restore) return;
+    SetConsoleMode(g_input, g_saved);
+    g_restore = false;
+    SetConsoleCtrlHandler(OnControl, FALSE);
+    // The console does not show the line break typed either; output starts
+    // on a fresh line, as after a terminal's ECHONL.
+    std::fputc('\n', stderr);
   }
-
- private:
-  HANDLE input_;
-  DWORD saved_;
-  bool active_;
 };
 
 #else

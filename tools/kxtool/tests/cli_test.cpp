@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include "TestFiles.h"
 #include "Tool.h"
@@ -19,37 +24,78 @@ struct Outcome {
   std::string output;  // standard output and standard error
 };
 
-// Runs a shell command line in the source tree, with $K for kxtool.
-Outcome Shell(const std::string& command) {
-  const std::string line = "cd '" + std::string(KXZ_SOURCE_DIR) +
-                           "' && K='" KXTOOL_BINARY "' && " + command +
-                           " 2>&1";
-  Outcome run{-1, std::string()};
+std::string Native(const wxString& path, bool directory) {
+  wxFileName name = directory ? wxFileName::DirName(path) : wxFileName(path);
+  name.MakeAbsolute();
+  return std::string(name.GetFullPath().utf8_str());
+}
+
+// Runs kxtool in the source tree with the arguments, through the system's
+// command interpreter (cmd on Windows, where printf is not at hand).
+// Standard input is a file holding input, or a pipe that a second program
+// fills from that file.
+Outcome Kxtool(const std::string& arguments, const std::string& input,
+               bool piped = false) {
+  TempDir dir;
+  dir.Write("input", input);
+  const std::string source = Native(KXZ_SOURCE_DIR, true);
+  const std::string tool = Native(KXTOOL_BINARY, false);
+  const std::string stdin_file(dir.File("input").utf8_str());
+#if defined(_WIN32)
+  const std::string command = "\"" + tool + "\" " + arguments;
+  const std::string line =
+      "cd /d \"" + source + "\" && " +
+      (piped ? "type \"" + stdin_file + "\" | " + command
+             : command + " <\"" + stdin_file + "\"") +
+      " 2>&1";
+  FILE* pipe = _popen(line.c_str(), "rt");
+#else
+  const std::string command = "'" + tool + "' " + arguments;
+  const std::string line =
+      "cd '" + source + "' && " +
+      (piped ? "cat '" + stdin_file + "' | " + command
+             : command + " <'" + stdin_file + "'") +
+      " 2>&1";
   FILE* pipe = popen(line.c_str(), "r");
+#endif
+  Outcome run{-1, std::string()};
   if (!pipe) return run;
   char buffer[4096];
   size_t got = 0;
   while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
     run.output.append(buffer, got);
   }
+#if defined(_WIN32)
+  run.status = _pclose(pipe);
+#else
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
   return run;
 }
 
 struct Case {
-  const char* command;
+  const char* arguments;
+  const char* input;  // standard input
   int status;
   const char* fragment;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.command; }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.arguments << " <'";
+  for (const char* i = c.input; *i; ++i) {
+    if (*i == '\n') *out << "\\n";
+    else if (*i == '\r') *out << "\\r";
+    else *out << *i;
+  }
+  *out << "'";
+}
 
 class Command : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Command, ExitsWithItsStatus) {
   const Case& c = GetParam();
-  const Outcome run = Shell(c.command);
+  const Outcome run = Kxtool(c.arguments, c.input);
   EXPECT_EQ(c.status, run.status) << run.output;
   EXPECT_NE(std::string::npos, run.output.find(c.fragment)) << run.output;
 }
@@ -57,45 +103,71 @@ TEST_P(Command, ExitsWithItsStatus) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, Command,
     ::testing::Values(
-        Case{"$K check examples/share", 0,
+        Case{"check examples/share", "", 0,
              "3 files of configuration 1 checked: no findings"},
-        Case{"$K check examples/share/ -n 1 --json", 0, "\"exit_status\": 0"},
-        Case{"$K check examples/bad", 1,
+        Case{"check examples/share/ -n 1 --json", "", 0, "\"exit_status\": 0"},
+        Case{"check examples/bad", "", 1,
              "examples/bad/kxziziziro_001.xml:31: warning: <network> skipped"},
-        Case{"$K check examples/bad --json", 1, "\"exit_status\": 1"},
-        Case{"$K check examples/share -n 2", 2,
+        Case{"check examples/bad --json", "", 1, "\"exit_status\": 1"},
+        Case{"check examples/share -n 2", "", 2,
              "error: no file of configuration 2"},
-        Case{"$K check /nonexistent", 2,
+        Case{"check /nonexistent", "", 2,
              "kxtool: error: /nonexistent: no such directory"},
-        Case{"$K check examples", 2, "error: examples: no configuration files"},
-        Case{"$K show examples/share", 0, "radio network 2 \"P2\"  split"},
-        Case{"$K show examples/share --json", 0, "\"label\": \"P1\""},
-        Case{"$K monitor examples/share examples/scenarios/demo_001.txt", 0,
+        Case{"check examples", "", 2, "error: examples: no configuration files"},
+        Case{"show examples/share", "", 0, "radio network 2 \"P2\"  split"},
+        Case{"show examples/share --json", "", 0, "\"label\": \"P1\""},
+        Case{"monitor examples/share examples/scenarios/demo_001.txt", "", 0,
              "== line 17: wait"},
-        Case{"$K monitor examples/share examples/share/kxziziziro_001.xml", 2,
+        Case{"monitor examples/share examples/share/kxziziziro_001.xml", "", 2,
              "kxziziziro_001.xml:1: error: unknown step \"<?xml\""},
-        Case{"printf '1234\\n' | $K digest", 0,
+        Case{"digest", "1234\n", 0,
              "81dc9bdb52d04dc20036dbd8313ed055"},
-        Case{"printf '1234\\r\\n' | $K digest", 0,
+        Case{"digest", "1234\r\n", 0,
              "81dc9bdb52d04dc20036dbd8313ed055"},
-        Case{"printf '1234' | $K digest", 0,
+        Case{"digest", "1234", 0,
              "81dc9bdb52d04dc20036dbd8313ed055"},
-        Case{"printf '' | $K digest", 2, "no PIN on standard input"},
-        Case{"printf '\\n' | $K digest", 2, "the PIN is empty"},
-        Case{"$K digest 1234 </dev/null", 2, "takes no arguments"},
-        Case{"$K", 2, "no command given"},
-        Case{"$K frobnicate", 2, "unknown command \"frobnicate\""},
-        Case{"$K --help", 0, "usage: kxtool COMMAND"},
-        Case{"$K check --help", 0, "usage: kxtool check DIR"},
-        Case{"$K show -h", 0, "usage: kxtool show DIR"},
-        Case{"$K help monitor", 0, "usage: kxtool monitor DIR"},
-        Case{"$K digest --help", 0, "usage: kxtool digest"},
-        Case{"$K --version", 0, "kxtool 1.0.0"}));
+        Case{"digest", "", 2, "no PIN on standard input"},
+        Case{"digest", "\n", 2, "the PIN is empty"},
+        Case{"digest 1234", "", 2, "takes no arguments"},
+        Case{"", "", 2, "no command given"},
+        Case{"frobnicate", "", 2, "unknown command \"frobnicate\""},
+        Case{"--help", "", 0, "usage: kxtool COMMAND"},
+        Case{"check --help", "", 0, "usage: kxtool check DIR"},
+        Case{"show -h", "", 0, "usage: kxtool show DIR"},
+        Case{"help monitor", "", 0, "usage: kxtool monitor DIR"},
+        Case{"digest --help", "", 0, "usage: kxtool digest"},
+        Case{"--version", "", 0, "kxtool 1.0.0"}));
+
+TEST(Command, DigestReadsAPinFromAPipe) {
+  for (const char* input : {"1234\n", "1234\r\n", "1234"}) {
+    const Outcome run = Kxtool("digest", input, true);
+    EXPECT_EQ(0, run.status) << run.output;
+    EXPECT_EQ("81dc9bdb52d04dc20036dbd8313ed055\n", run.output);
+  }
+}
+
+// The program prints the report of the same check run in process, byte for
+// byte, line ends and path separators included, and exits with its status.
+TEST(Command, CheckPrintsTheReportAsIsOnEveryPlatform) {
+  for (const char* directory : {"examples/bad", "examples/share"}) {
+    SCOPED_TRACE(directory);
+    const wxString previous = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(SourcePath("")));
+    std::ostringstream text;
+    const int status =
+        kxtool::Tool(text, text).Run({wxString("check"), wxString(directory)});
+    wxSetWorkingDirectory(previous);
+    const Outcome run = Kxtool(std::string("check ") + directory, "");
+    EXPECT_EQ(status, run.status);
+    EXPECT_EQ(text.str(), run.output);
+  }
+}
 
 TEST(Command, ReportsAFileThatIsNotXml) {
   TempDir dir;
   dir.Write("kxziziziro_003.xml", "<k>\n<networks>\n</k>\n");
-  const Outcome run = Shell("$K check '" + std::string(dir.Path().utf8_str()) + "'");
+  const Outcome run =
+      Kxtool("check \"" + std::string(dir.Path().utf8_str()) + "\"", "");
   EXPECT_EQ(2, run.status);
   EXPECT_NE(std::string::npos,
             run.output.find("kxziziziro_003.xml:3: error: cannot be read as "

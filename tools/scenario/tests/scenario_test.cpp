@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <vector>
 
 #include <wx/event.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include "Scenario.h"
 #include "csi/CSIClient.h"
@@ -96,15 +98,14 @@ TEST(Scenario, LoadReadsAFileAndNamesOneItCannotRead) {
   EXPECT_EQ(0, scenario.GetErrorLine());
   EXPECT_NE(wxNOT_FOUND, scenario.GetError().Find("/nonexistent/scenario.txt"));
 
-  char name[] = "/tmp/kxz-scenario-XXXXXX";
-  const int fd = mkstemp(name);
-  ASSERT_NE(-1, fd);
-  FILE* out = fdopen(fd, "w");
-  std::fputs("gpi 5 6 on\nwait\n", out);
-  std::fclose(out);
+  wxFFile out;
+  const wxString name = wxFileName::CreateTempFileName("kxz-scenario", &out);
+  ASSERT_FALSE(name.empty());
+  out.Write("gpi 5 6 on\nwait\n");
+  out.Close();
   EXPECT_TRUE(scenario.Load(name));
   EXPECT_EQ(2u, scenario.GetSteps().size());
-  std::remove(name);
+  wxRemoveFile(name);
 }
 
 class Recorder : public wxEvtHandler {
