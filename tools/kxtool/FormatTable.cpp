@@ -39,8 +39,12 @@ FileFormat::File FormatTable::FileOf(FileKind kind) {
 }
 
 const ElementFormat& FormatTable::At(FileKind kind, const wxString& path) {
+  // Not the root, whose rule takes any name.
+  static const ElementFormat none = {"", nullptr, FileFormat::EXACT,
+                                     FileFormat::EACH, FileFormat::NOTHING,
+                                     nullptr, 0, ""};
   const ElementFormat* element = FileFormat::Find(FileOf(kind), path);
-  return element ? *element : FileFormat::Root(FileOf(kind));
+  return element ? *element : none;
 }
 
 bool FormatTable::Is(const wxXmlNode* node, FileKind kind,

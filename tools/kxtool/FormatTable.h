@@ -23,13 +23,12 @@ class FormatTable {
  public:
   static FileFormat::File FileOf(FileKind kind);
 
-  // The element at path (see FileFormat::Find), which must be one of the
-  // format's.
+  // The element at path (see FileFormat::Find); for a path the format does
+  // not have, an element that no node is.
   static const ElementFormat& At(FileKind kind, const wxString& path);
 
   // Whether node is the element at path, by the element's rule for names.
-  static bool Is(const wxXmlNode* node, FileKind kind,
-                     const wxString& path);
+  static bool Is(const wxXmlNode* node, FileKind kind, const wxString& path);
 
   // The format of node, found by walking down from root, the document's
   // root element, as the loader does; null for the root itself and for a
