@@ -78,15 +78,12 @@ wxString Documentation(int depth, const wxString& text) {
          "</xs:documentation></xs:annotation>\n";
 }
 
-// What a missing attribute means, beside what its value means.
+// What the value means, and that the element needs it.
 wxString AttributeText(const FileFormat::Attribute& attribute) {
-  wxString text = attribute.about;
-  if (!attribute.missing) {
-    text += "; without it the element is skipped";
-  } else if (attribute.zero_skips) {
-    text += "; without it, or with 0, the element is skipped";
-  }
-  return text;
+  return wxString(attribute.about) +
+         (FileFormat::IsRequired(attribute)
+              ? "; without it the element is skipped"
+              : "");
 }
 
 void Attributes(const ElementFormat& element, int depth, wxString* xsd) {
