@@ -11,21 +11,21 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "kxtool schema ${KIND} exited with ${rc}")
 endif()
 
-set(good ${SOURCE_DIR}/examples/share/${SAMPLE})
-execute_process(COMMAND ${XMLLINT} --noout --schema ${schema} ${good}
-                RESULT_VARIABLE rc ERROR_VARIABLE out)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "xmllint rejects ${good} (status ${rc}):\n${out}")
-endif()
+# xmllint's status must be the expected one: 0 valid, 3 invalid (any other
+# means the schema or the file could not be read). Its messages go to out.
+function(validate file expected)
+  execute_process(COMMAND ${XMLLINT} --noout --schema ${schema} ${file}
+                  RESULT_VARIABLE rc ERROR_VARIABLE messages)
+  if(NOT rc EQUAL expected)
+    message(FATAL_ERROR "xmllint gives status ${rc} on ${file}, not "
+                        "${expected}:\n${messages}")
+  endif()
+  set(out "${messages}" PARENT_SCOPE)
+endfunction()
 
+validate(${SOURCE_DIR}/examples/share/${SAMPLE} 0)
 set(bad ${SOURCE_DIR}/examples/bad/${SAMPLE})
-execute_process(COMMAND ${XMLLINT} --noout --schema ${schema} ${bad}
-                RESULT_VARIABLE rc ERROR_VARIABLE out)
-# 3: the document does not validate; anything else means the schema or the
-# file could not be read.
-if(NOT rc EQUAL 3)
-  message(FATAL_ERROR "xmllint gives status ${rc} on ${bad}, not 3:\n${out}")
-endif()
+validate(${bad} 3)
 foreach(line IN LISTS LINES)
   string(FIND "${out}" "${bad}:${line}: " at)
   if(at EQUAL -1)
