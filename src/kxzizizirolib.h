@@ -9,7 +9,9 @@
 #include "common/Export.h"
 #include "common/FileFormat.h"
 #include "common/LoadObserver.h"
+#include "common/NameCase.h"
 #include "common/NumberText.h"
+#include "common/XmlFileParser.h"
 
 // Control-system client
 #include "csi/CSICall.h"

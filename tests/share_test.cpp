@@ -16,7 +16,6 @@
 
 namespace {
 
-const char kMaster[] = "<kxziziziro><networks/></kxziziziro>\n";
 const char kOther[] = "<kxziziziro><sources/></kxziziziro>\n";
 
 class Share : public ::testing::Test {
@@ -31,6 +30,8 @@ class Share : public ::testing::Test {
 };
 
 #if defined(_WIN32)
+
+const char kMaster[] = "<kxziziziro><networks/></kxziziziro>\n";
 
 // The host whose \\HOST\Config share the tests may write to. Under wine,
 // scripts/wine-run.sh maps it to a scratch folder of the build.

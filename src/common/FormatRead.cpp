@@ -5,6 +5,7 @@
 #include <wx/xml/xml.h>
 
 #include "common/LoadReport.h"
+#include "common/NameCase.h"
 #include "common/NumberText.h"
 #include "common/XmlRead.h"
 
@@ -32,8 +33,7 @@ bool FormatRead::Is(const wxXmlNode* node,
 bool FormatRead::Is(const wxString& name, const FileFormat::Element& element) {
   switch (element.match) {
     case FileFormat::EXACT: return XmlRead::SameName(name, element.name);
-    case FileFormat::ANY_CASE:
-      return XmlRead::SameNameNoCase(name, element.name);
+    case FileFormat::ANY_CASE: return NameCase::Equal(name, element.name);
     case FileFormat::ANY_NAME: break;
   }
   return true;

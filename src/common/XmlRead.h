@@ -12,12 +12,11 @@ namespace kxz {
 
 class XmlRead {
  public:
-  // Whether a name as written equals name exactly, or ignoring case as
-  // wxString::CmpNoCase does.
+  // Whether a name as written equals name exactly.
   static bool SameName(const wxString& text, const char* name);
-  static bool SameNameNoCase(const wxString& text, const char* name);
 
-  // True for an element node whose name equals name, ignoring case.
+  // True for an element node whose name equals name, ignoring case by the
+  // ASCII rule of NameCase.
   static bool NameIs(const wxXmlNode* node, const char* name);
 
   // True for an element node whose name equals name exactly.

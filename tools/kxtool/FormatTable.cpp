@@ -4,6 +4,8 @@
 
 #include <wx/xml/xml.h>
 
+#include "common/NameCase.h"
+
 namespace kxtool {
 
 namespace {
@@ -111,10 +113,10 @@ wxString FormatTable::Closest(const wxString& written,
                               const std::vector<wxString>& candidates) {
   wxString best;
   size_t best_distance = 3;
-  const wxString lower = written.Lower();
+  const wxString lower = NameCase::Lower(written);
   for (const wxString& candidate : candidates) {
     if (candidate == written) continue;
-    const size_t distance = Distance(lower, candidate.Lower());
+    const size_t distance = Distance(lower, NameCase::Lower(candidate));
     // Short names differ in a letter too easily to be guessed at.
     const size_t allowed = candidate.length() >= 6 ? 2
                            : candidate.length() >= 3 ? 1

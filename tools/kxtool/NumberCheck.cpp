@@ -45,7 +45,8 @@ class Walker {
   }
 
   // Of a kind the loader reads the first only, the later ones are skipped
-  // whole.
+  // whole. Only elements of the format are entered, so the recursion goes
+  // no deeper than the format does, however deep the file nests.
   void Children(const wxXmlNode* node, const ElementFormat& format) {
     std::set<const ElementFormat*> seen;
     for (const wxXmlNode* child : XmlFile::Elements(node)) {
