@@ -12,7 +12,9 @@
 namespace kxtool {
 
 struct Options {
-  enum Command { NONE, HELP, VERSION, CHECK, SHOW, MONITOR, DIGEST, SCHEMA };
+  enum Command {
+    NONE, HELP, VERSION, CHECK, SHOW, DIFF, MONITOR, DIGEST, SCHEMA
+  };
 
   Command command = NONE;
   Command help_on = NONE;  // HELP: the command asked about, or NONE
@@ -22,6 +24,13 @@ struct Options {
   bool json = false;
   wxString scenario;
   FileKind file = SWITCHING;  // SCHEMA: the file it describes
+  // diff: NEW's directory (directory is OLD's), and a number for one side
+  // only (--old-number, --new-number), which -n cannot go with.
+  wxString new_directory;
+  bool has_old_number = false;
+  unsigned long old_number = 0;
+  bool has_new_number = false;
+  unsigned long new_number = 0;
 
   // Reads the arguments after the program name. False, with a message that
   // names the argument at fault, when they do not make a command.

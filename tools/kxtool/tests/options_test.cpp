@@ -125,8 +125,8 @@ TEST(Options, HelpNamesTheCommandAskedAbout) {
 
 TEST(HelpText, DocumentsEveryCommand) {
   const Options::Command commands[] = {Options::CHECK, Options::SHOW,
-                                       Options::MONITOR, Options::DIGEST,
-                                       Options::SCHEMA};
+                                       Options::DIFF, Options::MONITOR,
+                                       Options::DIGEST, Options::SCHEMA};
   for (Options::Command command : commands) {
     const wxString name = Options::CommandName(command);
     EXPECT_TRUE(kxtool::HelpText::For(command).StartsWith(
