@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/filefn.h>
+
 #include "TestFiles.h"
 #include "Tool.h"
 #include "csi/CSIClient.h"
@@ -363,15 +365,14 @@ TEST(DiffSamples, SampleAgainstBadAndChanged) {
 TEST(DiffSamples, ReadmeAndHelpShowTheRealOutput) {
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(1, kxtool::Tool(out, err).Run({"diff", SourcePath("examples/share"),
-                                           SourcePath("examples/changed")}));
+  const wxString previous = wxGetCwd();
+  ASSERT_TRUE(wxSetWorkingDirectory(SourcePath("")));
+  EXPECT_EQ(1, kxtool::Tool(out, err).Run(
+                   {"diff", "examples/share", "examples/changed"}));
+  wxSetWorkingDirectory(previous);
   TxChainConfiguration::Get()->Clear();
   GetClient()->Reset();
-  std::string real = out.str();
-  const std::string root(SourcePath("").utf8_str());
-  for (size_t at; (at = real.find(root)) != std::string::npos;) {
-    real.erase(at, root.size());
-  }
+  const std::string real = out.str();
 
   std::istringstream readme(ReadSample("README.md"));
   std::string shown;
