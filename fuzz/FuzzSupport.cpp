@@ -27,9 +27,8 @@ class FatalLog : public wxLog {
 
 void FatalAssert(const wxString& file, int line, const wxString& function,
                  const wxString& condition, const wxString& message) {
-  Fail("wx assertion",
-       wxString::Format("%s:%d %s: %s %s", file, line, function, condition,
-                        message));
+  Fail("wx assertion", wxString::Format("%s:%d %s: %s %s", file, line, function,
+                                        condition, message));
 }
 
 wxString& Scratch() {
@@ -52,7 +51,8 @@ void Initialize() {
   delete wxLog::SetActiveTarget(new FatalLog);
 
   const char* base = getenv("TMPDIR");
-  wxString pattern = wxString(base && *base ? base : "/tmp") + "/kxz-fuzz-XXXXXX";
+  wxString pattern =
+      wxString(base && *base ? base : "/tmp") + "/kxz-fuzz-XXXXXX";
   wxCharBuffer buffer = pattern.fn_str();
   if (!mkdtemp(buffer.data())) Fail("no scratch directory", pattern);
   Scratch() = wxString(buffer.data());
@@ -90,10 +90,9 @@ void Fail(const char* what, const wxString& detail) {
 
 void CheckingObserver::OnSkip(const Skip& skip) {
   ++count_;
-  const wxString where = wxString::Format("reason %d, line %d, <%s> %s=\"%s\"",
-                                          static_cast<int>(skip.reason),
-                                          skip.line, skip.element,
-                                          skip.attribute, skip.value);
+  const wxString where = wxString::Format(
+      "reason %d, line %d, <%s> %s=\"%s\"", static_cast<int>(skip.reason),
+      skip.line, skip.element, skip.attribute, skip.value);
   KXZ_FUZZ_CHECK(skip.file == file_, where + " in " + skip.file);
   KXZ_FUZZ_CHECK(skip.line >= 1, where);
   KXZ_FUZZ_CHECK(!skip.element.empty(), where);

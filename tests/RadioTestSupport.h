@@ -71,8 +71,7 @@ class SkipRecorder : public LoadObserver {
     std::string text;
     for (const Skip& s : skips) {
       if (!text.empty()) text += "; ";
-      text += std::to_string(s.line) + " " +
-              std::string(s.element.utf8_str());
+      text += std::to_string(s.line) + " " + std::string(s.element.utf8_str());
       if (!s.attribute.empty() || !s.value.empty()) {
         text += " " + std::string(s.attribute.utf8_str()) + "=" +
                 std::string(s.value.utf8_str());

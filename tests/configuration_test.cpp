@@ -177,8 +177,8 @@ TEST_F(ConfigurationTest, FileNameHasAtLeastThreeDigits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string xml = "<k><networks><network id='" +
-                            Number(c.number) + "'/></networks></k>";
+    const std::string xml =
+        "<k><networks><network id='" + Number(c.number) + "'/></networks></k>";
     dirs.share.Write(c.name, xml);
     EXPECT_TRUE(config.DownloadConfiguration(c.number));
     EXPECT_EQ(xml, dirs.local.Read(c.name));
@@ -237,10 +237,10 @@ TEST_F(ConfigurationTest, LoadFailsOnlyWithoutADocumentAndRoot) {
 }
 
 TEST_F(ConfigurationTest, SectionsByNameInAnyCaseFirstOneWins) {
-  ASSERT_TRUE(Load(
-      "<anything><Networks><network id='1'/></Networks>"
-      "<NETWORKS><network id='2'/></NETWORKS>"
-      "<networks><network id='3'/></networks></anything>"));
+  ASSERT_TRUE(
+      Load("<anything><Networks><network id='1'/></Networks>"
+           "<NETWORKS><network id='2'/></NETWORKS>"
+           "<networks><network id='3'/></networks></anything>"));
   EXPECT_EQ("1{}", Model(config));
 }
 
@@ -249,13 +249,13 @@ TEST_F(ConfigurationTest, SectionsLoadInTheirFixedOrder) {
   ASSERT_TRUE(Load(
       "<k>\n<crash_platform a='5'/>\n<workstations a='4'/>\n"
       "<sources a='3'/>\n<networks a='2'/>\n<configuration a='1'/>\n</k>"));
-  EXPECT_EQ((std::vector<std::string>{
-                "6 configuration UNKNOWN_ATTRIBUTE a=1",
-                "5 networks UNKNOWN_ATTRIBUTE a=2",
-                "4 sources UNKNOWN_ATTRIBUTE a=3",
-                "3 workstations UNKNOWN_ATTRIBUTE a=4",
-                "2 crash_platform UNKNOWN_ATTRIBUTE a=5"}),
-            recorder.Lines());
+  EXPECT_EQ(
+      (std::vector<std::string>{"6 configuration UNKNOWN_ATTRIBUTE a=1",
+                                "5 networks UNKNOWN_ATTRIBUTE a=2",
+                                "4 sources UNKNOWN_ATTRIBUTE a=3",
+                                "3 workstations UNKNOWN_ATTRIBUTE a=4",
+                                "2 crash_platform UNKNOWN_ATTRIBUTE a=5"}),
+      recorder.Lines());
   EXPECT_NE(nullptr, config.GetCrashPlatform());
 }
 
@@ -292,8 +292,7 @@ TEST_F(ConfigurationTest, LookupsMissWithTheirEndIterator) {
   if (sizeof(unsigned long) > 4) {
     // Ids are 32-bit: a wider number names the id of its low 32 bits, as
     // it would on the 32-bit target.
-    const unsigned long wide =
-        static_cast<unsigned long>((1ull << 32) + 3);
+    const unsigned long wide = static_cast<unsigned long>((1ull << 32) + 3);
     EXPECT_TRUE(config.FindNetwork(wide) != config.GetNetworksEnd());
   }
 }
@@ -354,7 +353,8 @@ const NetworksCase kNetworks[] = {
      "<switch id='e' slot_base=''/><switch id='f' slot_base='429496730'/>"
      "<switch id='g' slot_base='-1'/><switch slot_base='3'/>"
      "</platform></network>",
-     "1{1[:3,a:12,f:0,g:429496728]}", "0>1/1/f 3>1/1/ 12>1/1/a 429496728>1/1/g"},
+     "1{1[:3,a:12,f:0,g:429496728]}",
+     "0>1/1/f 3>1/1/ 12>1/1/a 429496728>1/1/g"},
     {"switch names are exact, the first stays",
      "<network id='1'><platform position='1'><switch id='A1' slot_base='5'/>"
      "<switch id='A1' slot_base='6'/><switch id='a1' slot_base='7'/>"
@@ -420,9 +420,9 @@ TEST_F(ConfigurationTest, NetworksPlatformsAndSwitches) {
 }
 
 TEST_F(ConfigurationTest, FirstNetworkOfAnIdKeepsItsOwnAttributes) {
-  ASSERT_TRUE(LoadNetworks(
-      "<network id='1' name='First' readonly='true' mvp='0'/>"
-      "<network id='1' name='Second'/>"));
+  ASSERT_TRUE(
+      LoadNetworks("<network id='1' name='First' readonly='true' mvp='0'/>"
+                   "<network id='1' name='Second'/>"));
   ASSERT_NE(nullptr, NetworkOf(1));
   EXPECT_EQ("First", NetworkOf(1)->GetName());
   EXPECT_TRUE(NetworkOf(1)->IsReadOnly());
@@ -453,8 +453,8 @@ TEST_F(ConfigurationTest, ReadOnlyAndMvpFlags) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.attributes);
-    ASSERT_TRUE(LoadNetworks(std::string("<network id='1' ") + c.attributes +
-                             "/>"));
+    ASSERT_TRUE(
+        LoadNetworks(std::string("<network id='1' ") + c.attributes + "/>"));
     ASSERT_NE(nullptr, NetworkOf(1));
     EXPECT_EQ(c.readOnly, NetworkOf(1)->IsReadOnly());
     EXPECT_EQ(c.mvp, NetworkOf(1)->ShowOnMvp());
@@ -559,16 +559,11 @@ struct SourceIndexCase {
 
 TEST_F(ConfigurationTest, SourceIndexIsReadStrictly) {
   const SourceIndexCase cases[] = {
-      {"index='12'", "12"},
-      {"", ""},
-      {"index=''", ""},
-      {"index='12a'", ""},
-      {"index='12 '", ""},
-      {"index='4294967296'", ""},
-      {"INDEX='12'", ""},
-      {"index='  12'", "12"},
-      {"index='+12'", "12"},
-      {"index='-1'", "4294967295"},
+      {"index='12'", "12"},  {"", ""},
+      {"index=''", ""},      {"index='12a'", ""},
+      {"index='12 '", ""},   {"index='4294967296'", ""},
+      {"INDEX='12'", ""},    {"index='  12'", "12"},
+      {"index='+12'", "12"}, {"index='-1'", "4294967295"},
       {"index='0'", "0"},
   };
   for (const SourceIndexCase& c : cases) {
@@ -618,22 +613,22 @@ TEST_F(ConfigurationTest, SourcesMonitorsAndExclusions) {
 }
 
 TEST_F(ConfigurationTest, SourceNamesAndColours) {
-  ASSERT_TRUE(Load(
-      "<k><configuration><source_classes>"
-      "<class name='studio' colour='#111111'/><class colour='#222222'/>"
-      "</source_classes><other/><Source_Classes>"
-      "<CLASS name='Line' colour='#333333'/>"
-      "<class name='studio' colour='#999999'/><class name='bare'/>"
-      "<class name='raw' colour='not a colour'/>"
-      "</Source_Classes></configuration>"
-      "<sources><source index='1' name='One' class='studio'/>"
-      "<source index='2'/>"
-      "<source index='3' name='Three' class='line'/>"
-      "<source index='4' name='Four' class='bare'/>"
-      "<source index='5' name='Five' class='raw'/>"
-      "<source index='4294967295' name='Minus one' class='Line'/>"
-      "<source index='4294967294' name='Minus two' class='studio'/>"
-      "</sources></k>"));
+  ASSERT_TRUE(
+      Load("<k><configuration><source_classes>"
+           "<class name='studio' colour='#111111'/><class colour='#222222'/>"
+           "</source_classes><other/><Source_Classes>"
+           "<CLASS name='Line' colour='#333333'/>"
+           "<class name='studio' colour='#999999'/><class name='bare'/>"
+           "<class name='raw' colour='not a colour'/>"
+           "</Source_Classes></configuration>"
+           "<sources><source index='1' name='One' class='studio'/>"
+           "<source index='2'/>"
+           "<source index='3' name='Three' class='line'/>"
+           "<source index='4' name='Four' class='bare'/>"
+           "<source index='5' name='Five' class='raw'/>"
+           "<source index='4294967295' name='Minus one' class='Line'/>"
+           "<source index='4294967294' name='Minus two' class='studio'/>"
+           "</sources></k>"));
   struct Case {
     int index;
     const char* name;
@@ -641,7 +636,7 @@ TEST_F(ConfigurationTest, SourceNamesAndColours) {
   };
   const Case cases[] = {
       {1, "One", "#111111"},
-      {2, "", "#222222"},  // no class: the class without a name
+      {2, "", "#222222"},       // no class: the class without a name
       {3, "Three", "#777575"},  // class names are case-sensitive
       {4, "Four", ""},
       {5, "Five", "not a colour"},
@@ -761,8 +756,9 @@ TEST_F(ConfigurationTest, MasterWorkstations) {
     unsigned long id;
     bool master;
   };
-  const Case cases[] = {{0, false}, {1, true}, {2, true}, {3, false},
-                        {4, false}, {5, true}, {6, false}, {4294967295ul, false}};
+  const Case cases[] = {
+      {0, false}, {1, true}, {2, true},  {3, false},
+      {4, false}, {5, true}, {6, false}, {4294967295ul, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.master, config.IsWorkstationMaster(c.id)) << c.id;
   }
@@ -773,8 +769,9 @@ TEST_F(ConfigurationTest, MasterWorkstations) {
   EXPECT_TRUE(config.IsWorkstationMaster(4294967295ul));
   const std::vector<unsigned long> all(config.GetMasterWorkstationsBegin(),
                                        config.GetMasterWorkstationsEnd());
-  EXPECT_EQ((std::vector<unsigned long>{1, 2, 5, 9, 4294967294ul, 4294967295ul}),
-            all);
+  EXPECT_EQ(
+      (std::vector<unsigned long>{1, 2, 5, 9, 4294967294ul, 4294967295ul}),
+      all);
 }
 
 TEST_F(ConfigurationTest, CrashPlatform) {
@@ -785,9 +782,10 @@ TEST_F(ConfigurationTest, CrashPlatform) {
   EXPECT_EQ(0ul, crash->GetId());
   EXPECT_EQ("", crash->GetName());
 
-  ASSERT_TRUE(Load("<k><CRASH_PLATFORM><source index='x'/></CRASH_PLATFORM>"
-                   "<crash_platform><source id='a' index='1'/>"
-                   "</crash_platform></k>"));
+  ASSERT_TRUE(
+      Load("<k><CRASH_PLATFORM><source index='x'/></CRASH_PLATFORM>"
+           "<crash_platform><source id='a' index='1'/>"
+           "</crash_platform></k>"));
   ASSERT_NE(nullptr, config.GetCrashPlatform());
   EXPECT_EQ(Entries{}, SourcesOf(*config.GetCrashPlatform()));
 
@@ -802,12 +800,14 @@ struct ReportCase {
 };
 
 const ReportCase kReports[] = {
-    {"clean", "<networks>\n<network id='1' name='n' readonly='true' mvp='1'>\n"
-              "<platform name='p' type='FM' position='1'>\n"
-              "<switch id='A' slot_base='1'/>\n</platform>\n</network>\n"
-              "</networks>",
+    {"clean",
+     "<networks>\n<network id='1' name='n' readonly='true' mvp='1'>\n"
+     "<platform name='p' type='FM' position='1'>\n"
+     "<switch id='A' slot_base='1'/>\n</platform>\n</network>\n"
+     "</networks>",
      {}},
-    {"network id", "<networks>\n<network id='12x'/>\n<network/>\n</networks>",
+    {"network id",
+     "<networks>\n<network id='12x'/>\n<network/>\n</networks>",
      {"3 network NOT_A_NUMBER id=12x", "4 network NOT_A_NUMBER id="}},
     {"zero position and slot base",
      "<networks><network id='1'>\n<platform position='abc'/>\n"
@@ -826,15 +826,17 @@ const ReportCase kReports[] = {
      "<foo/>\n<networks>text<!-- c -->\n<net/>\n<network id='1'>\n<plat/>\n"
      "<platform position='1'>\n<sw/>\n<switch id='A' slot_base='1'>\n<x/>\n"
      "</switch></platform></network></networks>",
-     {"2 foo UNKNOWN_ELEMENT", "4 net UNKNOWN_ELEMENT", "6 plat UNKNOWN_ELEMENT",
-      "8 sw UNKNOWN_ELEMENT", "10 x UNKNOWN_ELEMENT"}},
+     {"2 foo UNKNOWN_ELEMENT", "4 net UNKNOWN_ELEMENT",
+      "6 plat UNKNOWN_ELEMENT", "8 sw UNKNOWN_ELEMENT",
+      "10 x UNKNOWN_ELEMENT"}},
     {"unknown attributes",
      "<networks>\n<network id='1' ID='2'>\n<platform position='1' pos='1'>\n"
      "<switch id='A' slot_base='1' slot='2'/>\n</platform></network>\n"
      "</networks>",
      {"3 network UNKNOWN_ATTRIBUTE ID=2", "4 platform UNKNOWN_ATTRIBUTE pos=1",
       "5 switch UNKNOWN_ATTRIBUTE slot=2"}},
-    {"a second section", "<networks/>\n<Networks/>",
+    {"a second section",
+     "<networks/>\n<Networks/>",
      {"3 Networks DUPLICATE_SECTION"}},
     {"groups",
      "<networks><network id='1'><platform position='1'/>\n"
@@ -873,11 +875,11 @@ const ReportCase kReports[] = {
      "<workstation id='a'/>\n<master_workstations>2-1,3</master_workstations>\n"
      "<masters/>\n</workstations>",
      {"4 networks LIST_ITEM_NOT_A_NUMBER =x",
-      "4 networks LIST_RANGE_TOO_WIDE =0-70000",
-      "7 source DUPLICATE id=s", "8 source NOT_A_NUMBER index=y",
-      "9 src UNKNOWN_ELEMENT", "11 platform DUPLICATE type=A",
-      "12 tolvan UNKNOWN_ATTRIBUTE on=1", "13 remote UNKNOWN_ELEMENT",
-      "15 workstation DUPLICATE id=1", "16 workstation NOT_A_NUMBER id=a",
+      "4 networks LIST_RANGE_TOO_WIDE =0-70000", "7 source DUPLICATE id=s",
+      "8 source NOT_A_NUMBER index=y", "9 src UNKNOWN_ELEMENT",
+      "11 platform DUPLICATE type=A", "12 tolvan UNKNOWN_ATTRIBUTE on=1",
+      "13 remote UNKNOWN_ELEMENT", "15 workstation DUPLICATE id=1",
+      "16 workstation NOT_A_NUMBER id=a",
       "17 master_workstations LIST_RANGE_REVERSED =2-1",
       "18 masters UNKNOWN_ELEMENT"}},
     {"crash platform",

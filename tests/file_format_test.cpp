@@ -88,8 +88,7 @@ TEST_P(FileFormatTest, WhatTheTableLacksIsReportedAtEachElement) {
   for (const Element* element : FileFormat::Elements(file)) {
     const std::string where = std::string(FileFormat::Name(file)) + " <" +
                               element->name + "> at \"" +
-                              FileFormat::Path(*element).ToStdString() +
-                              "\"";
+                              FileFormat::Path(*element).ToStdString() + "\"";
     const FullFile attribute(file, element, false);
     std::vector<LoadObserver::Skip> skips = Load(file, attribute.Text());
     ASSERT_EQ(1u, skips.size()) << where << "\n" << Describe(skips);
@@ -107,11 +106,11 @@ TEST_P(FileFormatTest, WhatTheTableLacksIsReportedAtEachElement) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FileFormatTest, ::testing::ValuesIn(kFiles),
-                         [](const ::testing::TestParamInfo<FileFormat::File>&
-                                info) {
-                           return std::string(FileFormat::Name(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileFormatTest, ::testing::ValuesIn(kFiles),
+    [](const ::testing::TestParamInfo<FileFormat::File>& info) {
+      return std::string(FileFormat::Name(info.param));
+    });
 
 // kxtool and the schema reach elements by path, so each path must name one.
 TEST(FileFormat, EachElementIsFoundByItsPath) {
@@ -196,9 +195,9 @@ std::string MissingText(const FileFormat::Attribute& attribute) {
 std::vector<std::string> DocumentRows(FileFormat::File file) {
   std::vector<std::string> rows;
   for (const Element* element : FileFormat::Elements(file)) {
-    const std::string path =
-        element->parent ? FileFormat::Path(*element).ToStdString()
-                        : std::string("(root) ") + element->name;
+    const std::string path = element->parent
+                                 ? FileFormat::Path(*element).ToStdString()
+                                 : std::string("(root) ") + element->name;
     rows.push_back("| `" + path + "` | " + MatchText(element->match) + " | " +
                    CountText(element->count) + " | " +
                    (element->content == FileFormat::NOTHING

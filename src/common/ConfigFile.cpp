@@ -1,7 +1,6 @@
 #include "common/ConfigFile.h"
 
 #include <cerrno>
-#include <cstdint>
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -13,6 +12,7 @@
 #include "common/FileSystem.h"
 #include "common/LoadObserver.h"
 #include "common/LoadReport.h"
+#include "common/NumberText.h"
 #include "common/XmlFileParser.h"
 #include "csi/CSIClient.h"
 
@@ -104,17 +104,15 @@ class Fetch {
     int error = EEXIST;
     for (unsigned attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
       *temporary = failure_.local +
-                   wxString::Format(".part%lu.%u",
-                                    static_cast<unsigned long>(
-                                        wxGetProcessId()),
-                                    attempt);
+                   wxString::Format(
+                       ".part%lu.%u",
+                       static_cast<unsigned long>(wxGetProcessId()), attempt);
       error = fs_->Create(*temporary, out);
     }
     return error;
   }
 
-  int Copy(FileFetch::Handle in, FileFetch::Handle out,
-           FileFetch::Step* step) {
+  int Copy(FileFetch::Handle in, FileFetch::Handle out, FileFetch::Step* step) {
     char buffer[64 * 1024];
     for (;;) {
       size_t got = 0;
@@ -176,9 +174,7 @@ class Fetch {
 }  // namespace
 
 ConfigFile::ConfigFile(const char* prefix, unsigned long number)
-    : name_(wxString::Format("%s%03lu.xml", prefix,
-                             static_cast<unsigned long>(
-                                 static_cast<uint32_t>(number)))) {}
+    : name_(wxString::Format("%s%03u.xml", prefix, NumberText::To32(number))) {}
 
 wxString ConfigFile::MasterPath() const {
   return FileSystem::InDirectory(ConfigServer::GetShareDirectory(), name_);
@@ -208,11 +204,9 @@ bool ConfigFile::Download() const {
 bool ConfigFile::Parse(wxXmlDocument* document) const {
   QuietLog quiet;
   const wxString path = LoadPath();
-  LoadReport::SetFile(path);
   const XmlFileParser::Result parse = XmlFileParser::Parse(path, document);
   if (parse.status == XmlFileParser::TOO_DEEP) {
-    LoadReport::Skip(parse.line, parse.element,
-                     LoadObserver::NESTED_TOO_DEEP);
+    LoadReport::Skip(parse.line, parse.element, LoadObserver::NESTED_TOO_DEEP);
   }
   return parse.status == XmlFileParser::PARSED &&
          document->GetRoot() != nullptr;

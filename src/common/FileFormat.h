@@ -72,8 +72,7 @@ class KXZ_API FileFormat {
   // monitoring points in the order of kxRadioPlatform's points).
   static const std::vector<const Element*>& Elements(File file);
   static const Element& Root(File file);
-  static std::vector<const Element*> Children(File file,
-                                              const Element& parent);
+  static std::vector<const Element*> Children(File file, const Element& parent);
 
   // Whether node's name is that of the element, by the element's rule.
   static bool Matches(const Element& element, const wxXmlNode* node);

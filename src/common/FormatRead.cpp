@@ -25,8 +25,7 @@ const char* Missing(const FileFormat::Element& element, const char* name) {
 
 }  // namespace
 
-bool FormatRead::Is(const wxXmlNode* node,
-                    const FileFormat::Element& element) {
+bool FormatRead::Is(const wxXmlNode* node, const FileFormat::Element& element) {
   return node->GetType() == wxXML_ELEMENT_NODE && Is(node->GetName(), element);
 }
 

@@ -35,7 +35,11 @@ void Report(int line, const wxString& element, const wxString& attribute,
 
 }  // namespace
 
-void LoadReport::SetFile(const wxString& file) { CurrentFile() = file; }
+LoadReport::FileScope::FileScope(const wxString& file) : outer_(CurrentFile()) {
+  CurrentFile() = file;
+}
+
+LoadReport::FileScope::~FileScope() { CurrentFile() = outer_; }
 
 void LoadReport::Skip(const wxXmlNode* node, LoadObserver::Reason reason,
                       const wxString& attribute, const wxString& value) {

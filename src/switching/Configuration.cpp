@@ -1,7 +1,5 @@
 #include "switching/Configuration.h"
 
-#include <stdint.h>
-
 #include <memory>
 #include <vector>
 
@@ -29,9 +27,6 @@ namespace {
 
 const char kFilePrefix[] = "kxziziziro_";
 
-// Keys are 32-bit numbers, also where unsigned long is wider.
-unsigned long Key(unsigned long value) { return static_cast<uint32_t>(value); }
-
 // A "source" of a workstation platform or of the crash platform.
 void LoadSourceEntry(SourcePlatform* platform, const wxXmlNode* node,
                      const FileFormat::Element& format) {
@@ -52,7 +47,7 @@ Configuration* Configuration::Get() {
   return &instance;
 }
 
-Configuration::Configuration() : crashPlatform_(nullptr) {}
+Configuration::Configuration() : crash_platform_(nullptr) {}
 
 Configuration::~Configuration() { Clear(); }
 
@@ -63,15 +58,16 @@ bool Configuration::DownloadConfiguration(unsigned long number) {
 
 bool Configuration::LoadConfiguration(unsigned long number) {
   Clear();
+  const kxz::ConfigFile file(kFilePrefix, number);
+  const LoadReport::FileScope reports(file.LoadPath());
   wxXmlDocument document;
-  if (!kxz::ConfigFile(kFilePrefix, number).Parse(&document)) return false;
+  if (!file.Parse(&document)) return false;
   const wxXmlNode* root = document.GetRoot();
   FormatRead::UnknownAttributes(root, switching_root);
   if (LoadReport::Active()) {
     for (const wxXmlNode* child = root->GetChildren(); child;
          child = child->GetNext()) {
-      if (!FileFormat::Child(FileFormat::SWITCHING, switching_root,
-                             child)) {
+      if (!FileFormat::Child(FileFormat::SWITCHING, switching_root, child)) {
         LoadReport::UnknownElement(child);
       }
     }
@@ -79,20 +75,19 @@ bool Configuration::LoadConfiguration(unsigned long number) {
   // A loader that runs out of memory must not leave half a model, nor
   // lookup entries of switches that were unwound.
   try {
-    if (wxXmlNode* section = XmlRead::FindSection(
-            root, switching_configuration.name))
+    if (wxXmlNode* section =
+            XmlRead::FindSection(root, switching_configuration.name))
       LoadConfigurationNode(section);
     if (wxXmlNode* section =
             XmlRead::FindSection(root, switching_networks.name))
       LoadNetworks(section);
-    if (wxXmlNode* section =
-            XmlRead::FindSection(root, switching_sources.name))
+    if (wxXmlNode* section = XmlRead::FindSection(root, switching_sources.name))
       LoadSourcesNode(section);
     if (wxXmlNode* section =
             XmlRead::FindSection(root, switching_workstations.name))
       LoadWorkstationsNode(section);
-    if (wxXmlNode* section = XmlRead::FindSection(
-            root, switching_crash_platform.name))
+    if (wxXmlNode* section =
+            XmlRead::FindSection(root, switching_crash_platform.name))
       LoadCrashSource(section);
   } catch (...) {
     Clear();
@@ -109,8 +104,8 @@ void Configuration::Clear() {
   for (WorkstationMap::value_type& entry : workstations_) delete entry.second;
   workstations_.clear();
   masters_.clear();
-  delete crashPlatform_;
-  crashPlatform_ = nullptr;
+  delete crash_platform_;
+  crash_platform_ = nullptr;
 }
 
 Configuration::NetworkMap::iterator Configuration::GetNetworksBegin() {
@@ -144,8 +139,7 @@ Configuration::SwitchMap::iterator Configuration::GetSwitchesEnd() {
   return switches_.end();
 }
 
-Configuration::SwitchMap::const_iterator Configuration::GetSwitchesEnd()
-    const {
+Configuration::SwitchMap::const_iterator Configuration::GetSwitchesEnd() const {
   return switches_.end();
 }
 
@@ -162,8 +156,7 @@ Configuration::SourceMap::iterator Configuration::GetSourcesEnd() {
   return sources_.end();
 }
 
-Configuration::SourceMap::const_iterator Configuration::GetSourcesEnd()
-    const {
+Configuration::SourceMap::const_iterator Configuration::GetSourcesEnd() const {
   return sources_.end();
 }
 
@@ -185,46 +178,50 @@ Configuration::GetWorkstationsEnd() const {
   return workstations_.end();
 }
 
-Configuration::NetworkMap::iterator Configuration::FindNetwork(unsigned long id) {
-  return networks_.find(Key(id));
+Configuration::NetworkMap::iterator Configuration::FindNetwork(
+    unsigned long id) {
+  return networks_.find(NumberText::To32(id));
 }
 
 Configuration::NetworkMap::const_iterator Configuration::FindNetwork(
     unsigned long id) const {
-  return networks_.find(Key(id));
+  return networks_.find(NumberText::To32(id));
 }
 
-Configuration::SwitchMap::iterator Configuration::FindSwitch(unsigned long index) {
-  return switches_.find(Key(index));
+Configuration::SwitchMap::iterator Configuration::FindSwitch(
+    unsigned long index) {
+  return switches_.find(NumberText::To32(index));
 }
 
 Configuration::SwitchMap::const_iterator Configuration::FindSwitch(
     unsigned long index) const {
-  return switches_.find(Key(index));
+  return switches_.find(NumberText::To32(index));
 }
 
-Configuration::SourceMap::iterator Configuration::FindSource(unsigned int index) {
-  return sources_.find(Key(index));
+Configuration::SourceMap::iterator Configuration::FindSource(
+    unsigned int index) {
+  return sources_.find(NumberText::To32(index));
 }
 
 Configuration::SourceMap::const_iterator Configuration::FindSource(
     unsigned int index) const {
-  return sources_.find(Key(index));
+  return sources_.find(NumberText::To32(index));
 }
 
-Configuration::WorkstationMap::iterator Configuration::FindWorkstation(unsigned long id) {
-  return workstations_.find(Key(id));
+Configuration::WorkstationMap::iterator Configuration::FindWorkstation(
+    unsigned long id) {
+  return workstations_.find(NumberText::To32(id));
 }
 
 Configuration::WorkstationMap::const_iterator Configuration::FindWorkstation(
     unsigned long id) const {
-  return workstations_.find(Key(id));
+  return workstations_.find(NumberText::To32(id));
 }
 
 size_t Configuration::GetNumberOfNetworks() const { return networks_.size(); }
 
 SourcePlatform* Configuration::GetCrashPlatform() const {
-  return crashPlatform_;
+  return crash_platform_;
 }
 
 Configuration::MasterSet::const_iterator
@@ -238,7 +235,7 @@ Configuration::GetMasterWorkstationsEnd() const {
 }
 
 bool Configuration::IsWorkstationMaster(unsigned long id) const {
-  return masters_.count(Key(id)) != 0;
+  return masters_.count(NumberText::To32(id)) != 0;
 }
 
 void Configuration::AddMasterWorkstationRange(const wxString& ids) {
@@ -248,7 +245,7 @@ void Configuration::AddMasterWorkstationRange(const wxString& ids) {
 wxString Configuration::GetSourceName(int index) const {
   if (index == -2) return wxString();
   const SourceMap::const_iterator source =
-      sources_.find(static_cast<uint32_t>(index));
+      sources_.find(NumberText::To32(index));
   if (source == sources_.end()) return "ERROR";
   return source->second.GetName();
 }
@@ -256,7 +253,7 @@ wxString Configuration::GetSourceName(int index) const {
 wxString Configuration::GetSourceColour(int index) const {
   if (index == -2) return "#000000";
   const SourceMap::const_iterator source =
-      sources_.find(static_cast<uint32_t>(index));
+      sources_.find(NumberText::To32(index));
   if (source == sources_.end()) return "#aa0000";
   const ClassMap::const_iterator colour =
       classes_.find(source->second.GetClass());
@@ -329,8 +326,7 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
         FormatRead::Attribute(child, format, "readonly") == "true"));
     network->SetMvp(FormatRead::Attribute(child, format, "mvp") == "1");
 
-    for (wxXmlNode* part = child->GetChildren(); part;
-         part = part->GetNext()) {
+    for (wxXmlNode* part = child->GetChildren(); part; part = part->GetNext()) {
       if (FormatRead::Is(part, switching_platform)) {
         LoadNetworkPlatformNode(network.get(), part);
       } else if (!FormatRead::Is(part, switching_platform_groups)) {
@@ -338,8 +334,7 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
       }
     }
     // Groups come after all platforms, wherever they stand in the file.
-    for (wxXmlNode* part = child->GetChildren(); part;
-         part = part->GetNext()) {
+    for (wxXmlNode* part = child->GetChildren(); part; part = part->GetNext()) {
       if (FormatRead::Is(part, switching_platform_groups)) {
         LoadNetworkPlatformGroupsNode(network.get(), part);
       }
@@ -358,8 +353,7 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
   }
 }
 
-void Configuration::LoadNetworkPlatformNode(Network* network,
-                                            wxXmlNode* node) {
+void Configuration::LoadNetworkPlatformNode(Network* network, wxXmlNode* node) {
   const FileFormat::Element& format = switching_platform;
   FormatRead::UnknownAttributes(node, format);
   const wxString positionText = FormatRead::Attribute(node, format, "position");
@@ -393,7 +387,8 @@ void Configuration::LoadPlatformSwitchNode(Platform* platform,
   FormatRead::UnknownAttributes(node, format);
   LoadReport::UnknownChildren(node);
   const wxString name = FormatRead::Attribute(node, format, "id");
-  const wxString slotBaseText = FormatRead::Attribute(node, format, "slot_base");
+  const wxString slotBaseText =
+      FormatRead::Attribute(node, format, "slot_base");
   const unsigned long slotBase = NumberText::ReadLenient(slotBaseText);
   if (slotBase == 0) {
     LoadReport::Skip(node, LoadObserver::ZERO, "slot_base", slotBaseText);
@@ -424,7 +419,8 @@ void Configuration::LoadNetworkPlatformGroupsNode(Network* network,
     FormatRead::UnknownAttributes(child, format);
     LoadReport::UnknownChildren(child);
     const wxString panel = FormatRead::Attribute(child, format, "panel");
-    const wxString platforms = FormatRead::Attribute(child, format, "platforms");
+    const wxString platforms =
+        FormatRead::Attribute(child, format, "platforms");
     const wxString name = FormatRead::Attribute(child, format, "name");
     if (LoadReport::Active()) {
       if (network->FindGroup(name) != network->GetGroupsEnd()) {
@@ -470,8 +466,7 @@ void Configuration::LoadSourcesNode(wxXmlNode* node) {
                   FormatRead::Attribute(child, format, "class"));
     // Only for the report: a repeated monitor id keeps its first index.
     std::set<wxString> monitors;
-    for (wxXmlNode* part = child->GetChildren(); part;
-         part = part->GetNext()) {
+    for (wxXmlNode* part = child->GetChildren(); part; part = part->GetNext()) {
       if (FormatRead::Is(part, switching_monitor)) {
         const FileFormat::Element& monitor = switching_monitor;
         FormatRead::UnknownAttributes(part, monitor);
@@ -507,8 +502,7 @@ void Configuration::LoadWorkstationsNode(wxXmlNode* node) {
     if (FormatRead::Is(child, switching_workstation)) {
       LoadWorkstation(child);
     } else if (FormatRead::Is(child, switching_master_workstations)) {
-      FormatRead::UnknownAttributes(child,
-                                    switching_master_workstations);
+      FormatRead::UnknownAttributes(child, switching_master_workstations);
       LoadReport::UnknownChildren(child);
       // As AddMasterWorkstationRange, keeping the rejected items.
       std::vector<IdList::Rejected> rejected;
@@ -572,8 +566,7 @@ void Configuration::LoadWorkstationPlatform(Workstation* workstation,
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
     if (FormatRead::Is(child, switching_workstation_source)) {
-      LoadSourceEntry(platform.get(), child,
-                      switching_workstation_source);
+      LoadSourceEntry(platform.get(), child, switching_workstation_source);
     } else {
       LoadReport::UnknownElement(child);
     }
@@ -596,6 +589,6 @@ void Configuration::LoadCrashSource(wxXmlNode* node) {
       LoadReport::UnknownElement(child);
     }
   }
-  delete crashPlatform_;
-  crashPlatform_ = platform.release();
+  delete crash_platform_;
+  crash_platform_ = platform.release();
 }

@@ -1,6 +1,5 @@
 #include "txchain/TxChainConfiguration.h"
 
-#include <cstdint>
 #include <memory>
 
 #include <wx/xml/xml.h>
@@ -8,6 +7,7 @@
 #include "common/ConfigFile.h"
 #include "common/FormatRead.h"
 #include "common/LoadReport.h"
+#include "common/NumberText.h"
 #include "common/XmlRead.h"
 #include "txchain/kxRadioNetwork.h"
 
@@ -37,8 +37,10 @@ bool TxChainConfiguration::DownloadConfiguration(unsigned long number) {
 }
 
 bool TxChainConfiguration::LoadConfiguration(unsigned long number) {
+  const kxz::ConfigFile file(kPrefix, number);
+  const LoadReport::FileScope reports(file.LoadPath());
   wxXmlDocument document;
-  if (!kxz::ConfigFile(kPrefix, number).Parse(&document)) return false;
+  if (!file.Parse(&document)) return false;
   const wxXmlNode* root = document.GetRoot();
   FormatRead::UnknownAttributes(root, chains_root);
   for (wxXmlNode* router = root->GetChildren(); router;
@@ -52,7 +54,8 @@ bool TxChainConfiguration::LoadConfiguration(unsigned long number) {
         FormatRead::Lenient(router, chains_txrouter, "alarm_p");
     const unsigned long alarm_q =
         FormatRead::Lenient(router, chains_txrouter, "alarm_q");
-    const unsigned long nws = FormatRead::Lenient(router, chains_txrouter, "nws");
+    const unsigned long nws =
+        FormatRead::Lenient(router, chains_txrouter, "nws");
     for (wxXmlNode* node = router->GetChildren(); node;
          node = node->GetNext()) {
       if (!FormatRead::Is(node, chains_network)) {
@@ -79,7 +82,8 @@ void TxChainConfiguration::Clear() {
   networks_.clear();
 }
 
-TxChainConfiguration::RadioNetworkMap::iterator TxChainConfiguration::GetRadioNetworksBegin() {
+TxChainConfiguration::RadioNetworkMap::iterator
+TxChainConfiguration::GetRadioNetworksBegin() {
   return networks_.begin();
 }
 
@@ -88,7 +92,8 @@ TxChainConfiguration::GetRadioNetworksBegin() const {
   return networks_.begin();
 }
 
-TxChainConfiguration::RadioNetworkMap::iterator TxChainConfiguration::GetRadioNetworksEnd() {
+TxChainConfiguration::RadioNetworkMap::iterator
+TxChainConfiguration::GetRadioNetworksEnd() {
   return networks_.end();
 }
 
@@ -97,11 +102,12 @@ TxChainConfiguration::GetRadioNetworksEnd() const {
   return networks_.end();
 }
 
-TxChainConfiguration::RadioNetworkMap::iterator TxChainConfiguration::FindRadioNetwork(unsigned long id) {
-  return networks_.find(static_cast<uint32_t>(id));
+TxChainConfiguration::RadioNetworkMap::iterator
+TxChainConfiguration::FindRadioNetwork(unsigned long id) {
+  return networks_.find(NumberText::To32(id));
 }
 
 TxChainConfiguration::RadioNetworkMap::const_iterator
 TxChainConfiguration::FindRadioNetwork(unsigned long id) const {
-  return networks_.find(static_cast<uint32_t>(id));
+  return networks_.find(NumberText::To32(id));
 }

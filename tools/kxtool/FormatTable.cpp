@@ -42,9 +42,14 @@ FileFormat::File FormatTable::FileOf(FileKind kind) {
 
 const ElementFormat& FormatTable::At(FileKind kind, const wxString& path) {
   // Not the root, whose rule takes any name.
-  static const ElementFormat none = {"", nullptr, FileFormat::EXACT,
-                                     FileFormat::EACH, FileFormat::NOTHING,
-                                     nullptr, 0, ""};
+  static const ElementFormat none = {"",
+                                     nullptr,
+                                     FileFormat::EXACT,
+                                     FileFormat::EACH,
+                                     FileFormat::NOTHING,
+                                     nullptr,
+                                     0,
+                                     ""};
   const ElementFormat* element = FileFormat::Find(FileOf(kind), path);
   return element ? *element : none;
 }
@@ -89,8 +94,7 @@ wxString FormatTable::Value(const wxXmlNode* node, const ElementFormat& element,
   return node->GetAttribute(name, missing);
 }
 
-std::vector<const char*> FormatTable::Attributes(
-    const ElementFormat& element) {
+std::vector<const char*> FormatTable::Attributes(const ElementFormat& element) {
   std::vector<const char*> names;
   for (size_t i = 0; i < element.attribute_count; ++i) {
     names.push_back(element.attributes[i].name);
@@ -98,8 +102,8 @@ std::vector<const char*> FormatTable::Attributes(
   return names;
 }
 
-std::vector<const char*> FormatTable::Attributes(
-    const ElementFormat& element, FileFormat::Reading reading) {
+std::vector<const char*> FormatTable::Attributes(const ElementFormat& element,
+                                                 FileFormat::Reading reading) {
   std::vector<const char*> names;
   for (size_t i = 0; i < element.attribute_count; ++i) {
     if (element.attributes[i].reading == reading) {
@@ -118,9 +122,9 @@ wxString FormatTable::Closest(const wxString& written,
     if (candidate == written) continue;
     const size_t distance = Distance(lower, NameCase::Lower(candidate));
     // Short names differ in a letter too easily to be guessed at.
-    const size_t allowed = candidate.length() >= 6 ? 2
+    const size_t allowed = candidate.length() >= 6   ? 2
                            : candidate.length() >= 3 ? 1
-                                                      : 0;
+                                                     : 0;
     if (distance < best_distance && distance <= allowed) {
       best = candidate;
       best_distance = distance;

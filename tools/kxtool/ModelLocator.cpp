@@ -1,8 +1,6 @@
 #include "ModelLocator.h"
 #include <kxzizizirolib.h>
 
-#include <stdint.h>
-
 #include <wx/xml/xml.h>
 
 #include "FormatTable.h"
@@ -19,14 +17,13 @@ bool StrictIs(const wxXmlNode* node, const char* attribute,
   unsigned long value = 0;
   return node->GetAttribute(attribute, &text) &&
          NumberText::ReadStrict(text, &value) &&
-         value == static_cast<uint32_t>(expected);
+         value == NumberText::To32(expected);
 }
 
 bool LenientIs(const wxXmlNode* node, const ElementFormat& element,
                const char* attribute, unsigned long expected) {
-  return NumberText::ReadLenient(
-             FormatTable::Value(node, element, attribute)) ==
-         static_cast<uint32_t>(expected);
+  return NumberText::ReadLenient(FormatTable::Value(
+             node, element, attribute)) == NumberText::To32(expected);
 }
 
 const wxXmlNode* Root(const XmlFile* file) {

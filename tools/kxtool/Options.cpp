@@ -6,8 +6,8 @@ namespace kxtool {
 
 namespace {
 
-const Options::Command kCommands[] = {Options::CHECK, Options::SHOW,
-                                      Options::DIFF, Options::MONITOR,
+const Options::Command kCommands[] = {Options::CHECK,  Options::SHOW,
+                                      Options::DIFF,   Options::MONITOR,
                                       Options::DIGEST, Options::SCHEMA};
 const char kCommandNames[] = "check, show, diff, monitor, digest and schema";
 
@@ -84,8 +84,8 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
     if (args.size() > 1) {
       options->help_on = CommandOf(args[1]);
       if (options->help_on == NONE) {
-        return Fail(error, "no help on \"" + args[1] +
-                               "\": the commands are " + kCommandNames);
+        return Fail(error, "no help on \"" + args[1] + "\": the commands are " +
+                               kCommandNames);
       }
     }
     return true;
@@ -96,9 +96,8 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
   }
   options->command = CommandOf(first);
   if (options->command == NONE) {
-    return Fail(error, "unknown command \"" + first +
-                           "\"; the commands are " + kCommandNames +
-                           " (see \"kxtool --help\")");
+    return Fail(error, "unknown command \"" + first + "\"; the commands are " +
+                           kCommandNames + " (see \"kxtool --help\")");
   }
   const Command command = options->command;
   const wxString name = CommandName(command);
@@ -152,9 +151,10 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
 
   if (command == DIGEST) {
     if (!positional.empty()) {
-      return Fail(error, "digest takes no arguments: it reads the PIN from "
-                         "standard input, so that the PIN never shows in "
-                         "the process list or the shell history");
+      return Fail(error,
+                  "digest takes no arguments: it reads the PIN from "
+                  "standard input, so that the PIN never shows in "
+                  "the process list or the shell history");
     }
     return true;
   }
@@ -166,8 +166,9 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
         return true;
       }
     }
-    return Fail(error, "schema takes one of switching, mcr and chains "
-                       "(usage: kxtool schema switching|mcr|chains)");
+    return Fail(error,
+                "schema takes one of switching, mcr and chains "
+                "(usage: kxtool schema switching|mcr|chains)");
   }
   const size_t wanted = command == MONITOR || command == DIFF ? 2 : 1;
   const char* usage =
@@ -188,8 +189,9 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
   }
   if (options->has_number &&
       (options->has_old_number || options->has_new_number)) {
-    return Fail(error, "-n gives both numbers; it cannot go with "
-                       "--old-number or --new-number");
+    return Fail(error,
+                "-n gives both numbers; it cannot go with "
+                "--old-number or --new-number");
   }
   options->directory = positional[0];
   if (command == MONITOR) options->scenario = positional[1];

@@ -13,7 +13,15 @@ namespace kxtool {
 
 struct Options {
   enum Command {
-    NONE, HELP, VERSION, CHECK, SHOW, DIFF, MONITOR, DIGEST, SCHEMA
+    NONE,
+    HELP,
+    VERSION,
+    CHECK,
+    SHOW,
+    DIFF,
+    MONITOR,
+    DIGEST,
+    SCHEMA
   };
 
   Command command = NONE;

@@ -118,8 +118,7 @@ void Element(FileFormat::File file, const ElementFormat& element, int depth,
              const char* occurs, wxString* xsd) {
   const std::vector<const ElementFormat*> children =
       FileFormat::Children(file, element);
-  *xsd += Indent(depth) + "<xs:element name=\"" + element.name + "\"" +
-          occurs;
+  *xsd += Indent(depth) + "<xs:element name=\"" + element.name + "\"" + occurs;
   // An element without children or content of its own may still hold
   // white space, which an empty content type would not allow.
   const bool simple =
@@ -191,7 +190,8 @@ wxString CaseNote(FileFormat::File file) {
     if (i > 0) names += i + 1 == any_case.size() ? " and " : ", ";
     names += "<" + any_case[i] + ">";
   }
-  return "The library also reads " + names + " in any other case,\n"
+  return "The library also reads " + names +
+         " in any other case,\n"
          "     and every other name exactly as written here; this schema\n"
          "     allows the lower-case spelling only.";
 }
@@ -203,12 +203,15 @@ wxString SchemaWriter::Xsd(FileKind kind) {
   const ElementFormat& root = FileFormat::Root(file);
   wxString xsd =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<!-- XML Schema of the " + wxString(FileFormat::Name(file)) +
+      "<!-- XML Schema of the " +
+      wxString(FileFormat::Name(file)) +
       " file of kxzizizirolib, from the library's\n     own description "
-      "of the format (\"kxtool schema " + FileFormat::Name(file) +
+      "of the format (\"kxtool schema " +
+      FileFormat::Name(file) +
       "\").\n     The library reads the root element whatever its name; "
-      "the schema\n     names it <" + root.name + ">.\n     " +
-      CaseNote(file) + "\n     Unknown elements and attributes, which the "
+      "the schema\n     names it <" +
+      root.name + ">.\n     " + CaseNote(file) +
+      "\n     Unknown elements and attributes, which the "
       "library skips, are errors\n     here. What a schema cannot see "
       "(duplicates, references between the\n     files, numbers above "
       "4294967295) is for \"kxtool check\". -->\n"

@@ -20,16 +20,13 @@ struct Validation {
   std::string output;
 };
 
-Validation Validate(const TempDir& dir, FileKind kind,
-                    const std::string& xml) {
+Validation Validate(const TempDir& dir, FileKind kind, const std::string& xml) {
   dir.Write("schema.xsd", std::string(SchemaWriter::Xsd(kind).utf8_str()));
   dir.Write("file.xml", xml);
-  const std::string line = std::string("'") + KXZ_XMLLINT +
-                           "' --noout --schema '" +
-                           std::string(dir.File("schema.xsd").utf8_str()) +
-                           "' '" +
-                           std::string(dir.File("file.xml").utf8_str()) +
-                           "' 2>&1";
+  const std::string line =
+      std::string("'") + KXZ_XMLLINT + "' --noout --schema '" +
+      std::string(dir.File("schema.xsd").utf8_str()) + "' '" +
+      std::string(dir.File("file.xml").utf8_str()) + "' 2>&1";
   Validation run{-1, std::string()};
   FILE* pipe = popen(line.c_str(), "r");
   if (!pipe) return run;
@@ -65,9 +62,10 @@ TEST(SchemaWriter, TakesWhatTheLibraryReadsAndRejectsWhatItSkips) {
       EXPECT_EQ(3, run.status) << name << " <" << element->name << ">\n"
                                << run.output;
       EXPECT_NE(std::string::npos,
-                run.output.find(wxString::Format(":%d: ", extra.ExtraLine())
-                                    .ToStdString()))
-          << name << " <" << element->name << ">\n" << run.output;
+                run.output.find(
+                    wxString::Format(":%d: ", extra.ExtraLine()).ToStdString()))
+          << name << " <" << element->name << ">\n"
+          << run.output;
     }
   }
 }
