@@ -26,8 +26,7 @@ const char kZero[] = "0";
 
 const F::Attribute kClass[] = {
     {"name", F::TEXT, kEmpty, false,
-     "the class name; the first definition "
-     "of a name stays"},
+     "the class name; the first definition of a name stays"},
     {"colour", F::COLOUR, kEmpty, false, "the colour of the class's sources"},
 };
 const F::Attribute kNetwork[] = {
@@ -36,8 +35,7 @@ const F::Attribute kNetwork[] = {
     {"readonly", F::TEXT, kEmpty, false,
      "\"true\" (exactly) makes the network read-only"},
     {"mvp", F::TEXT, "1", false,
-     "\"1\" (exactly) shows the network on the MVP; any other value "
-     "hides it"},
+     "\"1\" (exactly) shows the network on the MVP; any other value hides it"},
 };
 const F::Attribute kPlatform[] = {
     {"name", F::TEXT, kEmpty, false, "the platform's name"},
@@ -61,18 +59,13 @@ const F::Attribute kGroup[] = {
 const F::Attribute kSource[] = {
     {"index", F::STRICT, nullptr, false, "the source index"},
     {"name", F::TEXT, kEmpty, false, "the source's display name"},
-    {"class", F::TEXT, kEmpty, false,
-     "the source class that gives the "
-     "colour"},
+    {"class", F::TEXT, kEmpty, false, "the source class that gives the colour"},
     {"switch_type", F::NOTHING, kEmpty, false,
-     "part of the format, not "
-     "kept by the library"},
+     "part of the format, not kept by the library"},
 };
 const F::Attribute kMonitor[] = {
     {"id", F::TEXT, kEmpty, false, "the monitor id"},
-    {"index", F::LENIENT, kZero, false,
-     "the source's index on that "
-     "monitor"},
+    {"index", F::LENIENT, kZero, false, "the source's index on that monitor"},
 };
 const F::Attribute kExclude[] = {
     {"id", F::LENIENT, kZero, false, "a network that excludes the source"},
@@ -91,8 +84,7 @@ const F::Attribute kWorkstationPlatform[] = {
 const F::Attribute kPlatformSource[] = {
     {"index", F::STRICT, nullptr, false, "the source index"},
     {"id", F::TEXT, kEmpty, false,
-     "the source id within the platform; "
-     "the first index of an id stays"},
+     "the source id within the platform; the first index of an id stays"},
 };
 
 }  // namespace
@@ -232,8 +224,7 @@ const F::Element switching_workstation_platform = {
     F::EACH,
     F::NOTHING,
     KXZ_ATTRIBUTES(kWorkstationPlatform),
-    "a source platform of the "
-    "workstation"};
+    "a source platform of the workstation"};
 const F::Element switching_workstation_source = {
     "source",
     &switching_workstation_platform,
@@ -283,8 +274,7 @@ const F::Attribute kMcrSource[] = {
     {"index", F::STRICT, nullptr, false,
      "a source index of the switching configuration"},
     {"id", F::TEXT, kEmpty, false,
-     "the source id within the platform; "
-     "the first index of an id stays"},
+     "the source id within the platform; the first index of an id stays"},
 };
 const F::Attribute kMcrNetwork[] = {
     {"id", F::STRICT, nullptr, false,
