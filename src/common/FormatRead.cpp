@@ -31,7 +31,7 @@ bool FormatRead::Is(const wxXmlNode* node, const FileFormat::Element& element) {
 
 bool FormatRead::Is(const wxString& name, const FileFormat::Element& element) {
   switch (element.match) {
-    case FileFormat::EXACT: return XmlRead::SameName(name, element.name);
+    case FileFormat::EXACT: return XmlRead::Equals(name, element.name);
     case FileFormat::ANY_CASE: return NameCase::Equal(name, element.name);
     case FileFormat::ANY_NAME: break;
   }

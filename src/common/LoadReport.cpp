@@ -2,6 +2,8 @@
 
 #include <wx/xml/xml.h>
 
+#include "common/XmlRead.h"
+
 namespace kxz {
 
 namespace {
@@ -40,6 +42,11 @@ LoadReport::FileScope::FileScope(const wxString& file) : outer_(CurrentFile()) {
 }
 
 LoadReport::FileScope::~FileScope() { CurrentFile() = outer_; }
+
+void LoadReport::Loaded(wxXmlDocument* document) {
+  if (LoadObserver* observer = LoadObserver::Installed())
+    observer->OnLoaded(CurrentFile(), document);
+}
 
 void LoadReport::Skip(const wxXmlNode* node, LoadObserver::Reason reason,
                       const wxString& attribute, const wxString& value) {

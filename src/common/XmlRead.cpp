@@ -12,21 +12,12 @@ namespace kxz {
 
 namespace {
 
-const wxXmlAttribute* FindAttribute(const wxXmlNode* node, const char* name) {
-  for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
-    if (XmlRead::SameName(a->GetName(), name)) return a;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 // The names the loaders look for are ASCII literals. Comparing them in place
 // gives what comparing with wxString(name) gives, without building that
 // string: from a char pointer it goes through the C library's locale
 // conversion, which cost more than the rest of a load's reading together.
 
-bool XmlRead::SameName(const wxString& text, const char* name) {
+bool SameName(const wxString& text, const char* name) {
   const size_t length = strlen(name);
   if (text.length() != length) return false;
   wxString::const_iterator it = text.begin();
@@ -36,6 +27,15 @@ bool XmlRead::SameName(const wxString& text, const char* name) {
   return true;
 }
 
+const wxXmlAttribute* FindAttribute(const wxXmlNode* node, const char* name) {
+  for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+    if (SameName(a->GetName(), name)) return a;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool XmlRead::NameIs(const wxXmlNode* node, const char* name) {
   return node->GetType() == wxXML_ELEMENT_NODE &&
          NameCase::Equal(node->GetName(), name);
@@ -44,6 +44,10 @@ bool XmlRead::NameIs(const wxXmlNode* node, const char* name) {
 bool XmlRead::NameIsExactly(const wxXmlNode* node, const char* name) {
   return node->GetType() == wxXML_ELEMENT_NODE &&
          SameName(node->GetName(), name);
+}
+
+bool XmlRead::Equals(const wxString& text, const char* name) {
+  return SameName(text, name);
 }
 
 wxString XmlRead::Attribute(const wxXmlNode* node, const char* name,

@@ -12,15 +12,16 @@ namespace kxz {
 
 class XmlRead {
  public:
-  // Whether a name as written equals name exactly.
-  static bool SameName(const wxString& text, const char* name);
-
   // True for an element node whose name equals name, ignoring case by the
   // ASCII rule of NameCase.
   static bool NameIs(const wxXmlNode* node, const char* name);
 
   // True for an element node whose name equals name exactly.
   static bool NameIsExactly(const wxXmlNode* node, const char* name);
+
+  // True when text equals name exactly, as text == name without making name
+  // a wxString.
+  static bool Equals(const wxString& text, const char* name);
 
   // The attribute's value; def when the attribute is missing. A present but
   // empty attribute gives the empty text. Names match exactly.

@@ -68,6 +68,7 @@ bool McrConfiguration::LoadConfiguration(unsigned long number) {
       }
     }
   }
+  LoadReport::Loaded(&document);
   return true;
 }
 

@@ -74,6 +74,7 @@ bool TxChainConfiguration::LoadConfiguration(unsigned long number) {
       if (!taken) networks_[id] = network.release();
     }
   }
+  LoadReport::Loaded(&document);
   return true;
 }
 

@@ -108,11 +108,11 @@ const wxXmlNode* ModelLocator::ChainNetwork(unsigned long network) const {
   return nullptr;
 }
 
-const wxXmlNode* ModelLocator::ChainPlatform(unsigned long network,
-                                             unsigned long platform) const {
+const wxXmlNode* ModelLocator::ChainPlatform(const wxXmlNode* network,
+                                             unsigned long platform) {
   const ElementFormat& format =
       FormatTable::At(CHAINS, "txrouter/network/platform");
-  for (const wxXmlNode* element : Each(ChainNetwork(network), format)) {
+  for (const wxXmlNode* element : Each(network, format)) {
     if (LenientIs(element, format, "id", platform)) return element;
   }
   return nullptr;

@@ -2,6 +2,7 @@
 #include <kxzizizirolib.h>
 
 #include <set>
+#include <vector>
 
 #include <wx/xml/xml.h>
 
@@ -13,6 +14,12 @@ namespace kxtool {
 
 namespace {
 
+// How a message names the number: " id " for an attribute, " content " for
+// the element's text (attribute null).
+wxString What(const char* attribute) {
+  return attribute ? wxString(" ") + attribute + " " : wxString(" content ");
+}
+
 class Walker {
  public:
   Walker(FileKind kind, const wxString& path, std::vector<Finding>* findings)
@@ -22,24 +29,18 @@ class Walker {
     for (size_t i = 0; i < format.attribute_count; ++i) {
       const FileFormat::Attribute& attribute = format.attributes[i];
       wxString text;
-      if (attribute.reading == FileFormat::LENIENT &&
-          node->GetAttribute(attribute.name, &text)) {
-        Check(node, wxString(" ") + attribute.name + " ", text,
-              attribute.zero_skips);
-      }
-    }
-    for (const char* attribute :
-         FormatTable::Attributes(format, FileFormat::STRICT)) {
-      wxString text;
+      if (!XmlFile::Attribute(node, attribute.name, &text)) continue;
       unsigned long value = 0;
-      // A strict number that does not read is the loader's to report.
-      if (node->GetAttribute(attribute, &text) &&
-          NumberText::ReadStrict(text, &value)) {
-        Minus(node, wxString(" ") + attribute + " ", text, value);
+      if (attribute.reading == FileFormat::LENIENT) {
+        Check(node, attribute.name, text, attribute.zero_skips);
+      } else if (attribute.reading == FileFormat::STRICT &&
+                 NumberText::ReadStrict(text, &value)) {
+        // A strict number that does not read is the loader's to report.
+        Minus(node, attribute.name, text, value);
       }
     }
     if (format.content == FileFormat::LENIENT) {
-      Check(node, " content ", node->GetNodeContent(), false);
+      Check(node, nullptr, node->GetNodeContent(), false);
     }
     Children(node, format);
   }
@@ -61,38 +62,39 @@ class Walker {
   }
 
  private:
+  // Most numbers read as they look, so a message is put together only for
+  // one that does not. attribute is null for the element's content;
   // zero_skips: a 0 makes the loader skip the element and say so itself.
-  void Check(const wxXmlNode* node, const wxString& what, const wxString& text,
+  void Check(const wxXmlNode* node, const char* attribute, const wxString& text,
              bool zero_skips) {
     wxString rest;
     bool overflow = false;
     const unsigned long value = NumberText::ReadLenient(text, &rest, &overflow);
-    const wxString head =
-        "<" + node->GetName() + ">" + what + Numbers::Quote(text);
     if (value == 0 && zero_skips) return;
-    if (!overflow) Minus(node, what, text, value);
-    wxString message;
+    if (!overflow) Minus(node, attribute, text, value);
+    wxString problem;
     if (overflow) {
-      message = head + " does not fit in 32 bits and reads as 4294967295";
+      problem = " does not fit in 32 bits and reads as 4294967295";
     } else if (rest == text) {
-      message = head + (NumberText::IsBlank(text)
-                            ? " is empty and reads as 0"
-                            : " is not a number and reads as 0");
+      problem = NumberText::IsBlank(text) ? " is empty and reads as 0"
+                                          : " is not a number and reads as 0";
     } else if (!NumberText::IsBlank(rest)) {
-      message = head + wxString::Format(" reads as %lu; ", value) +
+      problem = wxString::Format(" reads as %lu; ", value) +
                 Numbers::Quote(rest) + " after the number is ignored";
     } else {
       return;
     }
-    Add(node, "lenient-number", message);
+    Add(node, "lenient-number",
+        "<" + node->GetName() + ">" + What(attribute) + Numbers::Quote(text) +
+            problem);
   }
 
   // Files mean no negative numbers; a minus wraps the value round 2^32.
-  void Minus(const wxXmlNode* node, const wxString& what, const wxString& text,
+  void Minus(const wxXmlNode* node, const char* attribute, const wxString& text,
              unsigned long value) {
     if (value == 0 || !NumberText::HasMinus(text)) return;
     Add(node, "minus-number",
-        "<" + node->GetName() + ">" + what + Numbers::Quote(text) +
+        "<" + node->GetName() + ">" + What(attribute) + Numbers::Quote(text) +
             wxString::Format(" reads as %lu: a minus sign negates the "
                              "number modulo 2^32, and no number of the "
                              "file is meant to be negative",
