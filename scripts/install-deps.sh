@@ -11,7 +11,7 @@ sources=0
 for group in "$@"; do
   case "$group" in
     build) packages+=(cmake make g++ pkg-config libwxgtk3.2-dev) ;;
-    test)  packages+=(libgtest-dev libssl-dev binutils locales) ;;
+    test)  packages+=(libgtest-dev libssl-dev binutils locales libxml2-utils) ;;
     i386)  foreign+=(i386)
            packages+=(g++-multilib libwxgtk3.2-dev:i386 libgtest-dev:i386
                       libssl-dev:i386) ;;
@@ -24,7 +24,7 @@ for group in "$@"; do
     windows) foreign+=(i386)
              packages+=(cmake make g++-mingw-w64-i686-posix
                         gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
-                        mingw-w64-i686-dev wine wine32:i386 dpkg-dev
+                        mingw-w64-i686-dev wine wine32:i386 dpkg-dev libxml2-utils
                         xz-utils perl)
              sources=1 ;;
     format) packages+=(clang-format-14 git) ;;
