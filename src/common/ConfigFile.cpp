@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <string>
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -174,10 +175,14 @@ class Fetch {
 
 }  // namespace
 
-ConfigFile::ConfigFile(const char* prefix, unsigned long number)
-    : name_(wxString::Format("%s%03lu.xml", prefix,
-                             static_cast<unsigned long>(
-                                 static_cast<uint32_t>(number)))) {}
+ConfigFile::ConfigFile(const char* prefix, unsigned long number) {
+  // Not wxString::Format: it ends the program, rather than throwing
+  // std::bad_alloc, when memory runs out while it writes its result.
+  std::string digits = std::to_string(static_cast<uint32_t>(number));
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  name_ = wxString::FromUTF8(prefix) + wxString::FromUTF8(digits.c_str()) +
+          ".xml";
+}
 
 wxString ConfigFile::MasterPath() const {
   return FileSystem::InDirectory(ConfigServer::GetShareDirectory(), name_);

@@ -62,6 +62,15 @@ bool McrConfiguration::LoadConfiguration(unsigned long number) {
   wxXmlDocument document;
   if (!kxz::ConfigFile(kFilePrefix, number).Parse(&document)) return false;
   const wxXmlNode* root = document.GetRoot();
+  // A load that runs out of memory leaves the store empty, as a failed load
+  // does: a page or a platform source cut short is not one of the file.
+  struct EmptyUnlessDone {
+    McrConfiguration* store;
+    bool done;
+    ~EmptyUnlessDone() {
+      if (!done) store->Clear();
+    }
+  } guard{this, false};
 
   if (wxXmlNode* section = XmlRead::FindSection(root, kSections[0])) {
     LoadPlatformSources(section);
@@ -83,6 +92,7 @@ bool McrConfiguration::LoadConfiguration(unsigned long number) {
       if (!known) LoadReport::UnknownElement(child);
     }
   }
+  guard.done = true;
   return true;
 }
 

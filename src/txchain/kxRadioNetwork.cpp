@@ -39,7 +39,8 @@ void kxRadioNetwork::LoadNetwork(wxXmlNode* node, unsigned long alarm_p_device,
                        XmlRead::Attribute(child, "id"));
       continue;
     }
-    platforms_[id] = platform.release();
+    platforms_.emplace(id, platform.get());
+    platform.release();
   }
 }
 
