@@ -40,10 +40,6 @@ void SampleLoadTest::SetUp() {
   ASSERT_FALSE(full_.empty());
 }
 
-void SampleLoadTest::TearDown() {
-  for (const Store& each : kStores) each.clear();
-}
-
 Facts SampleLoadTest::Prepare() {
   for (const Store& each : kStores) each.clear();
   EXPECT_TRUE(kStores[0].load(2));

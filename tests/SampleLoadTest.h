@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "LibraryState.h"
 #include "Stores.h"
 #include "TestFiles.h"
 
 class SampleLoadTest : public ::testing::TestWithParam<const Store*> {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   const Store& store() const { return *GetParam(); }
   // The sample file of the store.
@@ -29,6 +29,7 @@ class SampleLoadTest : public ::testing::TestWithParam<const Store*> {
   Facts AfterFailure(const Facts& before) const;
   Facts AfterLoad(const Facts& before) const;
 
+  LibraryState state;
   ConfigDirs dirs;
 
  private:

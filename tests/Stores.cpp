@@ -6,7 +6,9 @@
 
 const Store kStores[3] = {
     {"Switching", "kxziziziro_", "kxziziziro_001.xml", false,
-     [](unsigned long n) { return Configuration::Get()->DownloadConfiguration(n); },
+     [](unsigned long n) {
+       return Configuration::Get()->DownloadConfiguration(n);
+     },
      [](unsigned long n) { return Configuration::Get()->LoadConfiguration(n); },
      [] { Configuration::Get()->Clear(); },
      [] { return FactsOf(*Configuration::Get()); }},
@@ -14,7 +16,9 @@ const Store kStores[3] = {
      [](unsigned long n) {
        return McrConfiguration::Get()->DownloadConfiguration(n);
      },
-     [](unsigned long n) { return McrConfiguration::Get()->LoadConfiguration(n); },
+     [](unsigned long n) {
+       return McrConfiguration::Get()->LoadConfiguration(n);
+     },
      [] { McrConfiguration::Get()->Clear(); },
      [] { return FactsOf(*McrConfiguration::Get()); }},
     {"Chains", "kxziziziro_chains_", "kxziziziro_chains_001.xml", true,

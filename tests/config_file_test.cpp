@@ -12,13 +12,13 @@
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
-#include <wx/log.h>
 #include <wx/sstream.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
-#include "FailureRecorder.h"
+#include "CountingLog.h"
 #include "FaultyFetch.h"
+#include "LoadRecorder.h"
 #include "TestFiles.h"
 #include "common/ConfigFile.h"
 #include "common/ConfigServer.h"
@@ -30,28 +30,11 @@ using kxz::ConfigFile;
 
 namespace {
 
-// Counts what wx would have shown, to prove that nothing reaches the log.
-class CountingLog : public wxLog {
- public:
-  int messages = 0;
-
- protected:
-  void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override {
-    ++messages;
-  }
-};
-
 class ConfigFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = wxLog::SetActiveTarget(&log_);
-    wxLog::EnableLogging(true);
-  }
-  void TearDown() override { wxLog::SetActiveTarget(previous_); }
   ConfigDirs dirs;
   CountingLog log_;
-  FailureRecorder recorder_;
-  wxLog* previous_ = nullptr;
+  LoadRecorder recorder_;
 };
 
 TEST(ConfigServer, DefaultsAndRestore) {
@@ -237,29 +220,20 @@ TEST_F(ConfigFileTest, ParseNeedsAWellFormedDocumentWithARoot) {
   EXPECT_EQ(0, log_.messages);
 }
 
-class Recording : public LoadObserver {
- public:
-  std::vector<Skip> skips;
-  void OnSkip(const Skip& skip) override { skips.push_back(skip); }
-};
-
 TEST_F(ConfigFileTest, LaterSectionsOfANameAreReportedWithTheirLine) {
   dirs.local.Write("kxziziziro_001.xml",
                    "<r>\n<Networks/>\n<text/>\n<NETWORKS/>\n</r>");
   wxXmlDocument doc;
   ConfigFile file("kxziziziro_", 1);
   ASSERT_TRUE(file.Parse(&doc));
-  Recording observer;
-  LoadObserver::Install(&observer);
   wxXmlNode* section = kxz::XmlRead::FindSection(doc.GetRoot(), "networks");
-  LoadObserver::Install(nullptr);
   ASSERT_NE(nullptr, section);
   EXPECT_EQ(2, section->GetLineNumber());
-  ASSERT_EQ(1u, observer.skips.size());
-  EXPECT_EQ(LoadObserver::DUPLICATE_SECTION, observer.skips[0].reason);
-  EXPECT_EQ(4, observer.skips[0].line);
-  EXPECT_EQ(wxString("NETWORKS"), observer.skips[0].element);
-  EXPECT_EQ(file.LoadPath(), observer.skips[0].file);
+  ASSERT_EQ(1u, recorder_.skips.size());
+  EXPECT_EQ(LoadObserver::DUPLICATE_SECTION, recorder_.skips[0].reason);
+  EXPECT_EQ(4, recorder_.skips[0].line);
+  EXPECT_EQ(wxString("NETWORKS"), recorder_.skips[0].element);
+  EXPECT_EQ(file.LoadPath(), recorder_.skips[0].file);
   // "text" is an element here, not the name of a text node.
   EXPECT_NE(nullptr, kxz::XmlRead::FindSection(doc.GetRoot(), "TEXT"));
 }

@@ -9,6 +9,7 @@
 #include <wx/file.h>
 #include <wx/filefn.h>
 
+#include "LibraryState.h"
 #include "TestFiles.h"
 #include "common/ConfigServer.h"
 #include "csi/CSIClient.h"
@@ -16,21 +17,17 @@
 
 namespace {
 
-const char kMaster[] = "<kxziziziro><networks/></kxziziziro>\n";
 const char kOther[] = "<kxziziziro><sources/></kxziziziro>\n";
 
 class Share : public ::testing::Test {
  protected:
-  void TearDown() override {
-    ConfigServer::SetShareDirectory(wxString());
-    ConfigServer::SetHost("nwsconfig");
-    GetClient()->Reset();
-    Configuration::Get()->Clear();
-  }
+  LibraryState state_;
   TempDir local;
 };
 
 #if defined(_WIN32)
+
+const char kMaster[] = "<kxziziziro><networks/></kxziziziro>\n";
 
 // The host whose \\HOST\Config share the tests may write to. Under wine,
 // scripts/wine-run.sh maps it to a scratch folder of the build.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "LibraryState.h"
+#include "LoadRecorder.h"
 #include "RadioTestSupport.h"
 #include "TestFiles.h"
 #include "csi/CSIClient.h"
@@ -17,15 +19,10 @@ const char kFileName[] = "kxziziziro_chains_001.xml";
 
 class TxChainConfigTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GetClient()->Reset();
-    TxChainConfiguration::Get()->Clear();
-    dirs_.reset(new ConfigDirs);
-  }
+  void SetUp() override { dirs_.reset(new ConfigDirs); }
   void TearDown() override {
-    TxChainConfiguration::Get()->Clear();
+    LibraryState::Reset();
     dirs_.reset();
-    GetClient()->Reset();
   }
 
   bool Load(const std::string& xml) {
@@ -73,11 +70,12 @@ class TxChainConfigTest : public ::testing::Test {
     return it == n->GetPlatformsEnd() ? nullptr : it->second;
   }
 
+  LibraryState state_;
   std::unique_ptr<ConfigDirs> dirs_;
 };
 
 TEST_F(TxChainConfigTest, ElementNamesAreExactExceptNetwork) {
-  SkipRecorder skips;
+  LoadRecorder skips;
   EXPECT_TRUE(Load(R"(<anything>
 <txrouter>
 <network id="1">
@@ -112,19 +110,19 @@ const IdCase kIds[] = {
     {R"(id="0")", "0", ""},
     {R"(id="-1")", "4294967295", ""},
     {R"(id="4294967295")", "4294967295", ""},
-    {"", "", "1 network id= NOT_A_NUMBER"},
-    {R"(id="")", "", "1 network id= NOT_A_NUMBER"},
-    {R"(id="7x")", "", "1 network id=7x NOT_A_NUMBER"},
-    {R"(id="7 ")", "", "1 network id=7  NOT_A_NUMBER"},
-    {R"(id="0x7")", "", "1 network id=0x7 NOT_A_NUMBER"},
-    {R"(id="4294967296")", "", "1 network id=4294967296 NOT_A_NUMBER"},
+    {"", "", "1 network id='' NOT_A_NUMBER"},
+    {R"(id="")", "", "1 network id='' NOT_A_NUMBER"},
+    {R"(id="7x")", "", "1 network id='7x' NOT_A_NUMBER"},
+    {R"(id="7 ")", "", "1 network id='7 ' NOT_A_NUMBER"},
+    {R"(id="0x7")", "", "1 network id='0x7' NOT_A_NUMBER"},
+    {R"(id="4294967296")", "", "1 network id='4294967296' NOT_A_NUMBER"},
 };
 
 TEST_F(TxChainConfigTest, NetworkIdIsReadStrictly) {
   for (const IdCase& c : kIds) {
     SCOPED_TRACE(c.attribute);
     TxChainConfiguration::Get()->Clear();
-    SkipRecorder skips;
+    LoadRecorder skips;
     EXPECT_TRUE(Load(std::string("<c><txrouter><network ") + c.attribute +
                      "/></txrouter></c>"));
     EXPECT_EQ(c.networks, Networks());
@@ -152,7 +150,7 @@ TEST_F(TxChainConfigTest, SplitOnlyForExactlyTrue) {
 }
 
 TEST_F(TxChainConfigTest, EachRouterGivesItsPlatformsItsDevices) {
-  SkipRecorder skips;
+  LoadRecorder skips;
   ASSERT_TRUE(Load(R"(<c>
 <txrouter><network id="1" label="North"><platform id="1"/></network></txrouter>
 <txrouter alarm_p="23" alarm_q="323" nws="29"><network id="2"><platform id="1"/></network></txrouter>
@@ -179,7 +177,7 @@ TEST_F(TxChainConfigTest, EachRouterGivesItsPlatformsItsDevices) {
 }
 
 TEST_F(TxChainConfigTest, FirstOfTwoEqualIdsStays) {
-  SkipRecorder skips;
+  LoadRecorder skips;
   ASSERT_TRUE(Load(R"(<c>
 <txrouter>
 <network id="5" label="first">
@@ -199,8 +197,8 @@ TEST_F(TxChainConfigTest, FirstOfTwoEqualIdsStays) {
   EXPECT_EQ("1 2", Platforms(5));
   EXPECT_EQ(1ul, Platform(5, 2)->GetMainReserveSlot());
   EXPECT_EQ(22ul, Platform(5, 2)->GetAlarmDevice(true));
-  EXPECT_EQ("6 platform id=2 DUPLICATE; 7 platform id=02 DUPLICATE; "
-            "11 network id=5 DUPLICATE; 12 network id=005 DUPLICATE",
+  EXPECT_EQ("6 platform id='2' DUPLICATE; 7 platform id='02' DUPLICATE; "
+            "11 network id='5' DUPLICATE; 12 network id='005' DUPLICATE",
             skips.Summary());
   // The platforms dropped with their elements were destroyed.
   size_t unregistered = 0;
@@ -324,7 +322,7 @@ TEST_F(TxChainConfigTest, ClearDestroysNetworksAndPlatformsAscending) {
 // Loading of one "platform" element.
 
 TEST(RadioPlatformLoad, ReadsEveryPartOfAPlatform) {
-  SkipRecorder skips;
+  LoadRecorder skips;
   auto platform = MakePlatform(R"(<platform id="7">
   <mr_selected index="5"/>
   <dcs_p driver="101"><input>1</input><trigger>2</trigger><countdown>3</countdown><ecd>4</ecd></dcs_p>
@@ -426,7 +424,7 @@ const LenientCase kLenient[] = {
 };
 
 TEST(RadioPlatformLoad, NumbersAreLenientAndNeverSkipped) {
-  SkipRecorder skips;
+  LoadRecorder skips;
   for (const LenientCase& c : kLenient) {
     SCOPED_TRACE(c.xml);
     EXPECT_EQ(c.expected, c.read(*MakePlatform(c.xml)));
@@ -498,7 +496,7 @@ TEST(RadioPlatformLoad, LaterElementsApplyAgain) {
 }
 
 TEST(RadioPlatformLoad, DistAndCheckHaveTheirOwnAttributeNames) {
-  SkipRecorder skips;
+  LoadRecorder skips;
   auto platform = MakePlatform(R"(<platform><monitoring>
 <dist pre="5" post="6" driver="d"/>
 <check main="7" alternate="8" driver="c"/>
@@ -513,7 +511,8 @@ TEST(RadioPlatformLoad, DistAndCheckHaveTheirOwnAttributeNames) {
   EXPECT_EQ(0ul, platform->GetMonPost(true));
   EXPECT_EQ(wxString("d"), platform->GetMonDistDriver());
   EXPECT_EQ(wxString("c"), platform->GetMonCheckDriver());
-  EXPECT_EQ("5 post pre=3 UNKNOWN_ATTRIBUTE; 5 post post=4 UNKNOWN_ATTRIBUTE",
+  EXPECT_EQ("5 post pre='3' UNKNOWN_ATTRIBUTE; "
+            "5 post post='4' UNKNOWN_ATTRIBUTE",
             skips.Summary());
 
   skips.skips.clear();
@@ -525,13 +524,13 @@ TEST(RadioPlatformLoad, DistAndCheckHaveTheirOwnAttributeNames) {
   EXPECT_EQ(0ul, platform->GetMonDist(false));
   EXPECT_EQ(0ul, platform->GetMonCheck(true));
   EXPECT_EQ(0ul, platform->GetMonCheck(false));
-  EXPECT_EQ("2 dist p=5 UNKNOWN_ATTRIBUTE; 2 dist q=6 UNKNOWN_ATTRIBUTE; "
-            "3 check p=7 UNKNOWN_ATTRIBUTE; 3 check q=8 UNKNOWN_ATTRIBUTE",
+  EXPECT_EQ("2 dist p='5' UNKNOWN_ATTRIBUTE; 2 dist q='6' UNKNOWN_ATTRIBUTE; "
+            "3 check p='7' UNKNOWN_ATTRIBUTE; 3 check q='8' UNKNOWN_ATTRIBUTE",
             skips.Summary());
 }
 
 TEST(RadioPlatformLoad, NamesInAPlatformAreExactAndOthersReported) {
-  SkipRecorder skips;
+  LoadRecorder skips;
   auto platform = MakePlatform(R"(<platform id="1" ID="2">
 <DCS_P driver="101"><input>1</input></DCS_P>
 <dcs_q driver="102" Driver="9">
@@ -565,24 +564,24 @@ TEST(RadioPlatformLoad, NamesInAPlatformAreExactAndOthersReported) {
   EXPECT_EQ(2ul, platform->GetMonCoder(true));
   EXPECT_EQ(5ul, platform->GetMainReserveSlot());
   EXPECT_EQ(
-      "1 platform ID=2 UNKNOWN_ATTRIBUTE; "
+      "1 platform ID='2' UNKNOWN_ATTRIBUTE; "
       "2 DCS_P UNKNOWN_ELEMENT; "
-      "3 dcs_q Driver=9 UNKNOWN_ATTRIBUTE; "
+      "3 dcs_q Driver='9' UNKNOWN_ATTRIBUTE; "
       "4 Input UNKNOWN_ELEMENT; "
-      "5 trigger slot=3 UNKNOWN_ATTRIBUTE; "
+      "5 trigger slot='3' UNKNOWN_ATTRIBUTE; "
       "5 extra UNKNOWN_ELEMENT; "
       "8 P UNKNOWN_ELEMENT; "
-      "9 q revertive_Base=30 UNKNOWN_ATTRIBUTE; "
-      "11 bcd_co side=p UNKNOWN_ATTRIBUTE; "
-      "12 p Q_selected=1 UNKNOWN_ATTRIBUTE; "
+      "9 q revertive_Base='30' UNKNOWN_ATTRIBUTE; "
+      "11 bcd_co side='p' UNKNOWN_ATTRIBUTE; "
+      "12 p Q_selected='1' UNKNOWN_ATTRIBUTE; "
       "13 r UNKNOWN_ELEMENT; "
       "16 Router UNKNOWN_ELEMENT; "
-      "19 mr_selected slot=6 UNKNOWN_ATTRIBUTE",
+      "19 mr_selected slot='6' UNKNOWN_ATTRIBUTE",
       skips.Summary());
 }
 
 TEST_F(TxChainConfigTest, UnknownAttributesAboveThePlatformAreReported) {
-  SkipRecorder skips;
+  LoadRecorder skips;
   ASSERT_TRUE(Load(R"(<c version="2">
 <txrouter alarm_P="5" nws="28">
 <network id="1" Label="x" split="true" kind="fm">
@@ -592,10 +591,10 @@ TEST_F(TxChainConfigTest, UnknownAttributesAboveThePlatformAreReported) {
 </c>)"));
   EXPECT_TRUE(Network(1)->IsSplit());
   EXPECT_EQ(22ul, Platform(1, 1)->GetAlarmDevice(true));
-  EXPECT_EQ("1 c version=2 UNKNOWN_ATTRIBUTE; "
-            "2 txrouter alarm_P=5 UNKNOWN_ATTRIBUTE; "
-            "3 network Label=x UNKNOWN_ATTRIBUTE; "
-            "3 network kind=fm UNKNOWN_ATTRIBUTE",
+  EXPECT_EQ("1 c version='2' UNKNOWN_ATTRIBUTE; "
+            "2 txrouter alarm_P='5' UNKNOWN_ATTRIBUTE; "
+            "3 network Label='x' UNKNOWN_ATTRIBUTE; "
+            "3 network kind='fm' UNKNOWN_ATTRIBUTE",
             skips.Summary());
 }
 
