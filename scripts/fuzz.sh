@@ -6,7 +6,7 @@
 # found it is kept as BUILD/fuzz/artifacts/TARGET-crash-... and reproduces it
 # when given to the target as its only argument.
 # Usage: scripts/fuzz.sh [BUILD_DIR] [TARGET...]
-#   targets: number_text id_list md5 switching mcr chains (default all)
+#   targets: number_text id_list md5 switching mcr chains nesting (default all)
 set -euo pipefail
 build=${1:-build-sanitize}
 shift || true
@@ -15,7 +15,7 @@ root=$(pwd)
 seconds=${FUZZ_SECONDS:-60}
 parallel=${FUZZ_JOBS:-$(nproc)}
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(number_text id_list md5 switching mcr chains)
+[ ${#targets[@]} -gt 0 ] || targets=(number_text id_list md5 switching mcr chains nesting)
 
 mkdir -p "$build"
 scripts/sanitize.sh "$build" --build-only >"$build/fuzz-build.log" 2>&1 || {
@@ -41,6 +41,7 @@ for t in "${targets[@]}"; do
     switching) cp "$share"/kxziziziro_[0-9]*.xml "$fuzz/seeds/$t/" ;;
     mcr)       cp "$share"/kxziziziro_mcr_*.xml "$fuzz/seeds/$t/" ;;
     chains)    cp "$share"/kxziziziro_chains_*.xml "$fuzz/seeds/$t/" ;;
+    nesting)   cp "$share"/*.xml "$fuzz/seeds/$t/" ;;
     md5)       cp "$share"/*.xml "$fuzz/seeds/$t/"
                seed md5 empty ''
                seed md5 block55 "$(printf 'a%.0s' $(seq 55))"
@@ -76,6 +77,11 @@ xml_dict "$share"/kxziziziro_[0-9]*.xml >"$fuzz/dicts/switching.dict"
 xml_dict "$share"/kxziziziro_[0-9]*.xml "$share"/kxziziziro_mcr_*.xml \
   >"$fuzz/dicts/mcr.dict"
 xml_dict "$share"/kxziziziro_chains_*.xml >"$fuzz/dicts/chains.dict"
+{
+  xml_dict "$share"/*.xml
+  printf '%s\n' '"<!DOCTYPE k ["' '"<!ENTITY e \"<a>\">"' '"]>"' '"<?p ?>"' \
+    "\"'\"" '"\xff\xfe"' '"\xfe\xff"' '"\x0d"'
+} >"$fuzz/dicts/nesting.dict"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"

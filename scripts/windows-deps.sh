@@ -107,14 +107,15 @@ build_googletest() {
 }
 
 # A shared msw build with only what the library and its tests use. OLE stays
-# on (wxInitializer fails without it) and so does what core itself needs.
+# on (wxInitializer fails without it) and so does what core itself needs;
+# threads too, as kxtool and the tests run loads on threads of their own.
 wx_options="--with-msw --enable-shared --disable-all-features
   --enable-ole --enable-dataobj --enable-regkey --enable-datetime
   --enable-image --enable-menus --enable-menubar --enable-stattext
   --enable-button --enable-wxdib --enable-log --enable-file --enable-ffile
   --enable-textfile --enable-intl --enable-xlocale --enable-streams
   --enable-filesystem --enable-longlong --enable-unicode --enable-textbuf
-  --enable-variant --enable-dynlib
+  --enable-variant --enable-dynlib --enable-threads
   --with-expat=sys --with-regex=builtin --without-libpng --without-libjpeg
   --without-libtiff --without-zlib --without-liblzma --without-opengl
   --disable-precomp-headers --disable-debug_info --without-subdirs"

@@ -8,7 +8,9 @@
 #include "common/ConfigServer.h"
 #include "common/Export.h"
 #include "common/LoadObserver.h"
+#include "common/NameCase.h"
 #include "common/NumberText.h"
+#include "common/XmlFileParser.h"
 
 // Control-system client
 #include "csi/CSICall.h"

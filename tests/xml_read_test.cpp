@@ -6,45 +6,79 @@
 #include <wx/xml/xml.h>
 
 #include "TestFiles.h"
+#include "common/NameCase.h"
 #include "common/XmlRead.h"
 
 using kxz::XmlRead;
 
 namespace {
 
-// Element names as a file may write them, against the names a loader looks
-// for. XmlRead compares in place; the reference is wx's own comparison of the
-// node name with a wxString made from the sought name.
-const wchar_t* const kWritten[] = {
-    L"platform",      L"PLATFORM", L"Platform",     L"platforms",
-    L"platfor",       L"",         L"switch",       L"SWITCH",
-    L"sWiTcH",        L"switch ",  L"swi\u0301tch",
-    L"\u212Aey",     // Kelvin sign, which some locales lower to 'k'
-    L"\u017Fwitch",  // long s, which some locales raise to 'S'
-    L"pl\u00E4tform", L"dcs_p",    L"DCS_P",        L"dcs-p",
+// Element names as a file may write them, against the names the loaders look
+// for. Only 'A' to 'Z' fold, whatever the locale: a Turkish locale lowers
+// 'I' to a dotless i, and some locales fold the Kelvin sign to 'k' or the
+// long s to 's', or 'Ä' to 'ä' in Latin-1.
+struct NameCaseRow {
+  const wchar_t* written;
+  const char* sought;
+  bool equal;  // without regard to case
 };
-const char* const kSought[] = {"platform", "switch", "key", "dcs_p", ""};
+
+const NameCaseRow kNameCases[] = {
+    {L"platform", "platform", true},
+    {L"PLATFORM", "platform", true},
+    {L"Platform", "platform", true},
+    {L"platforms", "platform", false},
+    {L"platfor", "platform", false},
+    {L"", "platform", false},
+    {L"", "", true},
+    {L"SWITCH", "switch", true},
+    {L"sWiTcH", "switch", true},
+    {L"CONFIGURATION", "configuration", true},
+    {L"MONITOR", "monitor", true},
+    {L"WORKSTATIONS", "workstations", true},
+    {L"MASTER_WORKSTATIONS", "master_workstations", true},
+    {L"FAVOURITES", "favourites", true},
+    {L"DCS_P", "dcs_p", true},
+    {L"dcs-p", "dcs_p", false},
+    {L"switch ", "switch", false},
+    {L"swi\u0301tch", "switch", false},
+    {L"SW\u0130TCH", "switch", false},  // capital I with dot
+    {L"sw\u0131tch", "switch", false},  // dotless i
+    {L"\u212Aey", "key", false},        // Kelvin sign
+    {L"\u017Fwitch", "switch", false},  // long s
+    {L"pl\u00C4tform", "pl\xe4tform", false},
+    {L"pl\u00E4tform", "pl\xe4tform", true},
+    // The neighbours of the letters in ASCII do not fold.
+    {L"@[", "`{", false},
+    {L"^_", "~\x7f", false},
+};
 
 class XmlReadNames : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(XmlReadNames, CompareAsWxDoes) {
-  ScopedLocale locale(LC_CTYPE, GetParam());
-  if (!locale.Ok()) GTEST_SKIP() << "no locale " << GetParam();
-  for (const wchar_t* written : kWritten) {
-    const wxString name(written);
+TEST_P(XmlReadNames, FoldOnlyAsciiLettersInEveryLocale) {
+  ScopedLocale locale(LC_ALL, GetParam());
+  ASSERT_TRUE(locale.Ok()) << "no locale " << GetParam() << ", none made";
+  for (const NameCaseRow& row : kNameCases) {
+    const wxString name(row.written);
+    // The sought name's bytes as the characters U+0000 to U+00FF.
+    const wxString sought(row.sought, wxConvISO8859_1);
+    SCOPED_TRACE(name.utf8_str().data() + std::string(" / ") +
+                 sought.utf8_str().data());
     wxXmlNode node(wxXML_ELEMENT_NODE, name);
-    for (const char* sought : kSought) {
-      SCOPED_TRACE(name.utf8_str().data() + std::string(" / ") + sought);
-      EXPECT_EQ(name.CmpNoCase(wxString(sought)) == 0,
-                XmlRead::NameIs(&node, sought));
-      EXPECT_EQ(name == wxString(sought),
-                XmlRead::NameIsExactly(&node, sought));
-    }
+    EXPECT_EQ(row.equal, XmlRead::NameIs(&node, row.sought));
+    EXPECT_EQ(row.equal, NameCase::Equal(name, row.sought));
+    EXPECT_EQ(row.equal, NameCase::Equal(name, sought));
+    EXPECT_EQ(row.equal, NameCase::Equal(sought, name));
+    EXPECT_EQ(row.equal, NameCase::Lower(name) == NameCase::Lower(sought));
+    EXPECT_EQ(name == sought, XmlRead::NameIsExactly(&node, row.sought));
   }
+  EXPECT_EQ(wxString(L"switch_\u0130\u00C4@[i"),
+            NameCase::Lower(wxString(L"SWITCH_\u0130\u00C4@[I")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, XmlReadNames,
-                         ::testing::Values("C", "C.UTF-8", "tr_TR.UTF-8"));
+                         ::testing::Values("C", "C.UTF-8", "tr_TR.UTF-8",
+                                           "de_DE.ISO-8859-1"));
 
 TEST(XmlRead, NamesOfOtherNodesNeverMatch) {
   wxXmlNode text(wxXML_TEXT_NODE, "platform", "platform");

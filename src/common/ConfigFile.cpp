@@ -14,6 +14,7 @@
 #include "common/FileSystem.h"
 #include "common/LoadObserver.h"
 #include "common/LoadReport.h"
+#include "common/XmlFileParser.h"
 #include "csi/CSIClient.h"
 
 namespace kxz {
@@ -213,8 +214,13 @@ bool ConfigFile::Parse(wxXmlDocument* document) const {
   QuietLog quiet;
   const wxString path = LoadPath();
   LoadReport::SetFile(path);
-  if (!wxFileName::FileExists(path)) return false;
-  return document->Load(path, "UTF-8") && document->GetRoot() != nullptr;
+  const XmlFileParser::Result parse = XmlFileParser::Parse(path, document);
+  if (parse.status == XmlFileParser::TOO_DEEP) {
+    LoadReport::Skip(parse.line, parse.element,
+                     LoadObserver::NESTED_TOO_DEEP);
+  }
+  return parse.status == XmlFileParser::PARSED &&
+         document->GetRoot() != nullptr;
 }
 
 }  // namespace kxz

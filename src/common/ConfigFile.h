@@ -28,9 +28,10 @@ class ConfigFile {
   // failed. Makes no directory: the local directory is the client's.
   bool Download() const;
 
-  // Parses the local copy as UTF-8 (unless it declares another encoding).
-  // False when it cannot be read or parsed, or has no root element. Logs
-  // nothing, and names the file to the load observer.
+  // Parses the local copy through XmlFileParser. False when it cannot be
+  // read or parsed, nests too deep (which the load observer hears, with the
+  // line), or has no root element. Logs nothing, and names the file to the
+  // load observer.
   bool Parse(wxXmlDocument* document) const;
 
  private:

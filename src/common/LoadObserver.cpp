@@ -24,6 +24,7 @@ const char* LoadObserver::ReasonName(Reason reason) {
     case LIST_RANGE_REVERSED: return "LIST_RANGE_REVERSED";
     case LIST_RANGE_TOO_WIDE: return "LIST_RANGE_TOO_WIDE";
     case INDEX_TAKEN: return "INDEX_TAKEN";
+    case NESTED_TOO_DEEP: return "NESTED_TOO_DEEP";
   }
   return "?";
 }

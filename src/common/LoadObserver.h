@@ -34,6 +34,8 @@ class KXZ_API LoadObserver {
     LIST_RANGE_REVERSED,     // range end below its start; stands for nothing
     LIST_RANGE_TOO_WIDE,     // range of more ids than a list may expand
     INDEX_TAKEN,         // loaded, but an earlier switch holds the index
+    NESTED_TOO_DEEP,     // deeper than XmlFileParser::kMaxDepth; file not
+                         // loaded, the load returns false
   };
 
   struct Skip {

@@ -21,22 +21,32 @@ LoadObserver::Reason ReasonOf(IdList::Problem problem) {
   return LoadObserver::LIST_ITEM_NOT_A_NUMBER;
 }
 
+void Report(int line, const wxString& element, const wxString& attribute,
+            const wxString& value, LoadObserver::Reason reason) {
+  LoadObserver::Skip skip;
+  skip.file = CurrentFile();
+  skip.line = line;
+  skip.element = element;
+  skip.attribute = attribute;
+  skip.value = value;
+  skip.reason = reason;
+  LoadObserver::Installed()->OnSkip(skip);
+}
+
 }  // namespace
 
 void LoadReport::SetFile(const wxString& file) { CurrentFile() = file; }
 
 void LoadReport::Skip(const wxXmlNode* node, LoadObserver::Reason reason,
                       const wxString& attribute, const wxString& value) {
-  LoadObserver* observer = LoadObserver::Installed();
-  if (!observer) return;
-  LoadObserver::Skip skip;
-  skip.file = CurrentFile();
-  skip.line = node->GetLineNumber();
-  skip.element = node->GetName();
-  skip.attribute = attribute;
-  skip.value = value;
-  skip.reason = reason;
-  observer->OnSkip(skip);
+  if (!Active()) return;
+  Report(node->GetLineNumber(), node->GetName(), attribute, value, reason);
+}
+
+void LoadReport::Skip(int line, const wxString& element,
+                      LoadObserver::Reason reason) {
+  if (!Active()) return;
+  Report(line, element, wxString(), wxString(), reason);
 }
 
 void LoadReport::UnknownElement(const wxXmlNode* node) {

@@ -26,6 +26,9 @@ class LoadReport {
   static void Skip(const wxXmlNode* node, LoadObserver::Reason reason,
                    const wxString& attribute = wxString(),
                    const wxString& value = wxString());
+  // The same for an element that has no node, as one the parse refused.
+  static void Skip(int line, const wxString& element,
+                   LoadObserver::Reason reason);
 
   // Reports node as an element the format does not know at its place; text,
   // comments and other nodes that are no elements pass silently.

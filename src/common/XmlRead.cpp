@@ -2,10 +2,10 @@
 
 #include <string.h>
 
-#include <wx/wxcrt.h>
 #include <wx/xml/xml.h>
 
 #include "common/LoadReport.h"
+#include "common/NameCase.h"
 #include "common/NumberText.h"
 
 namespace kxz {
@@ -27,20 +27,6 @@ bool SameName(const wxString& text, const char* name) {
   return true;
 }
 
-// As wxString::CmpNoCase: characters equal once both are lowered, under the
-// current locale's rules (a Turkish locale does not lower 'I' to 'i').
-bool SameNameNoCase(const wxString& text, const char* name) {
-  const size_t length = strlen(name);
-  if (text.length() != length) return false;
-  wxString::const_iterator it = text.begin();
-  for (size_t i = 0; i < length; ++i, ++it) {
-    const wxUniChar c = *it;
-    const wxUniChar n = static_cast<unsigned char>(name[i]);
-    if (c != n && wxTolower(c) != wxTolower(n)) return false;
-  }
-  return true;
-}
-
 const wxXmlAttribute* FindAttribute(const wxXmlNode* node, const char* name) {
   for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
     if (SameName(a->GetName(), name)) return a;
@@ -52,7 +38,7 @@ const wxXmlAttribute* FindAttribute(const wxXmlNode* node, const char* name) {
 
 bool XmlRead::NameIs(const wxXmlNode* node, const char* name) {
   return node->GetType() == wxXML_ELEMENT_NODE &&
-         SameNameNoCase(node->GetName(), name);
+         NameCase::Equal(node->GetName(), name);
 }
 
 bool XmlRead::NameIsExactly(const wxXmlNode* node, const char* name) {

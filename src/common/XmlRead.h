@@ -12,7 +12,8 @@ namespace kxz {
 
 class XmlRead {
  public:
-  // True for an element node whose name equals name, ignoring case.
+  // True for an element node whose name equals name, ignoring case by the
+  // ASCII rule of NameCase.
   static bool NameIs(const wxXmlNode* node, const char* name);
 
   // True for an element node whose name equals name exactly.

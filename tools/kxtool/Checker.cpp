@@ -12,6 +12,7 @@
 #include "SwitchingCheck.h"
 #include "XmlError.h"
 #include "XmlFile.h"
+#include "common/NameCase.h"
 #include "csi/CSIClient.h"
 #include "mcr/McrConfiguration.h"
 #include "switching/Configuration.h"
@@ -123,10 +124,11 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
   bool references_dropped = false;
   for (const LoadObserver::Skip& skip : skips) {
     const int kind = KindOf(skip, directory_, number);
-    if (kind < 0) continue;
+    // A file that did not read is one finding already.
+    if (kind < 0 || !readable[kind]) continue;
     if (kind == MCR && !switching_loaded &&
         skip.reason == LoadObserver::UNKNOWN_REFERENCE &&
-        skip.element.CmpNoCase("favourites") != 0) {
+        !NameCase::Equal(skip.element, "favourites")) {
       references_dropped = true;
       continue;
     }

@@ -1,8 +1,12 @@
 #include "FormatTable.h"
 
+#include <string.h>
+
 #include <algorithm>
 
 #include <wx/xml/xml.h>
+
+#include "common/NameCase.h"
 
 namespace kxtool {
 
@@ -133,8 +137,8 @@ size_t Distance(const wxString& a, const wxString& b) {
 
 bool FormatTable::SameName(FileKind kind, const wxString& written,
                            const char* name) {
-  if (kind != CHAINS || wxString(name) == "network") {
-    return written.CmpNoCase(name) == 0;
+  if (kind != CHAINS || strcmp(name, "network") == 0) {
+    return NameCase::Equal(written, name);
   }
   return written == name;
 }
@@ -189,10 +193,10 @@ wxString FormatTable::Closest(const wxString& written,
                               const std::vector<wxString>& candidates) {
   wxString best;
   size_t best_distance = 3;
-  const wxString lower = written.Lower();
+  const wxString lower = NameCase::Lower(written);
   for (const wxString& candidate : candidates) {
     if (candidate == written) continue;
-    const size_t distance = Distance(lower, candidate.Lower());
+    const size_t distance = Distance(lower, NameCase::Lower(candidate));
     // Short names differ in a letter too easily to be guessed at.
     const size_t allowed = candidate.length() >= 6 ? 2
                            : candidate.length() >= 3 ? 1

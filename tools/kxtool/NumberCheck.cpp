@@ -2,6 +2,8 @@
 #include <kxzizizirolib.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <wx/xml/xml.h>
 
@@ -24,29 +26,39 @@ class Walker {
   Walker(FileKind kind, const wxString& path, std::vector<Finding>* findings)
       : kind_(kind), path_(path), findings_(findings) {}
 
-  void Element(const wxXmlNode* node, const ElementFormat& format) {
-    for (const char* attribute : format.lenient) {
-      wxString text;
-      if (node->GetAttribute(attribute, &text)) {
-        Check(node, wxString(" ") + attribute + " ", text, attribute);
+  // The element and the known elements inside it, in document order and
+  // without recursion.
+  void Element(const wxXmlNode* top, const ElementFormat& top_format) {
+    std::vector<std::pair<const wxXmlNode*, const ElementFormat*>> pending(
+        1, std::make_pair(top, &top_format));
+    while (!pending.empty()) {
+      const wxXmlNode* node = pending.back().first;
+      const ElementFormat& format = *pending.back().second;
+      pending.pop_back();
+      for (const char* attribute : format.lenient) {
+        wxString text;
+        if (node->GetAttribute(attribute, &text)) {
+          Check(node, wxString(" ") + attribute + " ", text, attribute);
+        }
       }
-    }
-    for (const char* attribute : format.strict) {
-      wxString text;
-      unsigned long value = 0;
-      // A strict number that does not read is the loader's to report.
-      if (node->GetAttribute(attribute, &text) &&
-          NumberText::ReadStrict(text, &value)) {
-        Minus(node, wxString(" ") + attribute + " ", text, value);
+      for (const char* attribute : format.strict) {
+        wxString text;
+        unsigned long value = 0;
+        // A strict number that does not read is the loader's to report.
+        if (node->GetAttribute(attribute, &text) &&
+            NumberText::ReadStrict(text, &value)) {
+          Minus(node, wxString(" ") + attribute + " ", text, value);
+        }
       }
-    }
-    if (format.lenient_content) {
-      Check(node, " content ", node->GetNodeContent(), wxString());
-    }
-    for (const wxXmlNode* child : XmlFile::Elements(node)) {
-      if (const ElementFormat* inner =
-              FormatTable::Find(kind_, node->GetName(), child->GetName())) {
-        Element(child, *inner);
+      if (format.lenient_content) {
+        Check(node, " content ", node->GetNodeContent(), wxString());
+      }
+      const std::vector<const wxXmlNode*> children = XmlFile::Elements(node);
+      for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (const ElementFormat* inner = FormatTable::Find(
+                kind_, node->GetName(), (*child)->GetName())) {
+          pending.emplace_back(*child, inner);
+        }
       }
     }
   }

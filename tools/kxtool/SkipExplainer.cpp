@@ -4,7 +4,6 @@
 #include <stdint.h>
 
 #include <algorithm>
-#include <functional>
 
 #include <wx/xml/xml.h>
 
@@ -82,7 +81,7 @@ wxString WhyNotANumber(const wxString& value) {
 // The id of the "network" element that holds node, for messages.
 wxString NetworkOf(const wxXmlNode* node) {
   for (const wxXmlNode* up = node; up; up = up->GetParent()) {
-    if (up->GetName().CmpNoCase("network") == 0) {
+    if (NameCase::Equal(up->GetName(), "network")) {
       return up->GetAttribute("id", "?");
     }
   }
@@ -130,10 +129,10 @@ Finding SkipExplainer::Explain(const Skip& skip) const {
     case LoadObserver::DUPLICATE_SECTION: {
       finding.code = "duplicate-section";
       const wxXmlNode* first = ModelLocator::Section(
-          kind_, file_.Root(), skip.element.Lower().utf8_str());
+          kind_, file_.Root(), NameCase::Lower(skip.element).utf8_str());
       finding.message =
           Tag(skip.element) + " ignored with everything inside it: only the "
-          "first \"" + skip.element.Lower() + "\" section" +
+          "first \"" + NameCase::Lower(skip.element) + "\" section" +
           (first ? wxString::Format(" (line %d)", first->GetLineNumber())
                  : wxString()) +
           " is read";
@@ -157,6 +156,10 @@ Finding SkipExplainer::Explain(const Skip& skip) const {
     case LoadObserver::INDEX_TAKEN:
       finding.message = IndexTaken(skip, &finding);
       break;
+    case LoadObserver::NESTED_TOO_DEEP:
+      // A file the loaders refuse so is one XmlFile does not read either;
+      // the checker reports it as not XML.
+      break;
   }
   if (finding.code.empty()) {
     finding.code = "skipped";
@@ -169,7 +172,7 @@ wxString SkipExplainer::MissingAttribute(const wxXmlNode* node,
                                          const wxString& attribute) const {
   if (!node) return wxString();
   for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
-    if (a->GetName() != attribute && a->GetName().CmpNoCase(attribute) == 0) {
+    if (a->GetName() != attribute && NameCase::Equal(a->GetName(), attribute)) {
       return " (there is " + Q(a->GetName()) +
              ", but attribute names are case-sensitive)";
     }
@@ -218,7 +221,7 @@ wxString SkipExplainer::Zero(const Skip& skip, const wxXmlNode* node,
 wxString SkipExplainer::Duplicate(const Skip& skip, const wxXmlNode* node,
                                   Finding* finding) const {
   finding->code = "duplicate";
-  const wxString element = skip.element.Lower();
+  const wxString element = NameCase::Lower(skip.element);
   const int twin = EarlierTwin(node, skip.attribute, skip.value);
   const wxString at =
       twin > 0 ? wxString::Format(" (line %d)", twin) : wxString();
@@ -292,7 +295,7 @@ wxString SkipExplainer::UnknownElement(const Skip& skip,
 
   if (kind_ == CHAINS) {
     for (const ElementFormat* format : known) {
-      if (skip.element.CmpNoCase(format->name) == 0) {
+      if (NameCase::Equal(skip.element, format->name)) {
         finding->code = "element-case";
         return what + ": element names are case-sensitive in the chains "
                "file; write " + Tag(format->name);
@@ -331,7 +334,7 @@ wxString SkipExplainer::UnknownAttribute(const Skip& skip,
   }
   std::vector<wxString> known;
   for (const char* name : format->attributes) {
-    if (skip.attribute.CmpNoCase(name) == 0) {
+    if (NameCase::Equal(skip.attribute, name)) {
       finding->code = "attribute-case";
       return head + ": attribute names are case-sensitive; write " + Q(name);
     }
@@ -349,7 +352,7 @@ wxString SkipExplainer::UnknownAttribute(const Skip& skip,
 wxString SkipExplainer::UnknownReference(const Skip& skip,
                                          const wxXmlNode* node,
                                          Finding* finding) const {
-  const wxString element = skip.element.Lower();
+  const wxString element = NameCase::Lower(skip.element);
   if (kind_ == SWITCHING && element == "group") {
     finding->code = "group-position-without-platform";
     const bool range = skip.value.Find('-') != wxNOT_FOUND;
@@ -382,7 +385,8 @@ wxString SkipExplainer::UnknownReference(const Skip& skip,
 
 wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
                                  Finding* finding) const {
-  const bool ranges = !(kind_ == MCR && skip.element.Lower() == "favourites");
+  const bool ranges =
+      !(kind_ == MCR && NameCase::Equal(skip.element, "favourites"));
   const wxString where =
       Tag(skip.element) +
       (skip.attribute.empty() ? wxString() : " " + skip.attribute);
@@ -487,8 +491,9 @@ int SkipExplainer::EarlierTwin(const wxXmlNode* node,
   if (!node || !node->GetParent()) return 0;
   const FileKind kind = kind_;
   auto same_name = [kind](const wxString& a, const wxString& b) {
-    return kind != CHAINS || a.CmpNoCase("network") == 0 ? a.CmpNoCase(b) == 0
-                                                         : a == b;
+    return kind != CHAINS || NameCase::Equal(a, "network")
+               ? NameCase::Equal(a, b)
+               : a == b;
   };
   const ElementFormat* format = FormatTable::Of(kind_, file_.Root(), node);
   const bool lenient =
@@ -527,25 +532,26 @@ int SkipExplainer::EarlierTwin(const wxXmlNode* node,
   // Keys that are unique beyond one parent: classes, groups, networks of
   // the chains file.
   const wxString parent_name = node->GetParent()->GetName();
-  int found = 0;
-  bool reached = false;
-  std::function<void(const wxXmlNode*)> walk = [&](const wxXmlNode* at) {
-    for (const wxXmlNode* child : XmlFile::Elements(at)) {
-      if (reached || found) return;
-      if (child == node) {
-        reached = true;
-        return;
+  // Elements before node in document order, without recursion: a file may
+  // nest as deep as the loaders allow.
+  std::vector<const wxXmlNode*> pending;
+  if (file_.Root()) pending.push_back(file_.Root());
+  bool root = true;
+  while (!pending.empty()) {
+    const wxXmlNode* at = pending.back();
+    pending.pop_back();
+    if (!root) {
+      if (at == node) return 0;
+      if (same_name(at->GetParent()->GetName(), parent_name) &&
+          same_key(at)) {
+        return at->GetLineNumber();
       }
-      if (same_name(child->GetParent()->GetName(), parent_name) &&
-          same_key(child)) {
-        found = child->GetLineNumber();
-        return;
-      }
-      walk(child);
     }
-  };
-  if (file_.Root()) walk(file_.Root());
-  return found;
+    root = false;
+    const std::vector<const wxXmlNode*> children = XmlFile::Elements(at);
+    pending.insert(pending.end(), children.rbegin(), children.rend());
+  }
+  return 0;
 }
 
 }  // namespace kxtool

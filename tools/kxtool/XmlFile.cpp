@@ -3,21 +3,32 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/regex.h>
+#include <wx/thread.h>
+
+#include "common/XmlFileParser.h"
 
 namespace kxtool {
 
 namespace {
 
 // Catches what wx's XML loader logs, which is the only place it says what is
-// wrong and on which line; nothing reaches the user's terminal.
+// wrong and on which line; nothing reaches the user's terminal. wx keeps
+// what another thread than the main one logs for the main thread's target
+// unless that thread has a target of its own.
 class LogCatcher : public wxLog {
  public:
   LogCatcher()
-      : previous_(wxLog::SetActiveTarget(this)),
+      : main_(wxThread::IsMain()),
+        previous_(main_ ? wxLog::SetActiveTarget(this)
+                        : wxLog::SetThreadActiveTarget(this)),
         was_enabled_(wxLog::EnableLogging(true)) {}
   ~LogCatcher() override {
     wxLog::EnableLogging(was_enabled_);
-    wxLog::SetActiveTarget(previous_);
+    if (main_) {
+      wxLog::SetActiveTarget(previous_);
+    } else {
+      wxLog::SetThreadActiveTarget(previous_);
+    }
   }
   const wxString& First() const { return first_; }
 
@@ -27,6 +38,7 @@ class LogCatcher : public wxLog {
   }
 
  private:
+  bool main_;
   wxLog* previous_;
   bool was_enabled_;
   wxString first_;
@@ -44,10 +56,18 @@ bool XmlFile::Load(const wxString& path) {
     return false;
   }
   wxString logged;
+  XmlFileParser::Result parse;
   {
     LogCatcher catcher;
-    loaded_ = document_.Load(path, "UTF-8");
+    parse = XmlFileParser::Parse(path, &document_);
+    loaded_ = parse.status == XmlFileParser::PARSED;
     logged = catcher.First();
+  }
+  if (parse.status == XmlFileParser::TOO_DEEP) {
+    error_ = wxString::Format("<%s> nests deeper than %d elements",
+                              parse.element, XmlFileParser::kMaxDepth);
+    error_line_ = parse.line;
+    return false;
   }
   if (!loaded_) {
     // wx words it "XML parsing error: 'mismatched tag' at line 5".
@@ -74,9 +94,16 @@ const wxXmlNode* XmlFile::Root() const {
   return loaded_ ? document_.GetRoot() : nullptr;
 }
 
-void XmlFile::Index(const wxXmlNode* node) {
-  lines_[node->GetLineNumber()].push_back(node);
-  for (const wxXmlNode* child : Elements(node)) Index(child);
+void XmlFile::Index(const wxXmlNode* root) {
+  // Without recursion, whatever the depth the parse let through.
+  std::vector<const wxXmlNode*> pending(1, root);
+  while (!pending.empty()) {
+    const wxXmlNode* node = pending.back();
+    pending.pop_back();
+    lines_[node->GetLineNumber()].push_back(node);
+    const std::vector<const wxXmlNode*> children = Elements(node);
+    pending.insert(pending.end(), children.rbegin(), children.rend());
+  }
 }
 
 const wxXmlNode* XmlFile::Find(int line, const wxString& name,

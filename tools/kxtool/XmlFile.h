@@ -18,9 +18,9 @@ class XmlFile {
   XmlFile(const XmlFile&) = delete;
   XmlFile& operator=(const XmlFile&) = delete;
 
-  // Parses the file as UTF-8 (unless it declares another encoding). False
-  // when it cannot be read, is not well-formed or has no root element; then
-  // Error says why and ErrorLine where (0 when the parser gave no line).
+  // Parses the file as the loaders do (XmlFileParser). False when it cannot
+  // be read, is not well-formed, nests too deep or has no root element;
+  // then Error says why and ErrorLine where (0 when the parser gave none).
   bool Load(const wxString& path);
 
   const wxString& Error() const { return error_; }
@@ -39,7 +39,7 @@ class XmlFile {
   static std::vector<const wxXmlNode*> Elements(const wxXmlNode* node);
 
  private:
-  void Index(const wxXmlNode* node);
+  void Index(const wxXmlNode* root);
 
   wxXmlDocument document_;
   bool loaded_ = false;

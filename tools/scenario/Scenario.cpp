@@ -7,6 +7,7 @@
 #include <wx/log.h>
 #include <wx/tokenzr.h>
 
+#include "common/NameCase.h"
 #include "csi/CSIClient.h"
 
 namespace {
@@ -85,7 +86,7 @@ bool Scenario::Parse(const wxString& text) {
 
     ScenarioStep step;
     step.line = line;
-    const wxString keyword = fields[0].Lower();
+    const wxString keyword = NameCase::Lower(fields[0]);
     if (keyword == "wait") {
       if (fields.size() > 1) {
         return Fail(line, "wait takes nothing after it, found " +
@@ -119,7 +120,7 @@ bool Scenario::Parse(const wxString& text) {
         }
       } else {
         step.kind = ScenarioStep::GPI;
-        const wxString state = fields[3].Lower();
+        const wxString state = NameCase::Lower(fields[3]);
         if (state != "on" && state != "off") {
           return Fail(line, "GPI state " + Quoted(fields[3]) +
                                 " is neither on nor off");
