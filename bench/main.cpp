@@ -151,6 +151,12 @@ Table Ratios(const ResultLog& log) {
               Time(Per(log, "SwitchingParseGrowth", "floor", switches)),
               log.Counter("SwitchingParseGrowth", "ratio"), 0, true}));
 
+  table.rows.push_back(
+      Format({"kxtool diff of two scale-100 sets vs loading one twice",
+              Time(Per(log, "DiffTwoSets", "library")),
+              Time(Per(log, "DiffTwoSets", "floor")),
+              log.Counter("DiffTwoSets", "ratio"), 2.5, true}));
+
   struct Event {
     const char* what;
     const char* name;

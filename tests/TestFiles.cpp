@@ -39,6 +39,10 @@ wxString TempDir::File(const wxString& name) const {
   return wxFileName(path_, name).GetFullPath();
 }
 
+wxString TempDir::LoadedFile(const wxString& name) const {
+  return path_ + "/" + name;
+}
+
 void TempDir::Write(const wxString& name, const std::string& content) const {
   std::ofstream out(File(name).fn_str(), std::ios::binary);
   out << content;

@@ -17,6 +17,9 @@ class TempDir {
   const wxString& Path() const { return path_; }
   // name inside the directory, joined with the platform's separator.
   wxString File(const wxString& name) const;
+  // name inside the directory as a load reads and reports it: joined with
+  // "/" on every system.
+  wxString LoadedFile(const wxString& name) const;
   // Writes content (bytes as given) to name inside the directory.
   void Write(const wxString& name, const std::string& content) const;
   std::string Read(const wxString& name) const;

@@ -75,7 +75,8 @@ TEST_P(DeepNesting, LoadFailsAndTellsTheLine) {
   EXPECT_EQ(std::to_string(XmlFileParser::kMaxDepth + 1) + " a NESTED_TOO_DEEP",
             recorder.Summary());
   ASSERT_EQ(1u, recorder.skips.size());
-  EXPECT_EQ(dirs.local.File(c.file->store->file), recorder.skips[0].file);
+  EXPECT_EQ(dirs.local.LoadedFile(c.file->store->file),
+            recorder.skips[0].file);
   EXPECT_EQ(Facts(), c.file->store->facts());
 }
 

@@ -57,7 +57,7 @@ if(WINDOWS)
   set(public Configuration Network Platform Switch Source SourcePlatform
              Workstation McrConfiguration TxChainConfiguration kxRadioNetwork
              kxRadioPlatform CSIClient wxNIEvent md5 ConfigServer LoadObserver
-             NumberText GetClient)
+             NumberText NameCase XmlFileParser GetClient)
   string(REPLACE "\n" ";" lines "${symbols}")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^(vtable|typeinfo|typeinfo name) for " "" name "${line}")

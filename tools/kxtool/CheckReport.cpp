@@ -54,6 +54,25 @@ wxString CheckReport::Text(const CheckResult& result) {
   return text + Summary(result) + "\n";
 }
 
+void CheckReport::WriteFinding(JsonWriter* json, const Finding& finding) {
+  json->BeginObject();
+  json->Key("file").Value(finding.file);
+  json->Key("line").Value(finding.line);
+  json->Key("severity").Value(Finding::SeverityName(finding.severity));
+  json->Key("code").Value(finding.code);
+  json->Key("message").Value(finding.message);
+  json->Key("notes").BeginArray();
+  for (const Finding::Note& note : finding.notes) {
+    json->BeginObject();
+    json->Key("file").Value(note.file);
+    json->Key("line").Value(note.line);
+    json->Key("message").Value(note.message);
+    json->EndObject();
+  }
+  json->EndArray();
+  json->EndObject();
+}
+
 wxString CheckReport::Json(const wxString& directory,
                            const CheckResult& result) {
   JsonWriter json;
@@ -64,24 +83,7 @@ wxString CheckReport::Json(const wxString& directory,
   json.EndArray();
   json.Key("files").Value(result.files);
   json.Key("findings").BeginArray();
-  for (const Finding& finding : result.findings) {
-    json.BeginObject();
-    json.Key("file").Value(finding.file);
-    json.Key("line").Value(finding.line);
-    json.Key("severity").Value(Finding::SeverityName(finding.severity));
-    json.Key("code").Value(finding.code);
-    json.Key("message").Value(finding.message);
-    json.Key("notes").BeginArray();
-    for (const Finding::Note& note : finding.notes) {
-      json.BeginObject();
-      json.Key("file").Value(note.file);
-      json.Key("line").Value(note.line);
-      json.Key("message").Value(note.message);
-      json.EndObject();
-    }
-    json.EndArray();
-    json.EndObject();
-  }
+  for (const Finding& finding : result.findings) WriteFinding(&json, finding);
   json.EndArray();
   json.Key("summary").BeginObject();
   json.Key("errors").Value(result.Count(Finding::ERROR));

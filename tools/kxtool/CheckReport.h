@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "Checker.h"
+#include "JsonWriter.h"
 
 namespace kxtool {
 
@@ -16,6 +17,8 @@ class CheckReport {
   // "3 files of configuration 1 checked: 2 warnings, 1 note".
   static wxString Summary(const CheckResult& result);
   static wxString Json(const wxString& directory, const CheckResult& result);
+  // One finding as an object of that document; diff's notes use it too.
+  static void WriteFinding(JsonWriter* json, const Finding& finding);
 };
 
 }  // namespace kxtool

@@ -15,6 +15,8 @@ const char kOverview[] =
     "  check DIR [-n N] [--json]     report what the library skips, and what\n"
     "                                loads but is almost surely wrong\n"
     "  show DIR [-n N] [--json]      print the loaded model as a tree\n"
+    "  diff OLD NEW [-n N] [--json]  what changes for the operators when\n"
+    "                                NEW replaces OLD\n"
     "  monitor DIR [-n N] SCENARIO   watch the chains through the stand-in\n"
     "                                client while a scenario plays\n"
     "  digest                        print the PIN digest that\n"
@@ -22,7 +24,8 @@ const char kOverview[] =
     "\n"
     "\"kxtool COMMAND --help\" tells more about each command.\n"
     "\n"
-    "exit status: 0 done (check: no warnings), 1 check found warnings,\n"
+    "exit status: 0 done (check: no warnings; diff: no changes), 1 check\n"
+    "found warnings or diff found changes,\n"
     "2 a file or an argument could not be used.\n";
 
 const char kCheck[] =
@@ -78,6 +81,51 @@ const char kShow[] =
     "A missing file shows as such. exit status: 0 shown, 2 a file cannot be\n"
     "read as XML, no configuration was found, or the arguments are wrong.\n";
 
+const char kDiff[] =
+    "usage: kxtool diff OLD NEW [-n N | --old-number N --new-number M]"
+    " [--json]\n"
+    "\n"
+    "Loads configuration N of the directory OLD, then that of NEW, each\n"
+    "exactly as the library does (switching, then MCR, then chains), and\n"
+    "compares the two models, not the files: what an operator sees change\n"
+    "when NEW goes live. Element order, case of element names, white space,\n"
+    "comments and elements the library skips make no difference.\n"
+    "\n"
+    "Compared: networks, platforms and switches (slot, index, whether the\n"
+    "switch lookup holds the switch for its index), groups; sources (name,\n"
+    "class, colour, monitors, exclusions); workstations, their source\n"
+    "platforms, the master workstations, the crash platform; MCR platform\n"
+    "sources, favourites and page buttons (by row and column, named by the\n"
+    "source they route); radio networks and platforms with every device,\n"
+    "slot and GPI.\n"
+    "\n"
+    "One line per change, grouped by area and ordered by key: + added,\n"
+    "- removed, ~ changed. Under a change, what NEW's loader skipped or\n"
+    "discarded in or around the thing, as FILE:LINE (as kxtool check says\n"
+    "it). A summary counts the changes per area. From \"kxtool diff\n"
+    "examples/share examples/changed\" (the README shows all of it):\n"
+    "\n"
+    "  networks\n"
+    "    ~ network 1 platform 2 \"Goteborg Brudaremossen\" switch B: slot"
+    " 1120 -> 1130\n"
+    "  sources\n"
+    "    ~ source 10 \"OB van 2\": name \"OB van\" -> \"OB van 2\"\n"
+    "\n"
+    "options:\n"
+    "  -n N, --number N   the configuration number of both; may be left out\n"
+    "                     when each directory holds files of one\n"
+    "                     configuration only\n"
+    "  --old-number N, --new-number M\n"
+    "                     a number for each side (the same directory with\n"
+    "                     two numbers compares two configurations of it)\n"
+    "  --json             the same changes as one JSON document; when a\n"
+    "                     set cannot be loaded, a check report whose one\n"
+    "                     finding is the error\n"
+    "\n"
+    "exit status: 0 the models are the same, 1 they differ, 2 a set cannot\n"
+    "be loaded (no such directory or configuration, a file that is not XML)\n"
+    "or the arguments are wrong.\n";
+
 const char kMonitor[] =
     "usage: kxtool monitor DIR [-n N] SCENARIO\n"
     "\n"
@@ -132,6 +180,7 @@ wxString HelpText::For(Options::Command command) {
   switch (command) {
     case Options::CHECK: return kCheck;
     case Options::SHOW: return kShow;
+    case Options::DIFF: return kDiff;
     case Options::MONITOR: return kMonitor;
     case Options::DIGEST: return kDigest;
     default: break;

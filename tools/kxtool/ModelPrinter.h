@@ -5,19 +5,15 @@
 
 #include <wx/string.h>
 
-#include "ConfigDirectory.h"
+#include "ModelTree.h"
 
 namespace kxtool {
 
-// Reads the three configuration singletons as they are loaded now.
+// Reads the three configuration singletons as they are loaded now, through
+// the model's tree.
 class ModelPrinter {
  public:
-  // The files the model was loaded from; a file that was not there shows
-  // as missing instead of as an empty model.
-  struct Files {
-    wxString path[kFileKinds];
-    bool present[kFileKinds] = {false, false, false};
-  };
+  typedef ModelTree::Files Files;
 
   static wxString Text(unsigned long number, const Files& files);
   static wxString Json(unsigned long number, const Files& files);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Numbers.h"
 #include "Print.h"
 #include "Scenario.h"
 #include "TextTable.h"
@@ -16,7 +17,7 @@ namespace kxtool {
 
 namespace {
 
-wxString U(unsigned long number) { return wxString::Format("%lu", number); }
+wxString U(unsigned long number) { return Numbers::Decimal(number); }
 
 const char* EventName(wxEventType type) {
   if (type == wxEVT_RP_ALARM) return "ALARM";

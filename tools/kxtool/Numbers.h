@@ -16,6 +16,10 @@ class Numbers {
   // The text as a quoted literal with line breaks and tabs escaped, so that
   // a value lost to white space can be seen: "4\n  ".
   static wxString Quote(const wxString& text);
+  // The number in decimal, zero-padded to width digits. Without the
+  // printf machinery of wxString::Format, which dominates building the
+  // tree of a large set.
+  static wxString Decimal(unsigned long number, size_t width = 0);
 };
 
 }  // namespace kxtool

@@ -7,7 +7,8 @@ namespace kxtool {
 namespace {
 
 const Options::Command kCommands[] = {Options::CHECK, Options::SHOW,
-                                      Options::MONITOR, Options::DIGEST};
+                                      Options::DIFF, Options::MONITOR,
+                                      Options::DIGEST};
 
 Options::Command CommandOf(const wxString& word) {
   for (Options::Command command : kCommands) {
@@ -28,6 +29,26 @@ bool ReadNumber(const wxString& text, unsigned long* number) {
   return true;
 }
 
+// -n N, -nN, --number N, --number=N; for diff also --old-number and
+// --new-number in both forms. Points has and number at the option's fields.
+bool NumberOption(const wxString& arg, Options::Command command,
+                  Options* options, bool** has, unsigned long** number) {
+  const wxString name = arg.BeforeFirst('=');
+  if (arg.StartsWith("-n") || name == "--number") {
+    *has = &options->has_number;
+    *number = &options->number;
+  } else if (command == Options::DIFF && name == "--old-number") {
+    *has = &options->has_old_number;
+    *number = &options->old_number;
+  } else if (command == Options::DIFF && name == "--new-number") {
+    *has = &options->has_new_number;
+    *number = &options->new_number;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool Fail(wxString* error, const wxString& message) {
   *error = message;
   return false;
@@ -39,6 +60,7 @@ const char* Options::CommandName(Command command) {
   switch (command) {
     case CHECK: return "check";
     case SHOW: return "show";
+    case DIFF: return "diff";
     case MONITOR: return "monitor";
     case DIGEST: return "digest";
     case HELP: return "help";
@@ -61,8 +83,8 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
       options->help_on = CommandOf(args[1]);
       if (options->help_on == NONE) {
         return Fail(error, "no help on \"" + args[1] +
-                               "\": the commands are check, show, monitor "
-                               "and digest");
+                               "\": the commands are check, show, diff, "
+                               "monitor and digest");
       }
     }
     return true;
@@ -74,14 +96,16 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
   options->command = CommandOf(first);
   if (options->command == NONE) {
     return Fail(error, "unknown command \"" + first +
-                           "\"; the commands are check, show, monitor and "
-                           "digest (see \"kxtool --help\")");
+                           "\"; the commands are check, show, diff, monitor "
+                           "and digest (see \"kxtool --help\")");
   }
   const Command command = options->command;
   const wxString name = CommandName(command);
 
   std::vector<wxString> positional;
   bool options_end = false;
+  bool* has = nullptr;
+  unsigned long* number = nullptr;
   for (size_t i = 1; i < args.size(); ++i) {
     const wxString& arg = args[i];
     // Whatever follows digest could be a PIN, so it is never read as one.
@@ -97,25 +121,27 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
       options->command = HELP;
       options->help_on = command;
       return true;
-    } else if (arg == "--json" && (command == CHECK || command == SHOW)) {
+    } else if (arg == "--json" &&
+               (command == CHECK || command == SHOW || command == DIFF)) {
       options->json = true;
-    } else if (arg == "-n" || arg == "--number" || arg.StartsWith("-n") ||
-               arg.StartsWith("--number=")) {
+    } else if (NumberOption(arg, command, options, &has, &number)) {
       wxString value;
-      if (arg == "-n" || arg == "--number") {
+      if (arg.StartsWith("--") && arg.Find('=') != wxNOT_FOUND) {
+        value = arg.AfterFirst('=');
+      } else if (arg == "-n" || arg.StartsWith("--")) {
         if (i + 1 >= args.size()) {
           return Fail(error, arg + " needs a configuration number");
         }
         value = args[++i];
-      } else if (!arg.StartsWith("--number=", &value)) {
+      } else {
         value = arg.Mid(2);
       }
-      if (!ReadNumber(value, &options->number)) {
+      if (!ReadNumber(value, number)) {
         return Fail(error, "the configuration number \"" + value +
                                "\" is not a whole number from 0 to "
                                "4294967295");
       }
-      options->has_number = true;
+      *has = true;
     } else {
       return Fail(error, "unknown option \"" + arg + "\" for " + name +
                              " (see \"kxtool " + name + " --help\")");
@@ -130,21 +156,31 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
     }
     return true;
   }
-  const size_t wanted = command == MONITOR ? 2 : 1;
+  const size_t wanted = command == MONITOR || command == DIFF ? 2 : 1;
   const char* usage =
-      command == MONITOR ? "DIR [-n N] SCENARIO" : "DIR [-n N] [--json]";
+      command == MONITOR ? "DIR [-n N] SCENARIO"
+      : command == DIFF
+          ? "OLD NEW [-n N | --old-number N --new-number M] [--json]"
+          : "DIR [-n N] [--json]";
   if (positional.size() != wanted) {
     return Fail(error, wxString::Format(
                            "%s takes %s; found %lu argument%s (usage: "
                            "kxtool %s %s)",
                            name,
                            command == MONITOR ? "a directory and a scenario"
+                           : command == DIFF  ? "two directories"
                                               : "one directory",
                            static_cast<unsigned long>(positional.size()),
                            positional.size() == 1 ? "" : "s", name, usage));
   }
+  if (options->has_number &&
+      (options->has_old_number || options->has_new_number)) {
+    return Fail(error, "-n gives both numbers; it cannot go with "
+                       "--old-number or --new-number");
+  }
   options->directory = positional[0];
   if (command == MONITOR) options->scenario = positional[1];
+  if (command == DIFF) options->new_directory = positional[1];
   return true;
 }
 

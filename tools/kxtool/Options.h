@@ -10,7 +10,7 @@
 namespace kxtool {
 
 struct Options {
-  enum Command { NONE, HELP, VERSION, CHECK, SHOW, MONITOR, DIGEST };
+  enum Command { NONE, HELP, VERSION, CHECK, SHOW, DIFF, MONITOR, DIGEST };
 
   Command command = NONE;
   Command help_on = NONE;  // HELP: the command asked about, or NONE
@@ -19,6 +19,13 @@ struct Options {
   unsigned long number = 0;
   bool json = false;
   wxString scenario;
+  // diff: NEW's directory (directory is OLD's), and a number for one side
+  // only (--old-number, --new-number), which -n cannot go with.
+  wxString new_directory;
+  bool has_old_number = false;
+  unsigned long old_number = 0;
+  bool has_new_number = false;
+  unsigned long new_number = 0;
 
   // Reads the arguments after the program name. False, with a message that
   // names the argument at fault, when they do not make a command.

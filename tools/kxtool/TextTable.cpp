@@ -1,11 +1,12 @@
 #include "TextTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kxtool {
 
-void TextTable::AddRow(const std::vector<wxString>& cells) {
-  rows_.push_back(cells);
+void TextTable::AddRow(std::vector<wxString> cells) {
+  rows_.push_back(std::move(cells));
 }
 
 wxString TextTable::Format(const wxString& indent) const {

@@ -11,7 +11,7 @@ namespace kxtool {
 
 class TextTable {
  public:
-  void AddRow(const std::vector<wxString>& cells);
+  void AddRow(std::vector<wxString> cells);
   bool Empty() const { return rows_.empty(); }
 
   // Each row on a line after indent, columns two spaces apart, no trailing

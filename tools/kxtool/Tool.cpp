@@ -5,14 +5,17 @@
 #include <set>
 #include <string>
 
+#include "ChangeNotes.h"
 #include "CheckReport.h"
 #include "Checker.h"
 #include "ConfigDirectory.h"
+#include "DiffReport.h"
 #include "HelpText.h"
 #include "ModelPrinter.h"
 #include "Monitor.h"
 #include "Print.h"
 #include "Scenario.h"
+#include "SkipCollector.h"
 #include "Terminal.h"
 #include "XmlError.h"
 #include "XmlFile.h"
@@ -67,10 +70,13 @@ Finding NoConfigurationFiles(const ConfigDirectory& directory) {
                "kxziziziro_mcr_NNN.xml, kxziziziro_chains_NNN.xml)");
 }
 
-// Whether the arguments ask check or show for JSON, also when they do not
-// make a command.
+// Whether the arguments ask check, show or diff for JSON, also when they do
+// not make a command.
 bool AsksForJson(const std::vector<wxString>& args) {
-  if (args.empty() || (args[0] != "check" && args[0] != "show")) return false;
+  if (args.empty() ||
+      (args[0] != "check" && args[0] != "show" && args[0] != "diff")) {
+    return false;
+  }
   for (const wxString& arg : args) {
     if (arg == "--") break;
     if (arg == "--json") return true;
@@ -121,6 +127,8 @@ int Tool::Run(const std::vector<wxString>& args) {
       return Check(options);
     case Options::SHOW:
       return Show(options);
+    case Options::DIFF:
+      return Diff(options);
     case Options::MONITOR:
       return Monitor(options);
     case Options::DIGEST:
@@ -140,8 +148,14 @@ bool Tool::OpenDirectory(const ConfigDirectory& directory) {
 bool Tool::ChooseNumber(const Options& options,
                         const ConfigDirectory& directory,
                         unsigned long* number) {
-  if (options.has_number) {
-    *number = options.number;
+  return ChooseNumber(options.has_number, options.number, directory, number);
+}
+
+bool Tool::ChooseNumber(bool has_number, unsigned long given,
+                        const ConfigDirectory& directory,
+                        unsigned long* number) {
+  if (has_number) {
+    *number = given;
     return true;
   }
   const std::set<unsigned long> numbers = directory.Numbers();
@@ -183,29 +197,87 @@ int Tool::Show(const Options& options) {
   unsigned long number = 0;
   if (!ChooseNumber(options, directory, &number)) return kUnusable;
   ModelPrinter::Files files;
-  bool any = false;
-  for (int kind = 0; kind < kFileKinds; ++kind) {
-    const FileKind k = static_cast<FileKind>(kind);
-    files.path[kind] = directory.FilePath(k, number);
-    files.present[kind] = directory.HasFile(k, number);
-    any = any || files.present[kind];
-    if (!files.present[kind]) continue;
-    Finding error;
-    if (Unreadable(files.path[kind], &error)) return Fail(error);
-  }
-  if (!any) {
-    return Fail(Error("no-configuration", directory.Path(), 0,
-                      wxString::Format("no file of configuration %lu",
-                                       number)));
-  }
-  GetClient()->SetConfigPath(directory.Path());
-  Configuration::Get()->LoadConfiguration(number);
-  McrConfiguration::Get()->LoadConfiguration(number);
-  TxChainConfiguration::Get()->Clear();
-  TxChainConfiguration::Get()->LoadConfiguration(number);
+  if (!Load(directory, number, &files)) return kUnusable;
   Print(out_, options.json ? ModelPrinter::Json(number, files)
                            : ModelPrinter::Text(number, files));
   return 0;
+}
+
+bool Tool::Load(const ConfigDirectory& directory, unsigned long number,
+                ModelTree::Files* files) {
+  bool any = false;
+  for (int kind = 0; kind < kFileKinds; ++kind) {
+    const FileKind k = static_cast<FileKind>(kind);
+    files->path[kind] = directory.FilePath(k, number);
+    files->present[kind] = directory.HasFile(k, number);
+    any = any || files->present[kind];
+  }
+  if (!any) {
+    Fail(Error("no-configuration", directory.Path(), 0,
+               wxString::Format("no file of configuration %lu", number)));
+    return false;
+  }
+  GetClient()->SetConfigPath(directory.Path());
+  bool loaded[kFileKinds];
+  loaded[SWITCHING] = Configuration::Get()->LoadConfiguration(number);
+  loaded[MCR] = McrConfiguration::Get()->LoadConfiguration(number);
+  TxChainConfiguration::Get()->Clear();
+  loaded[CHAINS] = TxChainConfiguration::Get()->LoadConfiguration(number);
+  // Only a load that failed is parsed again, for the line and the reason:
+  // a second parse of every file would cost as much as the loads.
+  for (int kind = 0; kind < kFileKinds; ++kind) {
+    Finding error;
+    if (files->present[kind] && !loaded[kind] &&
+        Unreadable(files->path[kind], &error)) {
+      Fail(error);
+      return false;
+    }
+  }
+  return true;
+}
+
+ModelNode Tool::Tree(unsigned long number, const ModelTree::Files& files) {
+  // The loaded configuration keeps the colour each source class had when
+  // it was first loaded, so a class that a set re-colours would not show.
+  // A configuration of its own gives the colours of the set's own classes,
+  // as an application started on the set shows them.
+  Configuration palette;
+  if (files.present[SWITCHING]) palette.LoadConfiguration(number);
+  return ModelTree::Build(number, files, &palette);
+}
+
+int Tool::Diff(const Options& options) {
+  const ConfigDirectory old_directory(options.directory);
+  const ConfigDirectory new_directory(options.new_directory);
+  if (!OpenDirectory(old_directory) || !OpenDirectory(new_directory)) {
+    return kUnusable;
+  }
+  DiffReport::Set sets[2];
+  sets[0].directory = old_directory.Path();
+  sets[1].directory = new_directory.Path();
+  if (!ChooseNumber(options.has_number || options.has_old_number,
+                    options.has_number ? options.number : options.old_number,
+                    old_directory, &sets[0].number) ||
+      !ChooseNumber(options.has_number || options.has_new_number,
+                    options.has_number ? options.number : options.new_number,
+                    new_directory, &sets[1].number)) {
+    return kUnusable;
+  }
+  ModelTree::Files files[2];
+  if (!Load(old_directory, sets[0].number, &files[0])) return kUnusable;
+  const ModelNode before = Tree(sets[0].number, files[0]);
+  std::vector<LoadObserver::Skip> skips;
+  {
+    SkipCollector collector;
+    if (!Load(new_directory, sets[1].number, &files[1])) return kUnusable;
+    skips = collector.Skips();
+  }
+  const ModelNode after = Tree(sets[1].number, files[1]);
+  std::vector<ModelDiff::Change> changes = ModelDiff::Compare(before, after);
+  ChangeNotes::Attach(files[1], skips, &changes);
+  Print(out_, options.json ? DiffReport::Json(sets[0], sets[1], changes)
+                           : DiffReport::Text(sets[0], sets[1], changes));
+  return changes.empty() ? 0 : 1;
 }
 
 int Tool::Monitor(const Options& options) {

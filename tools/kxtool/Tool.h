@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include "Finding.h"
+#include "ModelTree.h"
 #include "Options.h"
 
 namespace kxtool {
@@ -27,6 +28,7 @@ class Tool {
  private:
   int Check(const Options& options);
   int Show(const Options& options);
+  int Diff(const Options& options);
   int Monitor(const Options& options);
   int Digest();
 
@@ -35,6 +37,14 @@ class Tool {
   // The -n number, or the only configuration of the directory.
   bool ChooseNumber(const Options& options, const ConfigDirectory& directory,
                     unsigned long* number);
+  bool ChooseNumber(bool has_number, unsigned long given,
+                    const ConfigDirectory& directory, unsigned long* number);
+  // Loads the configuration as the library does; false after an error
+  // message when no file of it is there or one is not XML.
+  bool Load(const ConfigDirectory& directory, unsigned long number,
+            ModelTree::Files* files);
+  // The tree of the configuration just loaded, for diff.
+  ModelNode Tree(unsigned long number, const ModelTree::Files& files);
   // Prints the error on standard error and, when JSON was asked for, a
   // check report whose one finding is the error on standard output; returns
   // the exit status of an unusable file or argument.

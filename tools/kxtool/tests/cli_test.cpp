@@ -244,6 +244,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TooManyArguments", {"check", "--json", "a", "b"},
                     "usage", "\"file\": \"\""},
         FailureCase{"UnknownOption", {"check", "--frob", "@", "--json"},
-                    "usage", "unknown option \\\"--frob\\\""}));
+                    "usage", "unknown option \\\"--frob\\\""},
+        FailureCase{"DiffWithoutNew", {"diff", "@", "--json"}, "usage",
+                    "\"file\": \"\""},
+        FailureCase{"DiffMissingNew",
+                    {"diff", "@", "/nonexistent/kxz", "-n", "1", "--json"},
+                    "no-directory", "\"file\": \"/nonexistent/kxz\""},
+        FailureCase{"DiffNewNotXml",
+                    {"diff", "@", "@", "--old-number", "1", "--new-number",
+                     "2", "--json"},
+                    "not-xml", "\"line\": 3"}));
 
 }  // namespace

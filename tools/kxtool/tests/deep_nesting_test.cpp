@@ -80,7 +80,7 @@ TEST_P(DeepNesting, CommandsReportTheLine) {
   }
   EXPECT_EQ(2, run.status);
   const std::string where =
-      std::string(dir.File(kFiles[c.file].name).utf8_str()) +
+      std::string(dir.LoadedFile(kFiles[c.file].name).utf8_str()) +
                             ":" + std::to_string(XmlFileParser::kMaxDepth + 1) +
                             ": ";
   const std::string why = "<a> nests deeper than 1000 elements";

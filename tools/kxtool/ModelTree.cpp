@@ -1,0 +1,665 @@
+#include "ModelTree.h"
+
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "Numbers.h"
+#include "TextTable.h"
+#include "mcr/McrConfiguration.h"
+#include "switching/Configuration.h"
+#include "switching/Network.h"
+#include "switching/Platform.h"
+#include "switching/Source.h"
+#include "switching/SourcePlatform.h"
+#include "switching/Switch.h"
+#include "switching/Workstation.h"
+#include "txchain/TxChainConfiguration.h"
+#include "txchain/kxRadioNetwork.h"
+#include "txchain/kxRadioPlatform.h"
+
+namespace kxtool {
+
+namespace {
+
+// Texts are joined from wide literals: a narrow one goes through the
+// locale's conversion every time, and the tree of a large set joins
+// millions of them.
+wxString Q(const wxString& text) { return Numbers::Quote(text); }
+
+wxString U(unsigned long number) { return Numbers::Decimal(number); }
+
+// An area of the model, which show heads with its name and count.
+ModelNode& Area(ModelNode* part, const char* key, const char* name) {
+  return part->Add(key, ModelNode(ModelNode::ARRAY)).Element(name, wxString());
+}
+
+void Counted(ModelNode* area, unsigned long count) {
+  area->Line(area->GetName() + L" (" + U(count) + L")");
+}
+
+// A map of source ids to source indexes, as a platform of sources holds it.
+template <typename Iterator>
+ModelNode Sources(Iterator begin, Iterator end) {
+  ModelNode sources;
+  for (Iterator it = begin; it != end; ++it) {
+    sources.Add(it->first, ModelNode::Number(it->second));
+  }
+  sources.Label("sources").Whole();
+  return sources;
+}
+
+wxString SourceList(const ModelNode& sources) {
+  wxString text;
+  for (const ModelNode& source : sources.Children()) {
+    if (!text.empty()) text += ", ";
+    text += source.GetKey() + L"=" + U(source.GetNumber());
+  }
+  return text.empty() ? wxString("no sources") : text;
+}
+
+template <typename Iterator>
+ModelNode Numbers(Iterator begin, Iterator end) {
+  ModelNode numbers(ModelNode::ARRAY);
+  for (Iterator it = begin; it != end; ++it) {
+    numbers.Append(ModelNode::Number(*it));
+  }
+  return numbers;
+}
+
+wxString NumberList(const ModelNode& numbers) {
+  wxString text;
+  for (const ModelNode& number : numbers.Children()) {
+    if (!text.empty()) text += ", ";
+    text += U(number.GetNumber());
+  }
+  return text;
+}
+
+ModelNode Flag(const char* label, bool flag) {
+  ModelNode node = ModelNode::Boolean(flag);
+  node.Label(label);
+  return node;
+}
+
+ModelNode Name(const char* label, const wxString& name) {
+  ModelNode node = ModelNode::String(name);
+  node.Label(label);
+  return node;
+}
+
+ModelNode Number(const char* label, unsigned long number) {
+  ModelNode node = ModelNode::Number(number);
+  node.Label(label);
+  return node;
+}
+
+ModelNode Key(unsigned long number) { return ModelNode::Number(number); }
+
+std::set<unsigned long> Positions(const Network::Group& group) {
+  std::set<unsigned long> positions;
+  for (const Platform* platform : group.platforms) {
+    positions.insert(platform->GetPosition());
+  }
+  return positions;
+}
+
+// --- switching --------------------------------------------------------------
+
+ModelNode SwitchNode(const Configuration& config, const wxString& name,
+                     const Switch& sw) {
+  const Configuration::SwitchMap::const_iterator found =
+      config.FindSwitch(sw.GetIndex());
+  const bool held = found != config.GetSwitchesEnd() && found->second == &sw;
+  const unsigned long index = static_cast<unsigned long>(sw.GetIndex());
+  const unsigned long slot = static_cast<unsigned long>(sw.GetSlot());
+  ModelNode node;
+  node.Add("name", ModelNode::String(name));
+  node.Add("index", Number("index", index));
+  node.Add("slot", Number("slot", slot));
+  node.Add("found_by_index", Flag("switch lookup", held))
+      .Shown(held ? "holds it" : "hidden");
+  node.Line(L"switch " + Q(name) + L"  index " + U(index) + L"  slot " +
+            U(slot) + (held ? "" : "  (hidden from FindSwitch)"))
+      .Element(L"switch " + name, name)
+      .Source("switch", "id");
+  return node;
+}
+
+ModelNode PlatformNode(const Configuration& config, unsigned long position,
+                       const Platform& platform) {
+  ModelNode node;
+  node.Add("position", Key(position));
+  node.Add("name", Name("name", platform.GetName()));
+  node.Add("type", Name("type", platform.GetType()));
+  ModelNode& switches = node.Add("switches", ModelNode(ModelNode::ARRAY));
+  for (Platform::SwitchMap::const_iterator s = platform.GetSwitchBegin();
+       s != platform.GetSwitchEnd(); ++s) {
+    switches.Append(SwitchNode(config, s->first, *s->second));
+  }
+  node.Line(L"platform " + U(position) + L" " + Q(platform.GetName()) +
+            L"  type " + Q(platform.GetType()))
+      .Element(L"platform " + U(position) + L" " + Q(platform.GetName()),
+               U(position))
+      .Source("platform", "position");
+  return node;
+}
+
+ModelNode GroupNode(const wxString& name, const Network::Group& group) {
+  const std::set<unsigned long> positions = Positions(group);
+  ModelNode node;
+  node.Add("name", ModelNode::String(name));
+  node.Add("panel", Name("panel", group.panel));
+  const ModelNode& platforms =
+      node.Add("platforms", Numbers(positions.begin(), positions.end())
+                                .Label("platforms"));
+  node.Line(L"group " + Q(name) + L"  panel " + Q(group.panel) +
+            L"  platforms " +
+            (positions.empty() ? wxString("none") : NumberList(platforms)))
+      .Element(L"group " + Q(name), name)
+      .Source("group", "name");
+  return node;
+}
+
+ModelNode NetworkNode(const Configuration& config, unsigned long id,
+                      const Network& network) {
+  ModelNode node;
+  node.Add("id", Key(id));
+  node.Add("name", Name("name", network.GetName()));
+  node.Add("readonly", Flag("read-only", network.IsReadOnly()));
+  node.Add("mvp", Flag("mvp", network.ShowOnMvp()));
+  ModelNode& platforms = node.Add("platforms", ModelNode(ModelNode::ARRAY));
+  for (Network::PlatformMap::const_iterator p = network.GetPlatformsBegin();
+       p != network.GetPlatformsEnd(); ++p) {
+    platforms.Append(PlatformNode(config, p->first, *p->second));
+  }
+  ModelNode& groups = node.Add("groups", ModelNode(ModelNode::ARRAY));
+  for (Network::GroupMap::const_iterator g = network.GetGroupsBegin();
+       g != network.GetGroupsEnd(); ++g) {
+    groups.Append(GroupNode(g->first, g->second));
+  }
+  node.Line(L"network " + U(id) + L" " + Q(network.GetName()) +
+            (network.IsReadOnly() ? "  read-only" : "") +
+            (network.ShowOnMvp() ? "  mvp" : ""))
+      .Element(L"network " + U(id), U(id))
+      .Source("network", "id");
+  return node;
+}
+
+ModelNode SourceNode(const Configuration& palette, unsigned long index,
+                     const Source& source) {
+  const wxString colour = palette.GetSourceColour(static_cast<int>(index));
+  ModelNode node;
+  node.Add("index", Key(index));
+  node.Add("name", Name("name", source.GetName()));
+  node.Add("class", Name("class", source.GetClass()));
+  node.Add("colour", Name("colour", colour)).Shown(colour);
+  ModelNode& monitors = node.Add("monitors", ModelNode());
+  for (Source::MonitorMap::const_iterator m = source.GetMonitorsBegin();
+       m != source.GetMonitorsEnd(); ++m) {
+    monitors.Add(m->first, ModelNode::Number(m->second));
+  }
+  monitors.Label("monitors").Whole();
+  wxString line = L"source " + U(index) + L" " + Q(source.GetName()) +
+                  L"  class " + Q(source.GetClass()) + L"  colour " + colour;
+  if (!monitors.Children().empty()) {
+    line += L"  monitors " + SourceList(monitors);
+  }
+  // Adding a member moves the others: monitors is not used past this.
+  const ModelNode& excluded = node.Add(
+      "excluded_networks",
+      Numbers(source.GetExcludedBegin(), source.GetExcludedEnd())
+          .Label("excluded from networks"));
+  if (!excluded.Children().empty()) {
+    line += L"  excluded from networks " + NumberList(excluded);
+  }
+  node.Line(line)
+      .Element(L"source " + U(index) + L" " + Q(source.GetName()), U(index))
+      .Source("source", "index");
+  return node;
+}
+
+ModelNode WorkstationNode(const Configuration& config, unsigned long id,
+                          const Workstation& workstation) {
+  const bool master = config.IsWorkstationMaster(id);
+  ModelNode node;
+  node.Add("id", Key(id));
+  node.Add("master", Flag("master", master));
+  node.Add("remote", Flag("remote", workstation.IsRemote()));
+  node.Add("networks", Numbers(workstation.GetNetworksBegin(),
+                               workstation.GetNetworksEnd())
+                           .Label("networks"));
+  ModelNode& platforms = node.Add("platforms", ModelNode(ModelNode::ARRAY));
+  for (Workstation::SourcePlatformMap::const_iterator p =
+           workstation.GetSourcePlatformBegin();
+       p != workstation.GetSourcePlatformEnd(); ++p) {
+    ModelNode platform;
+    platform.Add("type", ModelNode::String(p->first));
+    const ModelNode& sources = platform.Add(
+        "sources",
+        Sources(p->second->GetSourceBegin(), p->second->GetSourceEnd()));
+    platform.Line(L"platform " + Q(p->first) + L"  " + SourceList(sources))
+        .Element(L"platform " + p->first, p->first)
+        .Source("platform", "type");
+    platforms.Append(std::move(platform));
+  }
+  const wxString networks = workstation.GetNetworkString();
+  node.Line(L"workstation " + U(id) + L"  networks " +
+            (networks.empty() ? wxString("none") : networks) +
+            (master ? "  master" : "") +
+            (workstation.IsRemote() ? "  remote" : ""))
+      .Element(L"workstation " + U(id), U(id))
+      .Source("workstation", "id");
+  return node;
+}
+
+// Each part of the tree takes the configuration that colours the sources.
+void Switching(ModelNode* part, const Configuration& palette) {
+  const Configuration& config = *Configuration::Get();
+  ModelNode& networks = Area(part, "networks", "networks");
+  Counted(&networks, static_cast<unsigned long>(config.GetNumberOfNetworks()));
+  for (Configuration::NetworkMap::const_iterator n = config.GetNetworksBegin();
+       n != config.GetNetworksEnd(); ++n) {
+    networks.Append(NetworkNode(config, n->first, *n->second));
+  }
+
+  ModelNode& sources = Area(part, "sources", "sources");
+  for (Configuration::SourceMap::const_iterator s = config.GetSourcesBegin();
+       s != config.GetSourcesEnd(); ++s) {
+    sources.Append(SourceNode(palette, s->first, s->second));
+  }
+  Counted(&sources, sources.Children().size());
+
+  ModelNode& masters = part->Add(
+      "master_workstations",
+      Numbers(config.GetMasterWorkstationsBegin(),
+              config.GetMasterWorkstationsEnd())
+          .Label("master workstations")
+          .Element("master workstations", wxString())
+          .Source("master_workstations", nullptr)
+          .TextRank(1));
+  masters.Line(L"master workstations  " + (masters.Children().empty()
+                                               ? wxString("none")
+                                               : NumberList(masters)));
+
+  ModelNode& workstations = Area(part, "workstations", "workstations");
+  for (Configuration::WorkstationMap::const_iterator w =
+           config.GetWorkstationsBegin();
+       w != config.GetWorkstationsEnd(); ++w) {
+    workstations.Append(WorkstationNode(config, w->first, *w->second));
+  }
+  Counted(&workstations, workstations.Children().size());
+
+  const SourcePlatform* crash = config.GetCrashPlatform();
+  ModelNode& platform = part->Add(
+      "crash_platform",
+      crash ? Sources(crash->GetSourceBegin(), crash->GetSourceEnd())
+            : ModelNode(ModelNode::NONE));
+  platform.Label("crash platform")
+      .Element("crash platform", wxString())
+      .Source("crash_platform", nullptr)
+      .Whole()
+      .TextRank(1)
+      .Line(L"crash platform  " +
+            (crash ? SourceList(platform) : wxString("none")));
+}
+
+// --- MCR --------------------------------------------------------------------
+
+// The texts of the sources that buttons route, each made once: the pages
+// of a large set route a few thousand sources from a few hundred thousand
+// buttons.
+class SourceTexts {
+ public:
+  // "1 Studio 1", the button as the page shows it.
+  const wxString& Cell(unsigned long source) { return Find(source).cell; }
+  // 1 "Studio 1", the source a button routes as a diff names it.
+  const wxString& Named(unsigned long source) { return Find(source).named; }
+
+ private:
+  struct Texts {
+    wxString cell;
+    wxString named;
+  };
+
+  const Texts& Find(unsigned long source) {
+    std::unordered_map<unsigned long, Texts>::iterator found =
+        texts_.find(source);
+    if (found != texts_.end()) return found->second;
+    const Configuration& config = *Configuration::Get();
+    Texts texts;
+    if (config.FindSource(static_cast<unsigned int>(source)) ==
+        config.GetSourcesEnd()) {
+      texts.cell = U(source) + L" (no such source)";
+      texts.named = texts.cell;
+    } else {
+      const wxString name = config.GetSourceName(static_cast<int>(source));
+      texts.cell = U(source) + L" " + name;
+      texts.named = U(source) + L" " + Q(name);
+    }
+    return texts_.emplace(source, texts).first->second;
+  }
+
+  std::unordered_map<unsigned long, Texts> texts_;
+};
+
+ModelNode PageNode(unsigned long id, const SourcePage& page,
+                   SourceTexts* sources) {
+  ModelNode node;
+  node.Add("id", Key(id));
+  node.Add("name", Name("name", page.name));
+  node.Add("colour", Name("colour", page.colour));
+  ModelNode& buttons = node.Add("buttons", ModelNode(ModelNode::ARRAY));
+  std::set<unsigned long> rows;
+  std::set<unsigned long> columns;
+  for (const SourcePage::ButtonMap::value_type& button : page.buttons) {
+    const unsigned long row = button.first.first;
+    const unsigned long column = button.first.second;
+    rows.insert(row);
+    columns.insert(column);
+    ModelNode cell;
+    cell.Add("row", Key(row));
+    cell.Add("col", Key(column));
+    cell.Add("source", Number("source", button.second))
+        .Shown(sources->Named(button.second));
+    // The key orders buttons by row, then column.
+    cell.Element(
+            L"button row " + U(row) + L" col " + U(column),
+            Numbers::Decimal(row, 10) + L" " + Numbers::Decimal(column, 10))
+        .Source("button", nullptr);
+    buttons.Append(std::move(cell));
+  }
+  if (page.buttons.empty()) {
+    buttons.Line("no buttons");
+  } else {
+    TextTable grid;
+    std::vector<wxString> head(1);
+    for (unsigned long column : columns) head.push_back(L"col " + U(column));
+    grid.AddRow(std::move(head));
+    // The buttons come in the order of the grid: row, then column.
+    SourcePage::ButtonMap::const_iterator button = page.buttons.begin();
+    for (unsigned long row : rows) {
+      std::vector<wxString> cells(1, L"row " + U(row));
+      for (unsigned long column : columns) {
+        if (button != page.buttons.end() &&
+            button->first == std::make_pair(row, column)) {
+          cells.push_back(sources->Cell(button->second));
+          ++button;
+        } else {
+          cells.push_back(L".");
+        }
+      }
+      grid.AddRow(std::move(cells));
+    }
+    buttons.Line(grid.Format(wxString()));
+  }
+  node.Line(L"page " + U(id) + L" " + Q(page.name) + L"  colour " +
+            Q(page.colour))
+      .Element(L"page " + U(id) + L" " + Q(page.name), U(id))
+      .Source("page", "id");
+  return node;
+}
+
+void Mcr(ModelNode* part, const Configuration&) {
+  const McrConfiguration& mcr = *McrConfiguration::Get();
+  ModelNode& platforms =
+      Area(part, "platform_sources", "platform sources");
+  for (McrConfiguration::SourcePlatformMap::const_iterator p =
+           mcr.GetSourcePlatformBegin();
+       p != mcr.GetSourcePlatformEnd(); ++p) {
+    const SourcePlatform& platform = p->second;
+    ModelNode node;
+    node.Add("id", Key(p->first));
+    node.Add("name", Name("name", platform.GetName()));
+    node.Add("type", Name("type", platform.GetType()));
+    const ModelNode& sources = node.Add(
+        "sources", Sources(platform.GetSourceBegin(), platform.GetSourceEnd()));
+    node.Line(L"platform " + U(p->first) + L" " + Q(platform.GetName()) +
+              L"  type " + Q(platform.GetType()) + L"  " + SourceList(sources))
+        .Element(L"platform " + U(p->first) + L" " + Q(platform.GetName()),
+                 U(p->first))
+        .Source("platform", "id");
+    platforms.Append(std::move(node));
+  }
+  Counted(&platforms, platforms.Children().size());
+
+  ModelNode& favourites =
+      Area(part, "favourites", "favourites").Line("favourites");
+  for (McrConfiguration::FavouritesMap::const_iterator f =
+           mcr.GetFavouritesBegin();
+       f != mcr.GetFavouritesEnd(); ++f) {
+    wxString list;
+    for (unsigned long id : f->second) {
+      if (!list.empty()) list += ", ";
+      list += U(id) + L" " + Q(mcr.GetSourcePlatformName(static_cast<int>(id)));
+    }
+    if (list.empty()) list = "none";
+    ModelNode node;
+    node.Add("network", Key(f->first));
+    node.Add("platforms", Numbers(f->second.begin(), f->second.end())
+                              .Label("platforms")
+                              .Shown(list));
+    node.Line(L"network " + U(f->first) + L"  " + list)
+        .Element(L"network " + U(f->first), U(f->first))
+        .Source("network", "id");
+    favourites.Append(std::move(node));
+  }
+
+  ModelNode& pages = Area(part, "pages", "pages").Line("pages");
+  SourceTexts sources;
+  for (McrConfiguration::SourcePageMap::const_iterator p =
+           mcr.GetSourcePageBegin();
+       p != mcr.GetSourcePageEnd(); ++p) {
+    pages.Append(PageNode(p->first, p->second, &sources));
+  }
+}
+
+// --- chains -----------------------------------------------------------------
+
+struct MonitorPoint {
+  const char* name;
+  const char* first;
+  const char* second;
+  unsigned long (kxRadioPlatform::*number)(bool) const;
+  const wxString& (kxRadioPlatform::*driver)() const;
+};
+
+const MonitorPoint kMonitors[] = {
+    {"router", "p", "q", &kxRadioPlatform::GetMonRouter,
+     &kxRadioPlatform::GetMonRouterDriver},
+    {"pre", "p", "q", &kxRadioPlatform::GetMonPre,
+     &kxRadioPlatform::GetMonPreDriver},
+    {"dist", "pre", "post", &kxRadioPlatform::GetMonDist,
+     &kxRadioPlatform::GetMonDistDriver},
+    {"post", "p", "q", &kxRadioPlatform::GetMonPost,
+     &kxRadioPlatform::GetMonPostDriver},
+    {"tx_shelf", "p", "q", &kxRadioPlatform::GetMonTxShelf,
+     &kxRadioPlatform::GetMonTxShelfDriver},
+    {"coder", "p", "q", &kxRadioPlatform::GetMonCoder,
+     &kxRadioPlatform::GetMonCoderDriver},
+    {"decoder", "p", "q", &kxRadioPlatform::GetMonDecoder,
+     &kxRadioPlatform::GetMonDecoderDriver},
+    {"check", "main", "alternate", &kxRadioPlatform::GetMonCheck,
+     &kxRadioPlatform::GetMonCheckDriver},
+};
+
+ModelNode DcsNode(const kxRadioPlatform::dcs& dcs, const char* label,
+                  const char* element) {
+  ModelNode node;
+  node.Add("driver", Number("device", dcs.driver));
+  node.Add("input", Number("input", dcs.input_slot));
+  node.Add("trigger", Number("trigger", dcs.trigger_slot));
+  node.Add("countdown", Number("countdown", dcs.countdown_slot));
+  node.Add("ecd", Number("ecd", dcs.ecd_slot));
+  node.Label(label)
+      .Source(element, nullptr)
+      .Line(wxString(label) + L"  " +
+            (dcs.driver == 0
+                 ? wxString("none")
+                 : L"device " + U(dcs.driver) + L"  input " +
+                       U(dcs.input_slot) + L"  trigger " + U(dcs.trigger_slot) +
+                       L"  countdown " + U(dcs.countdown_slot) + L"  ecd " +
+                       U(dcs.ecd_slot)));
+  return node;
+}
+
+ModelNode ShelfNode(const kxRadioPlatform::txshelf& shelf, const char* label,
+                    const char* element) {
+  static const char* const kGroups[2] = {"revertive", "command"};
+  ModelNode node;
+  node.Add("revertive_driver", Number("revertive device", shelf.driver[0]));
+  node.Add("revertive_base", Number("revertive GPI base", shelf.local_gpi[0]));
+  node.Add("command_driver", Number("command device", shelf.driver[1]));
+  node.Add("command_base", Number("command GPI base", shelf.local_gpi[1]));
+  wxString text;
+  for (int group = 0; group < 2; ++group) {
+    if (shelf.driver[group] == 0) continue;
+    if (!text.empty()) text += "  ";
+    text += wxString(kGroups[group]) + L" device " + U(shelf.driver[group]) +
+            L" GPIs " + U(shelf.local_gpi[group]) + L"/" +
+            U(shelf.remote_gpi[group]) + L"/" + U(shelf.forced_gpi[group]);
+  }
+  node.Label(label)
+      .Source(element, nullptr)
+      .Line(wxString(label) + L"  " + (text.empty() ? wxString("none") : text));
+  return node;
+}
+
+ModelNode BcdNode(const kxRadioPlatform::bcd_co& bcd, const char* label,
+                  const char* element) {
+  ModelNode node;
+  node.Add("revertive_driver", Number("revertive device", bcd.revertive_driver));
+  node.Add("q_selected", Number("q_selected", bcd.q_selected_gpi));
+  node.Add("command_driver", Number("command device", bcd.command_driver));
+  node.Add("pref_q", Number("pref_q", bcd.prefer_q_gpi));
+  node.Add("force_p", Number("force_p", bcd.force_p_gpi));
+  node.Add("force_q", Number("force_q", bcd.force_q_gpi));
+  wxString text;
+  if (bcd.revertive_driver != 0) {
+    text += L"revertive device " + U(bcd.revertive_driver) + L" q_selected " +
+            U(bcd.q_selected_gpi);
+  }
+  if (bcd.command_driver != 0) {
+    if (!text.empty()) text += "  ";
+    text += L"command device " + U(bcd.command_driver) + L" pref_q " +
+            U(bcd.prefer_q_gpi) + L" force_p " + U(bcd.force_p_gpi) +
+            L" force_q " + U(bcd.force_q_gpi);
+  }
+  node.Label(label)
+      .Source(element, nullptr)
+      .Line(wxString(label) + L"  " + (text.empty() ? wxString("none") : text));
+  return node;
+}
+
+ModelNode MonitoringNode(const kxRadioPlatform& platform) {
+  ModelNode node;
+  wxString line;
+  for (const MonitorPoint& point : kMonitors) {
+    const unsigned long first = (platform.*point.number)(true);
+    const unsigned long second = (platform.*point.number)(false);
+    const wxString& driver = (platform.*point.driver)();
+    ModelNode& watched = node.Add(
+        point.name, ModelNode().Label(point.name).Source(point.name, nullptr));
+    watched.Add(point.first, Number(point.first, first));
+    watched.Add(point.second, Number(point.second, second));
+    watched.Add("driver", Name("driver", driver));
+    if (first == 0 && second == 0 && driver.empty()) continue;
+    if (!line.empty()) line += ", ";
+    line += wxString(point.name) + L" " + U(first) + L"/" + U(second) + L" " +
+            Q(driver);
+  }
+  node.Label("monitoring").Source("monitoring", nullptr);
+  if (!line.empty()) node.Line(L"monitoring  " + line);
+  return node;
+}
+
+ModelNode ChainPlatformNode(unsigned long id, const kxRadioPlatform& platform) {
+  ModelNode node;
+  node.Add("id", Key(id));
+  node.Add("alarm_p", Number("alarm P device", platform.GetAlarmDevice(true)));
+  node.Add("alarm_q", Number("alarm Q device", platform.GetAlarmDevice(false)));
+  node.Add("nws", Number("nws device", platform.GetNwsDevice()));
+  node.Add("mr_selected",
+           Number("main/reserve slot", platform.GetMainReserveSlot()));
+  // Side P, then side Q: the key JSON shows, the label of each part and
+  // the element it comes from.
+  static const char* const kDcs[2][3] = {{"dcs_p", "dcs P", "dcs_p"},
+                                         {"dcs_q", "dcs Q", "dcs_q"}};
+  static const char* const kShelf[2][3] = {{"tx_shelf_p", "shelf P", "p"},
+                                           {"tx_shelf_q", "shelf Q", "q"}};
+  static const char* const kBcd[2][3] = {{"bcd_p", "bcd P", "p"},
+                                         {"bcd_q", "bcd Q", "q"}};
+  for (int side = 0; side < 2; ++side) {
+    node.Add(kDcs[side][0], DcsNode(platform.GetDcs(side == 0), kDcs[side][1],
+                                    kDcs[side][2]));
+  }
+  for (int side = 0; side < 2; ++side) {
+    node.Add(kShelf[side][0], ShelfNode(platform.GetTxShelf(side == 0),
+                                        kShelf[side][1], kShelf[side][2]));
+  }
+  for (int side = 0; side < 2; ++side) {
+    node.Add(kBcd[side][0], BcdNode(platform.GetBCD(side == 0), kBcd[side][1],
+                                    kBcd[side][2]));
+  }
+  node.Add("monitoring", MonitoringNode(platform));
+  node.Line(L"platform " + U(id) + L"  alarm P device " +
+            U(platform.GetAlarmDevice(true)) + L", Q device " +
+            U(platform.GetAlarmDevice(false)) + L"  main/reserve slot " +
+            U(platform.GetMainReserveSlot()) + L"  nws device " +
+            U(platform.GetNwsDevice()))
+      .Element(L"platform " + U(id), U(id))
+      .Source("platform", "id");
+  return node;
+}
+
+void Chains(ModelNode* part, const Configuration&) {
+  const TxChainConfiguration& chains = *TxChainConfiguration::Get();
+  ModelNode& networks = Area(part, "networks", "radio networks");
+  for (TxChainConfiguration::RadioNetworkMap::const_iterator n =
+           chains.GetRadioNetworksBegin();
+       n != chains.GetRadioNetworksEnd(); ++n) {
+    const kxRadioNetwork& network = *n->second;
+    ModelNode node;
+    node.Add("id", Key(n->first));
+    node.Add("label", Name("label", network.GetLabel()));
+    node.Add("split", Flag("split", network.IsSplit()));
+    ModelNode& platforms = node.Add("platforms", ModelNode(ModelNode::ARRAY));
+    for (kxRadioNetwork::PlatformMap::const_iterator p =
+             network.GetPlatformsBegin();
+         p != network.GetPlatformsEnd(); ++p) {
+      platforms.Append(ChainPlatformNode(p->first, *p->second));
+    }
+    node.Line(L"radio network " + U(n->first) + L" " + Q(network.GetLabel()) +
+              (network.IsSplit() ? "  split" : ""))
+        .Element(L"radio network " + U(n->first) + L" " + Q(network.GetLabel()),
+                 U(n->first))
+        .Source("network", "id");
+    networks.Append(std::move(node));
+  }
+}
+
+}  // namespace
+
+ModelNode ModelTree::Build(unsigned long number, const Files& files,
+                           const Configuration* palette) {
+  ModelNode root;
+  root.Add("configuration", ModelNode::Number(number))
+      .Line(L"configuration " + U(number));
+  void (*const parts[kFileKinds])(ModelNode*, const Configuration&) = {
+      Switching, Mcr, Chains};
+  for (int kind = 0; kind < kFileKinds; ++kind) {
+    const char* name = ConfigDirectory::KindName(static_cast<FileKind>(kind));
+    ModelNode& part = root.Add(name, ModelNode());
+    part.Line(wxString(name) + L"  " + files.path[kind] +
+              (files.present[kind] ? "" : "  (no such file)"));
+    part.Add("file", ModelNode::String(files.path[kind]));
+    part.Add("present", Flag("file", files.present[kind]))
+        .Shown(files.present[kind] ? "present" : "missing");
+    if (files.present[kind]) {
+      parts[kind](&part, palette ? *palette : *Configuration::Get());
+    }
+  }
+  return root;
+}
+
+}  // namespace kxtool
