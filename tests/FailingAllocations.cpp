@@ -73,8 +73,6 @@ FailingAllocations::~FailingAllocations() {
 #endif
 }
 
-size_t FailingAllocations::Count() const { return g_count; }
-
 bool FailingAllocations::Failed() const { return g_failed; }
 
 bool FailingAllocations::FailedInside(const char* marker) const {

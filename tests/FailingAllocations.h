@@ -11,19 +11,16 @@
 
 #include <stddef.h>
 
-#include <string>
-
 class FailingAllocations {
  public:
-  // nth 0 only counts; otherwise the nth allocation made during the
-  // object's lifetime throws std::bad_alloc (the nothrow forms give null).
+  // The nth allocation made during the object's lifetime, 1 for the first,
+  // throws std::bad_alloc (the nothrow forms give null).
   explicit FailingAllocations(size_t nth);
   ~FailingAllocations();
   FailingAllocations(const FailingAllocations&) = delete;
   FailingAllocations& operator=(const FailingAllocations&) = delete;
 
-  // Allocations made since the object was made, the failed one included.
-  size_t Count() const;
+  // Whether the nth allocation came, and so failed.
   bool Failed() const;
   // Whether a function whose mangled name holds marker was on the stack of
   // the failed allocation; false when none failed.

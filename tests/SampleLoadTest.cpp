@@ -23,16 +23,16 @@ void SampleLoadTest::SetUp() {
   for (const Store& each : kStores) {
     dirs.local.Write(each.file, ReadSample(each.file));
   }
-  sample_ = ReadSample(store().file);
+  sample_ = ReadSample(Tested().file);
   ASSERT_FALSE(sample_.empty());
   // Configuration 2 is what the stores hold before a load; configuration 1
   // is the file under test.
   dirs.local.Write("kxziziziro_002.xml", ReadSample(kStores[0].file));
   dirs.local.Write("kxziziziro_chains_002.xml", kOtherChains);
   Prepare();
-  ASSERT_TRUE(store().load(1));
-  full_ = store().facts();
-  if (store().adds) {
+  ASSERT_TRUE(Tested().load(1));
+  full_ = Tested().facts();
+  if (Tested().adds) {
     // Only what the sample brings.
     const Facts held = Prepare();
     for (const std::string& fact : held) full_.erase(fact);
@@ -44,16 +44,16 @@ Facts SampleLoadTest::Prepare() {
   for (const Store& each : kStores) each.clear();
   EXPECT_TRUE(kStores[0].load(2));
   EXPECT_TRUE(kStores[2].load(2));
-  return store().facts();
+  return Tested().facts();
 }
 
 Facts SampleLoadTest::AfterFailure(const Facts& before) const {
-  return store().adds ? before : Facts();
+  return Tested().adds ? before : Facts();
 }
 
 Facts SampleLoadTest::AfterLoad(const Facts& before) const {
   Facts after = full_;
-  if (store().adds) after.insert(before.begin(), before.end());
+  if (Tested().adds) after.insert(before.begin(), before.end());
   return after;
 }
 

@@ -18,7 +18,7 @@ class SampleLoadTest : public ::testing::TestWithParam<const Store*> {
  protected:
   void SetUp() override;
 
-  const Store& store() const { return *GetParam(); }
+  const Store& Tested() const { return *GetParam(); }
   // The sample file of the store.
   const std::string& Sample() const { return sample_; }
   // Brings the stores to their state before a load; returns the facts of

@@ -30,7 +30,7 @@ TEST_P(AllocationFailureTest, ALoadOutOfMemoryLeavesItsStoreAsAFailedLoad) {
     // The blocks live after a failed load: those of the store as a failed
     // load leaves it.
     const Facts before = Prepare();
-    if (!store().adds) store().clear();
+    if (!Tested().adds) Tested().clear();
     const long live = FailingAllocations::Live();
     Prepare();
     bool loaded = false;
@@ -40,7 +40,7 @@ TEST_P(AllocationFailureTest, ALoadOutOfMemoryLeavesItsStoreAsAFailedLoad) {
     {
       FailingAllocations failing(nth);
       try {
-        loaded = store().load(1);
+        loaded = Tested().load(1);
       } catch (const std::bad_alloc&) {
         threw = true;
       }
@@ -52,13 +52,13 @@ TEST_P(AllocationFailureTest, ALoadOutOfMemoryLeavesItsStoreAsAFailedLoad) {
     if (!failed) {
       EXPECT_TRUE(loaded);
       EXPECT_FALSE(threw);
-      EXPECT_EQ(AfterLoad(before), store().facts());
+      EXPECT_EQ(AfterLoad(before), Tested().facts());
       // Some failures were checked for leaks, not all excused.
       EXPECT_LT(in_wx, nth - 1);
       break;
     }
     EXPECT_TRUE(threw);
-    EXPECT_EQ(AfterFailure(before), store().facts());
+    EXPECT_EQ(AfterFailure(before), Tested().facts());
     if (leaks_in_wx) {
       ++in_wx;
     } else {

@@ -20,10 +20,10 @@ TEST_P(PrefixTest, EveryPrefixLoadsASubsetOfTheWholeFile) {
   const size_t root_end = sample.find_last_of('>') + 1;
   size_t loaded = 0;
   for (size_t length = 0; length <= sample.size(); ++length) {
-    dirs.local.Write(store().file, sample.substr(0, length));
+    dirs.local.Write(Tested().file, sample.substr(0, length));
     const Facts before = Prepare();
-    const bool ok = store().load(1);
-    const Facts after = store().facts();
+    const bool ok = Tested().load(1);
+    const Facts after = Tested().facts();
     SCOPED_TRACE(length);
     if (ok) {
       ++loaded;
