@@ -106,3 +106,15 @@ bench:
 	  $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-bench -j $(JOBS) --target kxz_bench
 	$(BUILD)-bench/bench/kxz_bench $(BENCH_FLAGS)
+
+# Layout: `make format` lays the C++ sources out as .clang-format says, with
+# clang-format 14; `make format-check` names each line that differs and fails.
+.PHONY: format format-check
+
+format:
+	scripts/install-deps.sh format
+	scripts/format.sh fix
+
+format-check:
+	scripts/install-deps.sh format
+	scripts/format.sh check

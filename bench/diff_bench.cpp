@@ -38,10 +38,13 @@ void DiffTwoSets(benchmark::State& state) {
     return;
   }
   const wxString directory = wxString::FromUTF8(BenchSet::Directory().c_str());
-  const std::vector<wxString> args = {
-      "diff", directory, directory, "--old-number",
-      wxString::Format("%u", scale), "--new-number",
-      wxString::Format("%u", copy)};
+  const std::vector<wxString> args = {"diff",
+                                      directory,
+                                      directory,
+                                      "--old-number",
+                                      wxString::Format("%u", scale),
+                                      "--new-number",
+                                      wxString::Format("%u", copy)};
   std::ostringstream out;
   std::ostringstream err;
   if (kxtool::Tool(out, err).Run(args) != 0) {

@@ -30,9 +30,8 @@ class FatalLog : public wxLog {
 
 void FatalAssert(const wxString& file, int line, const wxString& function,
                  const wxString& condition, const wxString& message) {
-  Fail("wx assertion",
-       wxString::Format("%s:%d %s: %s %s", file, line, function, condition,
-                        message));
+  Fail("wx assertion", wxString::Format("%s:%d %s: %s %s", file, line, function,
+                                        condition, message));
 }
 
 wxString& Scratch() {
@@ -55,7 +54,8 @@ void Initialize() {
   delete wxLog::SetActiveTarget(new FatalLog);
 
   const char* base = getenv("TMPDIR");
-  wxString pattern = wxString(base && *base ? base : "/tmp") + "/kxz-fuzz-XXXXXX";
+  wxString pattern =
+      wxString(base && *base ? base : "/tmp") + "/kxz-fuzz-XXXXXX";
   wxCharBuffer buffer = pattern.fn_str();
   if (!mkdtemp(buffer.data())) Fail("no scratch directory", pattern);
   Scratch() = wxString(buffer.data());
@@ -104,8 +104,7 @@ void CheckReports(const LoadRecorder& recorder, const wxString& file) {
     KXZ_FUZZ_CHECK(skip.file == file, where + " in " + skip.file);
     KXZ_FUZZ_CHECK(skip.line >= 1, where);
     KXZ_FUZZ_CHECK(!skip.element.empty(), where);
-    KXZ_FUZZ_CHECK(skip.reason >= LoadObserver::NOT_A_NUMBER &&
-                       skip.reason <= LoadObserver::INDEX_TAKEN,
+    KXZ_FUZZ_CHECK(std::string(LoadObserver::ReasonName(skip.reason)) != "?",
                    where);
     if (skip.reason == LoadObserver::UNKNOWN_ATTRIBUTE) {
       KXZ_FUZZ_CHECK(!skip.attribute.empty(), where);

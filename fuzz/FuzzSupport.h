@@ -34,9 +34,9 @@ void CopySample(const wxString& name);
 // Aborts with the message; the fuzzer keeps the input that got here.
 [[noreturn]] void Fail(const char* what, const wxString& detail = wxString());
 
-#define KXZ_FUZZ_CHECK(condition, detail)                                  \
-  do {                                                                     \
-    if (!(condition)) ::kxzfuzz::Fail(#condition, (detail));               \
+#define KXZ_FUZZ_CHECK(condition, detail)                    \
+  do {                                                       \
+    if (!(condition)) ::kxzfuzz::Fail(#condition, (detail)); \
   } while (0)
 
 // Each report must name the file being loaded, a line of it and an

@@ -80,18 +80,17 @@ wxString Shelf(const kxRadioPlatform::txshelf& s) {
 }
 
 wxString Bcd(const kxRadioPlatform::bcd_co& b) {
-  KXZ_FUZZ_CHECK(!b.preferred_to_q && !b.selected_to_q && !b.forced_to_p &&
-                     !b.forced_to_q,
-                 "");
+  KXZ_FUZZ_CHECK(
+      !b.preferred_to_q && !b.selected_to_q && !b.forced_to_p && !b.forced_to_q,
+      "");
   return wxString::Format(" %lu:%lu %lu:%lu,%lu,%lu", b.revertive_driver,
                           b.q_selected_gpi, b.command_driver, b.prefer_q_gpi,
                           b.force_p_gpi, b.force_q_gpi);
 }
 
 wxString Dcs(const kxRadioPlatform::dcs& d) {
-  KXZ_FUZZ_CHECK(d.input == 0 && d.trigger == 0 && d.countdown == 0 &&
-                     d.ecd == 0,
-                 "");
+  KXZ_FUZZ_CHECK(
+      d.input == 0 && d.trigger == 0 && d.countdown == 0 && d.ecd == 0, "");
   return wxString::Format(" %lu:%lu,%lu,%lu,%lu", d.driver, d.input_slot,
                           d.trigger_slot, d.countdown_slot, d.ecd_slot);
 }
@@ -118,18 +117,18 @@ void Query(const kxRadioPlatform* p, std::string* out) {
     KXZ_FUZZ_CHECK(p->GetDCSDevice(side) == p->GetDcs(side).driver, "");
     KXZ_FUZZ_CHECK(p->GetDCSInputSlot(side) == p->GetDcs(side).input_slot, "");
   }
-  sum += p->GetOnlineSide() + p->IsOnlineMainOnline() +
-         p->GetOnlineDCSInput() + p->GetOnlineDCSTrigger() +
-         p->GetOnlineDCSCountdown() + p->GetOnlineDCSECD();
+  sum += p->GetOnlineSide() + p->IsOnlineMainOnline() + p->GetOnlineDCSInput() +
+         p->GetOnlineDCSTrigger() + p->GetOnlineDCSCountdown() +
+         p->GetOnlineDCSECD();
   (void)sum;
   if (!out) return;
   wxString mon;
   for (bool first : {true, false}) {
-    mon << wxString::Format(
-        " %lu,%lu,%lu,%lu,%lu,%lu,%lu,%lu", p->GetMonRouter(first),
-        p->GetMonPre(first), p->GetMonDist(first), p->GetMonPost(first),
-        p->GetMonTxShelf(first), p->GetMonCoder(first),
-        p->GetMonDecoder(first), p->GetMonCheck(first));
+    mon << wxString::Format(" %lu,%lu,%lu,%lu,%lu,%lu,%lu,%lu",
+                            p->GetMonRouter(first), p->GetMonPre(first),
+                            p->GetMonDist(first), p->GetMonPost(first),
+                            p->GetMonTxShelf(first), p->GetMonCoder(first),
+                            p->GetMonDecoder(first), p->GetMonCheck(first));
   }
   mon << " \"" << p->GetMonRouterDriver() << "\",\"" << p->GetMonPreDriver()
       << "\",\"" << p->GetMonDistDriver() << "\",\"" << p->GetMonPostDriver()
@@ -181,8 +180,8 @@ void Report(const TxChainConfiguration* config, long value) {
         client->SetInfo(p->GetAlarmDevice(side), p->GetMainReserveSlot(),
                         value);
         const kxRadioPlatform::dcs& d = p->GetDcs(side);
-        for (unsigned long slot : {d.input_slot, d.trigger_slot,
-                                   d.countdown_slot, d.ecd_slot}) {
+        for (unsigned long slot :
+             {d.input_slot, d.trigger_slot, d.countdown_slot, d.ecd_slot}) {
           client->SetInfo(d.driver, slot, value + 1);
         }
         const kxRadioPlatform::txshelf& s = p->GetTxShelf(side);
@@ -194,7 +193,8 @@ void Report(const TxChainConfiguration* config, long value) {
         }
         const kxRadioPlatform::bcd_co& b = p->GetBCD(side);
         client->SetGpi(b.revertive_driver, b.q_selected_gpi, value % 2 != 0);
-        for (unsigned long gpi : {b.prefer_q_gpi, b.force_p_gpi, b.force_q_gpi}) {
+        for (unsigned long gpi :
+             {b.prefer_q_gpi, b.force_p_gpi, b.force_q_gpi}) {
           client->SetGpi(b.command_driver, gpi, true);
         }
       }
@@ -271,7 +271,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   config->Clear();
   handler.platforms.clear();
   Pump();
-  KXZ_FUZZ_CHECK(config->GetRadioNetworksBegin() ==
-                     config->GetRadioNetworksEnd(), "");
+  KXZ_FUZZ_CHECK(
+      config->GetRadioNetworksBegin() == config->GetRadioNetworksEnd(), "");
   return 0;
 }

@@ -29,19 +29,17 @@ std::string Walk(McrConfiguration* mcr) {
     KXZ_FUZZ_CHECK(platform.GetId() == p->first, platform.GetName());
     KXZ_FUZZ_CHECK(
         mcr->FindSourcePlatform(static_cast<unsigned int>(p->first)) == p, "");
-    KXZ_FUZZ_CHECK(
-        mcr->GetSourcePlatformName(static_cast<int>(p->first)) ==
-            platform.GetName(),
-        platform.GetName());
+    KXZ_FUZZ_CHECK(mcr->GetSourcePlatformName(static_cast<int>(p->first)) ==
+                       platform.GetName(),
+                   platform.GetName());
     Note(&out, wxString::Format("platform %lu \"%s\" \"%s\"", p->first,
                                 platform.GetName(), platform.GetType()));
     for (SourcePlatform::SourceMap::const_iterator s =
              platform.GetSourceBegin();
          s != platform.GetSourceEnd(); ++s) {
-      KXZ_FUZZ_CHECK(
-          switching->FindSource(static_cast<unsigned int>(s->second)) !=
-              switching->GetSourcesEnd(),
-          wxString::Format("source %lu", s->second));
+      KXZ_FUZZ_CHECK(switching->FindSource(static_cast<unsigned int>(
+                         s->second)) != switching->GetSourcesEnd(),
+                     wxString::Format("source %lu", s->second));
       KXZ_FUZZ_CHECK(platform.GetSource(s->first) == s, s->first);
       Note(&out, wxString::Format("  %s -> %lu", s->first, s->second));
     }
@@ -52,16 +50,15 @@ std::string Walk(McrConfiguration* mcr) {
 
   for (McrConfiguration::FavouritesMap::iterator f = mcr->GetFavouritesBegin();
        f != mcr->GetFavouritesEnd(); ++f) {
-    KXZ_FUZZ_CHECK(switching->FindNetwork(f->first) !=
-                       switching->GetNetworksEnd(),
-                   wxString::Format("network %lu", f->first));
+    KXZ_FUZZ_CHECK(
+        switching->FindNetwork(f->first) != switching->GetNetworksEnd(),
+        wxString::Format("network %lu", f->first));
     KXZ_FUZZ_CHECK(mcr->FindFavourites(f->first) == f, "");
     wxString list;
     for (unsigned long id : f->second) {
-      KXZ_FUZZ_CHECK(
-          mcr->FindSourcePlatform(static_cast<unsigned int>(id)) !=
-              mcr->GetSourcePlatformEnd(),
-          wxString::Format("favourite %lu", id));
+      KXZ_FUZZ_CHECK(mcr->FindSourcePlatform(static_cast<unsigned int>(id)) !=
+                         mcr->GetSourcePlatformEnd(),
+                     wxString::Format("favourite %lu", id));
       list << wxString::Format(" %lu", id);
     }
     Note(&out, wxString::Format("favourites %lu:", f->first) + list);

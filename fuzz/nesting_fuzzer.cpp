@@ -72,9 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scan(&short_by_one, data, size, split);
     KXZ_FUZZ_CHECK(short_by_one.Exceeded(),
                    wxString::Format("%d", deepest.first));
-    KXZ_FUZZ_CHECK(short_by_one.Line() == deepest.second,
-                   wxString::Format("%d, not %d", short_by_one.Line(),
-                                    deepest.second));
+    KXZ_FUZZ_CHECK(
+        short_by_one.Line() == deepest.second,
+        wxString::Format("%d, not %d", short_by_one.Line(), deepest.second));
   }
   return 0;
 }

@@ -38,8 +38,8 @@ void WalkSourcePlatform(const SourcePlatform* platform, std::string* out) {
     KXZ_FUZZ_CHECK(platform->GetSource(it->first) == it, it->first);
     Note(out, wxString::Format("    %s -> %lu", it->first, it->second));
   }
-  KXZ_FUZZ_CHECK(platform->GetSource("\x01 no such id") ==
-                     platform->GetSourceEnd(), "");
+  KXZ_FUZZ_CHECK(
+      platform->GetSource("\x01 no such id") == platform->GetSourceEnd(), "");
 }
 
 // Everything that only reads; the fingerprint of the model.
@@ -49,18 +49,17 @@ std::string Walk(const Configuration* config) {
   std::set<unsigned long> indexes;
 
   size_t networks = 0;
-  for (Configuration::NetworkMap::const_iterator n =
-           config->GetNetworksBegin();
+  for (Configuration::NetworkMap::const_iterator n = config->GetNetworksBegin();
        n != config->GetNetworksEnd(); ++n, ++networks) {
     const Network* network = n->second;
     KXZ_FUZZ_CHECK(network != nullptr, "");
     KXZ_FUZZ_CHECK(network->GetId() == n->first, network->GetName());
     KXZ_FUZZ_CHECK(config->FindNetwork(n->first) == n, network->GetName());
-    Note(&out, wxString::Format(
-                   "network %lu \"%s\" ro=%d button=%u mvp=%d pin=\"%s\"",
-                   n->first, network->GetName(), network->IsReadOnly(),
-                   network->GetButtonId(), network->ShowOnMvp(),
-                   network->GetPin()));
+    Note(&out,
+         wxString::Format(
+             "network %lu \"%s\" ro=%d button=%u mvp=%d pin=\"%s\"", n->first,
+             network->GetName(), network->IsReadOnly(), network->GetButtonId(),
+             network->ShowOnMvp(), network->GetPin()));
     KXZ_FUZZ_CHECK(!network->GetOfferLock() && !network->GetRequestLock(),
                    network->GetName());
 
@@ -74,10 +73,10 @@ std::string Walk(const Configuration* config) {
       KXZ_FUZZ_CHECK(platform->GetNetwork() == network, platform->GetName());
       KXZ_FUZZ_CHECK(network->FindPlatform(p->first) == p, platform->GetName());
       KXZ_FUZZ_CHECK(!platform->GetSelected(), platform->GetName());
-      Note(&out, wxString::Format("  platform %lu \"%s\" \"%s\" switches=%zu",
-                                  p->first, platform->GetName(),
-                                  platform->GetType(),
-                                  platform->GetNumberOfSwitches()));
+      Note(&out,
+           wxString::Format("  platform %lu \"%s\" \"%s\" switches=%zu",
+                            p->first, platform->GetName(), platform->GetType(),
+                            platform->GetNumberOfSwitches()));
       size_t count = 0;
       for (Platform::SwitchMap::const_iterator s = platform->GetSwitchBegin();
            s != platform->GetSwitchEnd(); ++s, ++count) {
@@ -89,14 +88,13 @@ std::string Walk(const Configuration* config) {
         KXZ_FUZZ_CHECK(platform->GetSwitch(s->first) == s, s->first);
         KXZ_FUZZ_CHECK(sw->GetIndex() == sw->GetSlot() / 10, s->first);
         // State comes from the application, never from the file.
-        KXZ_FUZZ_CHECK(sw->GetSource() == -1 && sw->GetNext() == 0 &&
-                           sw->GetStatus() == 0 &&
-                           sw->GetWorkstationOffering() == 0 &&
-                           sw->GetWorkstationRequesting() == 0 &&
-                           sw->GetMaster() == 0 &&
-                           sw->GetComparisonStatus().empty() &&
-                           sw->GetTielineSources().empty(),
-                       s->first);
+        KXZ_FUZZ_CHECK(
+            sw->GetSource() == -1 && sw->GetNext() == 0 &&
+                sw->GetStatus() == 0 && sw->GetWorkstationOffering() == 0 &&
+                sw->GetWorkstationRequesting() == 0 && sw->GetMaster() == 0 &&
+                sw->GetComparisonStatus().empty() &&
+                sw->GetTielineSources().empty(),
+            s->first);
         for (unsigned int i = 0; i <= Switch::kAllowedFlags; ++i) {
           KXZ_FUZZ_CHECK(!sw->IsAllowed(i), s->first);
         }
@@ -116,9 +114,9 @@ std::string Walk(const Configuration* config) {
         KXZ_FUZZ_CHECK(platforms.count(member) == 1, g->first);
         positions.insert(member->GetPosition());
       }
-      Note(&out, wxString::Format("  group \"%s\" panel \"%s\" {%s}", g->first,
-                                  g->second.panel,
-                                  kxz::IdList::Write(positions)));
+      Note(&out,
+           wxString::Format("  group \"%s\" panel \"%s\" {%s}", g->first,
+                            g->second.panel, kxz::IdList::Write(positions)));
       const wxArrayString offered = network->GetGroups(g->second.panel);
       KXZ_FUZZ_CHECK(offered.Index(g->first, true) != wxNOT_FOUND, g->first);
       const Network::SwitchIndexSet selection =
@@ -162,8 +160,9 @@ std::string Walk(const Configuration* config) {
     KXZ_FUZZ_CHECK(config->FindSource(static_cast<unsigned int>(s->first)) == s,
                    source.GetName());
     const int as_int = static_cast<int>(static_cast<uint32_t>(s->first));
-    KXZ_FUZZ_CHECK(as_int == -2 || config->GetSourceName(as_int) ==
-                                       source.GetName(), source.GetName());
+    KXZ_FUZZ_CHECK(
+        as_int == -2 || config->GetSourceName(as_int) == source.GetName(),
+        source.GetName());
     std::set<unsigned long> excluded(source.GetExcludedBegin(),
                                      source.GetExcludedEnd());
     for (unsigned long id : excluded) {
@@ -177,8 +176,8 @@ std::string Walk(const Configuration* config) {
     for (Source::MonitorMap::const_iterator m = source.GetMonitorsBegin();
          m != source.GetMonitorsEnd(); ++m) {
       KXZ_FUZZ_CHECK(source.GetMonitorIndex(m->first) == m->second, m->first);
-      Note(&out, wxString::Format("  monitor \"%s\" -> %lu", m->first,
-                                  m->second));
+      Note(&out,
+           wxString::Format("  monitor \"%s\" -> %lu", m->first, m->second));
     }
   }
   KXZ_FUZZ_CHECK(config->GetSourceName(-2).empty(), "");
@@ -222,8 +221,8 @@ std::string Walk(const Configuration* config) {
   for (unsigned long id : {0ul, 1ul, 2ul, 4294967295ul}) {
     KXZ_FUZZ_CHECK(config->IsWorkstationMaster(id) ==
                        (std::find(config->GetMasterWorkstationsBegin(),
-                                  config->GetMasterWorkstationsEnd(), id) !=
-                        config->GetMasterWorkstationsEnd()),
+                                  config->GetMasterWorkstationsEnd(),
+                                  id) != config->GetMasterWorkstationsEnd()),
                    "");
   }
   if (const SourcePlatform* crash = config->GetCrashPlatform()) {
@@ -235,8 +234,7 @@ std::string Walk(const Configuration* config) {
 
 // The operations through which the application keeps state in the model.
 void Exercise(Configuration* config) {
-  for (Configuration::NetworkMap::const_iterator n =
-           config->GetNetworksBegin();
+  for (Configuration::NetworkMap::const_iterator n = config->GetNetworksBegin();
        n != config->GetNetworksEnd(); ++n) {
     Network* network = n->second;
     for (Network::GroupMap::const_iterator g = network->GetGroupsBegin();
@@ -254,8 +252,7 @@ void Exercise(Configuration* config) {
          p != network->GetPlatformsEnd(); ++p) {
       KXZ_FUZZ_CHECK(network->TogglePlatform(p->first), "");
       KXZ_FUZZ_CHECK(!network->GetPlatformSelected(p->first), "");
-      for (Platform::SwitchMap::const_iterator s =
-               p->second->GetSwitchBegin();
+      for (Platform::SwitchMap::const_iterator s = p->second->GetSwitchBegin();
            s != p->second->GetSwitchEnd(); ++s) {
         s->second->SetWorkstationOffering(GetClient()->GetWorkstation() + 1);
         s->second->SetSource(1);
@@ -276,11 +273,12 @@ void CheckEmpty(const Configuration* config) {
   KXZ_FUZZ_CHECK(config->GetNetworksBegin() == config->GetNetworksEnd(), "");
   KXZ_FUZZ_CHECK(config->GetSwitchesBegin() == config->GetSwitchesEnd(), "");
   KXZ_FUZZ_CHECK(config->GetSourcesBegin() == config->GetSourcesEnd(), "");
-  KXZ_FUZZ_CHECK(
-      config->GetWorkstationsBegin() == config->GetWorkstationsEnd(), "");
+  KXZ_FUZZ_CHECK(config->GetWorkstationsBegin() == config->GetWorkstationsEnd(),
+                 "");
   KXZ_FUZZ_CHECK(config->GetCrashPlatform() == nullptr, "");
   KXZ_FUZZ_CHECK(config->GetMasterWorkstationsBegin() ==
-                     config->GetMasterWorkstationsEnd(), "");
+                     config->GetMasterWorkstationsEnd(),
+                 "");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a job needs, only those that are missing.
 # Usage: scripts/install-deps.sh GROUP...   (build test i386 clang bench gui
-# windows)
+# windows format)
 set -euo pipefail
 
 native=$(dpkg --print-architecture)
@@ -27,6 +27,7 @@ for group in "$@"; do
                         mingw-w64-i686-dev wine wine32:i386 dpkg-dev
                         xz-utils perl)
              sources=1 ;;
+    format) packages+=(clang-format-14 git) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

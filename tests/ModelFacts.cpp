@@ -25,13 +25,13 @@ void Add(Facts* facts, const wxString& fact) {
 
 void AddSourcePlatform(Facts* facts, const wxString& path,
                        const SourcePlatform& platform) {
-  Add(facts, wxString::Format("%s id=%lu name=%s type=%s", path,
-                              platform.GetId(), platform.GetName(),
-                              platform.GetType()));
+  Add(facts,
+      wxString::Format("%s id=%lu name=%s type=%s", path, platform.GetId(),
+                       platform.GetName(), platform.GetType()));
   for (SourcePlatform::SourceMap::const_iterator s = platform.GetSourceBegin();
        s != platform.GetSourceEnd(); ++s) {
-    Add(facts, wxString::Format("%s source %s -> %lu", path, s->first,
-                                s->second));
+    Add(facts,
+        wxString::Format("%s source %s -> %lu", path, s->first, s->second));
   }
 }
 
@@ -67,19 +67,19 @@ Facts FactsOf(const Configuration& config) {
       for (const Platform* member : g->second.platforms) {
         positions.insert(member->GetPosition());
       }
-      Add(&facts, wxString::Format("%s group %s panel=%s platforms=%s", path,
-                                   g->first, g->second.panel,
-                                   kxz::IdList::Write(positions)));
+      Add(&facts,
+          wxString::Format("%s group %s panel=%s platforms=%s", path, g->first,
+                           g->second.panel, kxz::IdList::Write(positions)));
     }
   }
   for (Configuration::SwitchMap::const_iterator s = config.GetSwitchesBegin();
        s != config.GetSwitchesEnd(); ++s) {
     const Platform* platform = s->second->GetPlatform();
-    Add(&facts, wxString::Format("lookup %lu -> network %lu platform %u "
-                                 "switch %s",
-                                 s->first, platform->GetNetwork()->GetId(),
-                                 platform->GetPosition(),
-                                 s->second->GetName()));
+    Add(&facts,
+        wxString::Format("lookup %lu -> network %lu platform %u "
+                         "switch %s",
+                         s->first, platform->GetNetwork()->GetId(),
+                         platform->GetPosition(), s->second->GetName()));
   }
   for (Configuration::SourceMap::const_iterator s = config.GetSourcesBegin();
        s != config.GetSourcesEnd(); ++s) {
@@ -94,8 +94,8 @@ Facts FactsOf(const Configuration& config) {
                                  kxz::IdList::Write(excluded)));
     for (Source::MonitorMap::const_iterator m = source.GetMonitorsBegin();
          m != source.GetMonitorsEnd(); ++m) {
-      Add(&facts, wxString::Format("%s monitor %s -> %lu", path, m->first,
-                                   m->second));
+      Add(&facts,
+          wxString::Format("%s monitor %s -> %lu", path, m->first, m->second));
     }
   }
   for (Configuration::WorkstationMap::const_iterator w =
@@ -103,9 +103,9 @@ Facts FactsOf(const Configuration& config) {
        w != config.GetWorkstationsEnd(); ++w) {
     const Workstation* station = w->second;
     const wxString path = wxString::Format("workstation %lu", w->first);
-    Add(&facts, wxString::Format("%s remote=%d networks=%s", path,
-                                 station->IsRemote(),
-                                 station->GetNetworkString()));
+    Add(&facts,
+        wxString::Format("%s remote=%d networks=%s", path, station->IsRemote(),
+                         station->GetNetworkString()));
     for (Workstation::SourcePlatformMap::const_iterator p =
              station->GetSourcePlatformBegin();
          p != station->GetSourcePlatformEnd(); ++p) {
@@ -176,10 +176,10 @@ Facts FactsOf(const TxChainConfiguration& chains) {
       for (bool side : {true, false}) {
         const wxString part = at + " " + SideName(side);
         const kxRadioPlatform::dcs& dcs = platform->GetDcs(side);
-        Add(&facts, wxString::Format("%s dcs driver=%lu slots=%lu,%lu,%lu,%lu",
-                                     part, dcs.driver, dcs.input_slot,
-                                     dcs.trigger_slot, dcs.countdown_slot,
-                                     dcs.ecd_slot));
+        Add(&facts,
+            wxString::Format("%s dcs driver=%lu slots=%lu,%lu,%lu,%lu", part,
+                             dcs.driver, dcs.input_slot, dcs.trigger_slot,
+                             dcs.countdown_slot, dcs.ecd_slot));
         const kxRadioPlatform::txshelf& shelf = platform->GetTxShelf(side);
         for (int group = 0; group < 2; ++group) {
           Add(&facts, wxString::Format(
@@ -188,11 +188,11 @@ Facts FactsOf(const TxChainConfiguration& chains) {
                           shelf.remote_gpi[group], shelf.forced_gpi[group]));
         }
         const kxRadioPlatform::bcd_co& bcd = platform->GetBCD(side);
-        Add(&facts, wxString::Format(
-                        "%s bcd drivers=%lu,%lu gpis=%lu,%lu,%lu,%lu", part,
-                        bcd.revertive_driver, bcd.command_driver,
-                        bcd.prefer_q_gpi, bcd.q_selected_gpi, bcd.force_p_gpi,
-                        bcd.force_q_gpi));
+        Add(&facts,
+            wxString::Format("%s bcd drivers=%lu,%lu gpis=%lu,%lu,%lu,%lu",
+                             part, bcd.revertive_driver, bcd.command_driver,
+                             bcd.prefer_q_gpi, bcd.q_selected_gpi,
+                             bcd.force_p_gpi, bcd.force_q_gpi));
       }
       const struct {
         const char* name;
@@ -217,9 +217,9 @@ Facts FactsOf(const TxChainConfiguration& chains) {
            platform->GetMonCheck(false)},
       };
       for (const auto& point : points) {
-        Add(&facts, wxString::Format("%s monitor %s driver=%s %lu,%lu", at,
-                                     point.name, point.driver, point.first,
-                                     point.second));
+        Add(&facts,
+            wxString::Format("%s monitor %s driver=%s %lu,%lu", at, point.name,
+                             point.driver, point.first, point.second));
       }
     }
   }

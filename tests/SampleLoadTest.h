@@ -40,9 +40,9 @@ class SampleLoadTest : public ::testing::TestWithParam<const Store*> {
 // The test name's suffix: the store's name.
 std::string StoreName(const ::testing::TestParamInfo<const Store*>& info);
 
-#define KXZ_FOR_EACH_STORE(suite)                                       \
-  INSTANTIATE_TEST_SUITE_P(                                             \
-      Stores, suite,                                                    \
-      ::testing::Values(&kStores[0], &kStores[1], &kStores[2]), StoreName)
+#define KXZ_FOR_EACH_STORE(suite)                                              \
+  INSTANTIATE_TEST_SUITE_P(                                                    \
+      Stores, suite, ::testing::Values(&kStores[0], &kStores[1], &kStores[2]), \
+      StoreName)
 
 #endif  // KXZ_TESTS_SAMPLELOADTEST_H

@@ -20,9 +20,9 @@ TempDir::TempDir() {
   static unsigned long made = 0;
   const wxString base = wxFileName::GetTempDir();
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    const wxString name = wxString::Format(
-        "kxz-test-%lu-%lu-%ld", wxGetProcessId(), ++made,
-        static_cast<long>(std::rand()));
+    const wxString name =
+        wxString::Format("kxz-test-%lu-%lu-%ld", wxGetProcessId(), ++made,
+                         static_cast<long>(std::rand()));
     const wxString path = wxFileName(base, name).GetFullPath();
     if (wxFileName::Mkdir(path, 0700)) {
       path_ = path;

@@ -10,9 +10,9 @@ namespace {
 struct NumberCase {
   const char* text;
   bool strict_ok;
-  unsigned long strict;   // when strict_ok
+  unsigned long strict;  // when strict_ok
   unsigned long lenient;
-  const char* rest;       // what the lenient reading passes over
+  const char* rest;  // what the lenient reading passes over
 };
 
 const NumberCase kNumbers[] = {
@@ -64,9 +64,9 @@ TEST(NumberText, TellsAMinusBeforeTheDigits) {
   const struct {
     const char* text;
     bool minus;
-  } cases[] = {{"-4", true},  {" -4x", true}, {"-0", true},  {"4", false},
-               {"+4", false}, {"-", false},   {"- 4", false}, {"x-4", false},
-               {"4-5", false}};
+  } cases[] = {{"-4", true},   {" -4x", true}, {"-0", true},
+               {"4", false},   {"+4", false},  {"-", false},
+               {"- 4", false}, {"x-4", false}, {"4-5", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.minus, NumberText::HasMinus(c.text));
@@ -79,10 +79,30 @@ TEST(NumberText, NonAsciiDigitsAreNotDigits) {
   EXPECT_EQ(0ul, NumberText::ReadLenient(wxString::FromUTF8("\xd9\xa3")));
 }
 
+// The loaders, kxtool and the MCR favourites all ask NumberText what white
+// space is; the readings must skip exactly what IsSpace and IsBlank accept.
+TEST(NumberText, WhiteSpaceIsWhatTheReadingsSkip) {
+  const wxString kSpaces = " \t\n\v\f\r";
+  for (wxUniChar::value_type code = 1; code < 0x3100; ++code) {
+    const wxUniChar c(code);
+    SCOPED_TRACE(code);
+    const bool space = kSpaces.Find(c) != wxNOT_FOUND;
+    EXPECT_EQ(space, NumberText::IsSpace(c));
+    EXPECT_EQ(space, NumberText::IsBlank(wxString(c, 2)));
+    const bool starts_number =
+        (code >= '0' && code <= '9') || code == '+' || code == '-';
+    unsigned long value = 0;
+    EXPECT_EQ(space || starts_number,
+              NumberText::ReadStrict(wxString(c) + "7", &value));
+  }
+  EXPECT_TRUE(NumberText::IsBlank(""));
+  EXPECT_FALSE(NumberText::IsBlank(" 1 "));
+}
+
 struct IdListCase {
   const char* text;
-  const char* written;  // the ids collected, in written form
-  const char* rejected; // the rejected items, joined by "|"
+  const char* written;   // the ids collected, in written form
+  const char* rejected;  // the rejected items, joined by "|"
 };
 
 const IdListCase kIdLists[] = {
@@ -105,8 +125,8 @@ const IdListCase kIdLists[] = {
     {"2,1,2", "1,2", ""},
     {"-1", "", "-1"},
     {"+3", "3", ""},
-    {"0-65535", nullptr, ""},           // exactly the bound: expanded
-    {"0-65536", "", "0-65536"},         // one over: stands for nothing
+    {"0-65535", nullptr, ""},    // exactly the bound: expanded
+    {"0-65536", "", "0-65536"},  // one over: stands for nothing
     {"0-4294967295,9", "9", "0-4294967295"},
 };
 

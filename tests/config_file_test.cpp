@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdint.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -23,8 +26,10 @@
 #include "common/ConfigFile.h"
 #include "common/ConfigServer.h"
 #include "common/LoadObserver.h"
+#include "common/LoadReport.h"
 #include "common/XmlRead.h"
 #include "csi/CSIClient.h"
+#include "switching/Configuration.h"
 
 using kxz::ConfigFile;
 
@@ -40,9 +45,11 @@ class ConfigFileTest : public ::testing::Test {
 TEST(ConfigServer, DefaultsAndRestore) {
   EXPECT_EQ(wxString("nwsconfig"), ConfigServer::GetHost());
 #if defined(_WIN32)
-  EXPECT_EQ(wxString("\\\\nwsconfig\\Config"), ConfigServer::GetShareDirectory());
+  EXPECT_EQ(wxString("\\\\nwsconfig\\Config"),
+            ConfigServer::GetShareDirectory());
 #else
-  EXPECT_EQ(wxString("/mnt/nwsconfig/Config"), ConfigServer::GetShareDirectory());
+  EXPECT_EQ(wxString("/mnt/nwsconfig/Config"),
+            ConfigServer::GetShareDirectory());
 #endif
   ConfigServer::SetHost("other");
   EXPECT_NE(wxNOT_FOUND, ConfigServer::GetShareDirectory().Find("other"));
@@ -63,6 +70,8 @@ TEST(ConfigFileName, NumberHasAtLeastThreeDigits) {
       {42, "kxziziziro_042.xml"},
       {1234, "kxziziziro_1234.xml"},
       {4294967295ul, "kxziziziro_4294967295.xml"},
+      // Numbers are 32-bit: a wider unsigned long names its low 32 bits.
+      {static_cast<unsigned long>(UINT64_C(4294967298)), "kxziziziro_002.xml"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(wxString(c.name), ConfigFile("kxziziziro_", c.number).Name());
@@ -88,8 +97,9 @@ TEST_F(ConfigFileTest, DownloadCopiesTheMasterToTheLocalDirectory) {
 #if defined(_WIN32)
   const DWORD attributes = ::GetFileAttributesW(file.DownloadPath().wc_str());
   ASSERT_NE(INVALID_FILE_ATTRIBUTES, attributes);
-  EXPECT_EQ(0u, attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
-                              FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_SYSTEM));
+  EXPECT_EQ(0u,
+            attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                          FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_SYSTEM));
 #else
   const mode_t mask = umask(0);
   umask(mask);
@@ -113,8 +123,9 @@ TEST_F(ConfigFileTest, DownloadPassesOverTakenTemporaryNames) {
 
   // Every name the download would try is taken, by files of stopped
   // downloads: it gives up, and leaves the earlier copy and those files.
-  const wxString prefix = wxString::Format(
-      "kxziziziro_007.xml.part%lu.", static_cast<unsigned long>(wxGetProcessId()));
+  const wxString prefix =
+      wxString::Format("kxziziziro_007.xml.part%lu.",
+                       static_cast<unsigned long>(wxGetProcessId()));
   for (int i = 0; i < 100; ++i) {
     dirs.local.Write(prefix + wxString::Format("%d", i), "left");
   }
@@ -225,6 +236,7 @@ TEST_F(ConfigFileTest, LaterSectionsOfANameAreReportedWithTheirLine) {
                    "<r>\n<Networks/>\n<text/>\n<NETWORKS/>\n</r>");
   wxXmlDocument doc;
   ConfigFile file("kxziziziro_", 1);
+  const kxz::LoadReport::FileScope reports(file.LoadPath());
   ASSERT_TRUE(file.Parse(&doc));
   wxXmlNode* section = kxz::XmlRead::FindSection(doc.GetRoot(), "networks");
   ASSERT_NE(nullptr, section);
@@ -238,10 +250,40 @@ TEST_F(ConfigFileTest, LaterSectionsOfANameAreReportedWithTheirLine) {
   EXPECT_NE(nullptr, kxz::XmlRead::FindSection(doc.GetRoot(), "TEXT"));
 }
 
+// The file a report names is that of the load it comes from: none before or
+// after a load, and the outer one again when a nested scope ends.
+TEST_F(ConfigFileTest, ReportsNameTheFileOnlyWhileItLoads) {
+  dirs.local.Write("kxziziziro_001.xml", "<r>\n<stray/>\n</r>");
+  wxXmlDocument other;
+  wxStringInputStream input("<x><y/></x>");
+  ASSERT_TRUE(other.Load(input));
+  kxz::LoadReport::UnknownChildren(other.GetRoot());
+  const bool loaded = Configuration::Get()->LoadConfiguration(1);
+  kxz::LoadReport::UnknownChildren(other.GetRoot());
+  {
+    const kxz::LoadReport::FileScope outer("outer.xml");
+    {
+      const kxz::LoadReport::FileScope inner("inner.xml");
+      kxz::LoadReport::UnknownChildren(other.GetRoot());
+    }
+    kxz::LoadReport::UnknownChildren(other.GetRoot());
+  }
+  kxz::LoadReport::UnknownChildren(other.GetRoot());
+  Configuration::Get()->Clear();
+  EXPECT_TRUE(loaded);
+  std::vector<wxString> files;
+  for (const LoadObserver::Skip& skip : recorder_.skips) {
+    files.push_back(skip.file);
+  }
+  const std::vector<wxString> expected = {
+      "", ConfigFile("kxziziziro_", 1).LoadPath(), "", "inner.xml", "outer.xml",
+      ""};
+  EXPECT_EQ(expected, files);
+}
+
 TEST(XmlRead, ContentAndAttributes) {
   wxXmlDocument doc;
-  wxStringInputStream in(
-      "<r a=\"\" b=\"x\"><!--c--><![CDATA[1,2]]>tail</r>");
+  wxStringInputStream in("<r a=\"\" b=\"x\"><!--c--><![CDATA[1,2]]>tail</r>");
   ASSERT_TRUE(doc.Load(in));
   const wxXmlNode* r = doc.GetRoot();
   EXPECT_EQ(wxString("1,2"), kxz::XmlRead::Content(r));

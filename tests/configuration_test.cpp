@@ -155,8 +155,8 @@ TEST_F(ConfigurationTest, FileNameHasAtLeastThreeDigits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string xml = "<k><networks><network id='" +
-                            Number(c.number) + "'/></networks></k>";
+    const std::string xml =
+        "<k><networks><network id='" + Number(c.number) + "'/></networks></k>";
     dirs.share.Write(c.name, xml);
     EXPECT_TRUE(config.DownloadConfiguration(c.number));
     EXPECT_EQ(xml, dirs.local.Read(c.name));
@@ -215,10 +215,10 @@ TEST_F(ConfigurationTest, LoadFailsOnlyWithoutADocumentAndRoot) {
 }
 
 TEST_F(ConfigurationTest, SectionsByNameInAnyCaseFirstOneWins) {
-  ASSERT_TRUE(Load(
-      "<anything><Networks><network id='1'/></Networks>"
-      "<NETWORKS><network id='2'/></NETWORKS>"
-      "<networks><network id='3'/></networks></anything>"));
+  ASSERT_TRUE(
+      Load("<anything><Networks><network id='1'/></Networks>"
+           "<NETWORKS><network id='2'/></NETWORKS>"
+           "<networks><network id='3'/></networks></anything>"));
   EXPECT_EQ("1{}", Model(config));
 }
 
@@ -227,13 +227,13 @@ TEST_F(ConfigurationTest, SectionsLoadInTheirFixedOrder) {
   ASSERT_TRUE(Load(
       "<k>\n<crash_platform a='5'/>\n<workstations a='4'/>\n"
       "<sources a='3'/>\n<networks a='2'/>\n<configuration a='1'/>\n</k>"));
-  EXPECT_EQ((std::vector<std::string>{
-                "6 configuration a='1' UNKNOWN_ATTRIBUTE",
-                "5 networks a='2' UNKNOWN_ATTRIBUTE",
-                "4 sources a='3' UNKNOWN_ATTRIBUTE",
-                "3 workstations a='4' UNKNOWN_ATTRIBUTE",
-                "2 crash_platform a='5' UNKNOWN_ATTRIBUTE"}),
-            recorder.Lines());
+  EXPECT_EQ(
+      (std::vector<std::string>{"6 configuration a='1' UNKNOWN_ATTRIBUTE",
+                                "5 networks a='2' UNKNOWN_ATTRIBUTE",
+                                "4 sources a='3' UNKNOWN_ATTRIBUTE",
+                                "3 workstations a='4' UNKNOWN_ATTRIBUTE",
+                                "2 crash_platform a='5' UNKNOWN_ATTRIBUTE"}),
+      recorder.Lines());
   EXPECT_NE(nullptr, config.GetCrashPlatform());
 }
 
@@ -270,8 +270,7 @@ TEST_F(ConfigurationTest, LookupsMissWithTheirEndIterator) {
   if (sizeof(unsigned long) > 4) {
     // Ids are 32-bit: a wider number names the id of its low 32 bits, as
     // it would on the 32-bit target.
-    const unsigned long wide =
-        static_cast<unsigned long>((1ull << 32) + 3);
+    const unsigned long wide = static_cast<unsigned long>((1ull << 32) + 3);
     EXPECT_TRUE(config.FindNetwork(wide) != config.GetNetworksEnd());
   }
 }
@@ -332,7 +331,8 @@ const NetworksCase kNetworks[] = {
      "<switch id='e' slot_base=''/><switch id='f' slot_base='429496730'/>"
      "<switch id='g' slot_base='-1'/><switch slot_base='3'/>"
      "</platform></network>",
-     "1{1[:3,a:12,f:0,g:429496728]}", "0>1/1/f 3>1/1/ 12>1/1/a 429496728>1/1/g"},
+     "1{1[:3,a:12,f:0,g:429496728]}",
+     "0>1/1/f 3>1/1/ 12>1/1/a 429496728>1/1/g"},
     {"switch names are exact, the first stays",
      "<network id='1'><platform position='1'><switch id='A1' slot_base='5'/>"
      "<switch id='A1' slot_base='6'/><switch id='a1' slot_base='7'/>"
@@ -398,9 +398,9 @@ TEST_F(ConfigurationTest, NetworksPlatformsAndSwitches) {
 }
 
 TEST_F(ConfigurationTest, FirstNetworkOfAnIdKeepsItsOwnAttributes) {
-  ASSERT_TRUE(LoadNetworks(
-      "<network id='1' name='First' readonly='true' mvp='0'/>"
-      "<network id='1' name='Second'/>"));
+  ASSERT_TRUE(
+      LoadNetworks("<network id='1' name='First' readonly='true' mvp='0'/>"
+                   "<network id='1' name='Second'/>"));
   ASSERT_NE(nullptr, NetworkOf(1));
   EXPECT_EQ("First", NetworkOf(1)->GetName());
   EXPECT_TRUE(NetworkOf(1)->IsReadOnly());
@@ -431,8 +431,8 @@ TEST_F(ConfigurationTest, ReadOnlyAndMvpFlags) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.attributes);
-    ASSERT_TRUE(LoadNetworks(std::string("<network id='1' ") + c.attributes +
-                             "/>"));
+    ASSERT_TRUE(
+        LoadNetworks(std::string("<network id='1' ") + c.attributes + "/>"));
     ASSERT_NE(nullptr, NetworkOf(1));
     EXPECT_EQ(c.readOnly, NetworkOf(1)->IsReadOnly());
     EXPECT_EQ(c.mvp, NetworkOf(1)->ShowOnMvp());
@@ -537,16 +537,11 @@ struct SourceIndexCase {
 
 TEST_F(ConfigurationTest, SourceIndexIsReadStrictly) {
   const SourceIndexCase cases[] = {
-      {"index='12'", "12"},
-      {"", ""},
-      {"index=''", ""},
-      {"index='12a'", ""},
-      {"index='12 '", ""},
-      {"index='4294967296'", ""},
-      {"INDEX='12'", ""},
-      {"index='  12'", "12"},
-      {"index='+12'", "12"},
-      {"index='-1'", "4294967295"},
+      {"index='12'", "12"},  {"", ""},
+      {"index=''", ""},      {"index='12a'", ""},
+      {"index='12 '", ""},   {"index='4294967296'", ""},
+      {"INDEX='12'", ""},    {"index='  12'", "12"},
+      {"index='+12'", "12"}, {"index='-1'", "4294967295"},
       {"index='0'", "0"},
   };
   for (const SourceIndexCase& c : cases) {
@@ -596,22 +591,22 @@ TEST_F(ConfigurationTest, SourcesMonitorsAndExclusions) {
 }
 
 TEST_F(ConfigurationTest, SourceNamesAndColours) {
-  ASSERT_TRUE(Load(
-      "<k><configuration><source_classes>"
-      "<class name='studio' colour='#111111'/><class colour='#222222'/>"
-      "</source_classes><other/><Source_Classes>"
-      "<CLASS name='Line' colour='#333333'/>"
-      "<class name='studio' colour='#999999'/><class name='bare'/>"
-      "<class name='raw' colour='not a colour'/>"
-      "</Source_Classes></configuration>"
-      "<sources><source index='1' name='One' class='studio'/>"
-      "<source index='2'/>"
-      "<source index='3' name='Three' class='line'/>"
-      "<source index='4' name='Four' class='bare'/>"
-      "<source index='5' name='Five' class='raw'/>"
-      "<source index='4294967295' name='Minus one' class='Line'/>"
-      "<source index='4294967294' name='Minus two' class='studio'/>"
-      "</sources></k>"));
+  ASSERT_TRUE(
+      Load("<k><configuration><source_classes>"
+           "<class name='studio' colour='#111111'/><class colour='#222222'/>"
+           "</source_classes><other/><Source_Classes>"
+           "<CLASS name='Line' colour='#333333'/>"
+           "<class name='studio' colour='#999999'/><class name='bare'/>"
+           "<class name='raw' colour='not a colour'/>"
+           "</Source_Classes></configuration>"
+           "<sources><source index='1' name='One' class='studio'/>"
+           "<source index='2'/>"
+           "<source index='3' name='Three' class='line'/>"
+           "<source index='4' name='Four' class='bare'/>"
+           "<source index='5' name='Five' class='raw'/>"
+           "<source index='4294967295' name='Minus one' class='Line'/>"
+           "<source index='4294967294' name='Minus two' class='studio'/>"
+           "</sources></k>"));
   struct Case {
     int index;
     const char* name;
@@ -619,7 +614,7 @@ TEST_F(ConfigurationTest, SourceNamesAndColours) {
   };
   const Case cases[] = {
       {1, "One", "#111111"},
-      {2, "", "#222222"},  // no class: the class without a name
+      {2, "", "#222222"},       // no class: the class without a name
       {3, "Three", "#777575"},  // class names are case-sensitive
       {4, "Four", ""},
       {5, "Five", "not a colour"},
@@ -739,8 +734,9 @@ TEST_F(ConfigurationTest, MasterWorkstations) {
     unsigned long id;
     bool master;
   };
-  const Case cases[] = {{0, false}, {1, true}, {2, true}, {3, false},
-                        {4, false}, {5, true}, {6, false}, {4294967295ul, false}};
+  const Case cases[] = {
+      {0, false}, {1, true}, {2, true},  {3, false},
+      {4, false}, {5, true}, {6, false}, {4294967295ul, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.master, config.IsWorkstationMaster(c.id)) << c.id;
   }
@@ -751,8 +747,9 @@ TEST_F(ConfigurationTest, MasterWorkstations) {
   EXPECT_TRUE(config.IsWorkstationMaster(4294967295ul));
   const std::vector<unsigned long> all(config.GetMasterWorkstationsBegin(),
                                        config.GetMasterWorkstationsEnd());
-  EXPECT_EQ((std::vector<unsigned long>{1, 2, 5, 9, 4294967294ul, 4294967295ul}),
-            all);
+  EXPECT_EQ(
+      (std::vector<unsigned long>{1, 2, 5, 9, 4294967294ul, 4294967295ul}),
+      all);
 }
 
 TEST_F(ConfigurationTest, CrashPlatform) {
@@ -763,9 +760,10 @@ TEST_F(ConfigurationTest, CrashPlatform) {
   EXPECT_EQ(0ul, crash->GetId());
   EXPECT_EQ("", crash->GetName());
 
-  ASSERT_TRUE(Load("<k><CRASH_PLATFORM><source index='x'/></CRASH_PLATFORM>"
-                   "<crash_platform><source id='a' index='1'/>"
-                   "</crash_platform></k>"));
+  ASSERT_TRUE(
+      Load("<k><CRASH_PLATFORM><source index='x'/></CRASH_PLATFORM>"
+           "<crash_platform><source id='a' index='1'/>"
+           "</crash_platform></k>"));
   ASSERT_NE(nullptr, config.GetCrashPlatform());
   EXPECT_EQ(Entries{}, SourcesOf(*config.GetCrashPlatform()));
 
@@ -780,12 +778,14 @@ struct ReportCase {
 };
 
 const ReportCase kReports[] = {
-    {"clean", "<networks>\n<network id='1' name='n' readonly='true' mvp='1'>\n"
-              "<platform name='p' type='FM' position='1'>\n"
-              "<switch id='A' slot_base='1'/>\n</platform>\n</network>\n"
-              "</networks>",
+    {"clean",
+     "<networks>\n<network id='1' name='n' readonly='true' mvp='1'>\n"
+     "<platform name='p' type='FM' position='1'>\n"
+     "<switch id='A' slot_base='1'/>\n</platform>\n</network>\n"
+     "</networks>",
      {}},
-    {"network id", "<networks>\n<network id='12x'/>\n<network/>\n</networks>",
+    {"network id",
+     "<networks>\n<network id='12x'/>\n<network/>\n</networks>",
      {"3 network id='12x' NOT_A_NUMBER", "4 network id='' NOT_A_NUMBER"}},
     {"zero position and slot base",
      "<networks><network id='1'>\n<platform position='abc'/>\n"
@@ -804,8 +804,9 @@ const ReportCase kReports[] = {
      "<foo/>\n<networks>text<!-- c -->\n<net/>\n<network id='1'>\n<plat/>\n"
      "<platform position='1'>\n<sw/>\n<switch id='A' slot_base='1'>\n<x/>\n"
      "</switch></platform></network></networks>",
-     {"2 foo UNKNOWN_ELEMENT", "4 net UNKNOWN_ELEMENT", "6 plat UNKNOWN_ELEMENT",
-      "8 sw UNKNOWN_ELEMENT", "10 x UNKNOWN_ELEMENT"}},
+     {"2 foo UNKNOWN_ELEMENT", "4 net UNKNOWN_ELEMENT",
+      "6 plat UNKNOWN_ELEMENT", "8 sw UNKNOWN_ELEMENT",
+      "10 x UNKNOWN_ELEMENT"}},
     {"unknown attributes",
      "<networks>\n<network id='1' ID='2'>\n<platform position='1' pos='1'>\n"
      "<switch id='A' slot_base='1' slot='2'/>\n</platform></network>\n"
@@ -813,7 +814,8 @@ const ReportCase kReports[] = {
      {"3 network ID='2' UNKNOWN_ATTRIBUTE",
       "4 platform pos='1' UNKNOWN_ATTRIBUTE",
       "5 switch slot='2' UNKNOWN_ATTRIBUTE"}},
-    {"a second section", "<networks/>\n<Networks/>",
+    {"a second section",
+     "<networks/>\n<Networks/>",
      {"3 Networks DUPLICATE_SECTION"}},
     {"groups",
      "<networks><network id='1'><platform position='1'/>\n"
@@ -852,11 +854,11 @@ const ReportCase kReports[] = {
      "<workstation id='a'/>\n<master_workstations>2-1,3</master_workstations>\n"
      "<masters/>\n</workstations>",
      {"4 networks ='x' LIST_ITEM_NOT_A_NUMBER",
-      "4 networks ='0-70000' LIST_RANGE_TOO_WIDE",
-      "7 source id='s' DUPLICATE", "8 source index='y' NOT_A_NUMBER",
-      "9 src UNKNOWN_ELEMENT", "11 platform type='A' DUPLICATE",
-      "12 tolvan on='1' UNKNOWN_ATTRIBUTE", "13 remote UNKNOWN_ELEMENT",
-      "15 workstation id='1' DUPLICATE", "16 workstation id='a' NOT_A_NUMBER",
+      "4 networks ='0-70000' LIST_RANGE_TOO_WIDE", "7 source id='s' DUPLICATE",
+      "8 source index='y' NOT_A_NUMBER", "9 src UNKNOWN_ELEMENT",
+      "11 platform type='A' DUPLICATE", "12 tolvan on='1' UNKNOWN_ATTRIBUTE",
+      "13 remote UNKNOWN_ELEMENT", "15 workstation id='1' DUPLICATE",
+      "16 workstation id='a' NOT_A_NUMBER",
       "17 master_workstations ='2-1' LIST_RANGE_REVERSED",
       "18 masters UNKNOWN_ELEMENT"}},
     {"crash platform",
@@ -864,8 +866,8 @@ const ReportCase kReports[] = {
      "<source id='a' index='2'/>\n<source index=''/>\n<spare/>\n"
      "</crash_platform>",
      {"2 crash_platform kind='x' UNKNOWN_ATTRIBUTE",
-      "4 source id='a' DUPLICATE",
-      "5 source index='' NOT_A_NUMBER", "6 spare UNKNOWN_ELEMENT"}},
+      "4 source id='a' DUPLICATE", "5 source index='' NOT_A_NUMBER",
+      "6 spare UNKNOWN_ELEMENT"}},
 };
 
 TEST_F(ConfigurationTest, EverySkipIsReportedWithItsLine) {

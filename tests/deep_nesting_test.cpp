@@ -75,8 +75,7 @@ TEST_P(DeepNesting, LoadFailsAndTellsTheLine) {
   EXPECT_EQ(std::to_string(XmlFileParser::kMaxDepth + 1) + " a NESTED_TOO_DEEP",
             recorder.Summary());
   ASSERT_EQ(1u, recorder.skips.size());
-  EXPECT_EQ(dirs.local.LoadedFile(c.file->store->file),
-            recorder.skips[0].file);
+  EXPECT_EQ(dirs.local.LoadedFile(c.file->store->file), recorder.skips[0].file);
   EXPECT_EQ(Facts(), c.file->store->facts());
 }
 
@@ -84,18 +83,16 @@ const unsigned kWindowsMainStack = 1024 * 1024;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DeepNesting,
-    ::testing::Values(DeepCase{&kFiles[0], true, 0},
-                      DeepCase{&kFiles[0], false, 0},
-                      DeepCase{&kFiles[0], true, kWindowsMainStack},
-                      DeepCase{&kFiles[0], false, kWindowsMainStack},
-                      DeepCase{&kFiles[1], true, 0},
-                      DeepCase{&kFiles[1], false, 0},
-                      DeepCase{&kFiles[1], true, kWindowsMainStack},
-                      DeepCase{&kFiles[1], false, kWindowsMainStack},
-                      DeepCase{&kFiles[2], true, 0},
-                      DeepCase{&kFiles[2], false, 0},
-                      DeepCase{&kFiles[2], true, kWindowsMainStack},
-                      DeepCase{&kFiles[2], false, kWindowsMainStack}));
+    ::testing::Values(
+        DeepCase{&kFiles[0], true, 0}, DeepCase{&kFiles[0], false, 0},
+        DeepCase{&kFiles[0], true, kWindowsMainStack},
+        DeepCase{&kFiles[0], false, kWindowsMainStack},
+        DeepCase{&kFiles[1], true, 0}, DeepCase{&kFiles[1], false, 0},
+        DeepCase{&kFiles[1], true, kWindowsMainStack},
+        DeepCase{&kFiles[1], false, kWindowsMainStack},
+        DeepCase{&kFiles[2], true, 0}, DeepCase{&kFiles[2], false, 0},
+        DeepCase{&kFiles[2], true, kWindowsMainStack},
+        DeepCase{&kFiles[2], false, kWindowsMainStack}));
 
 // Up to the bound a file loads, on a 1 MB stack too, and the loaders see
 // the deep elements like any other they do not know.
@@ -104,8 +101,8 @@ TEST(DeepNesting, LoadsAtTheBound) {
   for (const DeepFile& file : kFiles) {
     SCOPED_TRACE(file.store->name);
     std::string text = file.head;
-    const int head = static_cast<int>(
-        std::count(text.begin(), text.end(), '\n'));
+    const int head =
+        static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     for (int i = head; i < XmlFileParser::kMaxDepth; ++i) text += "<a>\n";
     for (int i = head; i < XmlFileParser::kMaxDepth; ++i) text += "</a>\n";
     dirs.local.Write(file.store->file, text + file.tail);

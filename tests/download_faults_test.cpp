@@ -85,10 +85,9 @@ class DownloadFaultTest : public ::testing::Test {
   void ExpectFailure(const Store& subject, LoadObserver::DownloadReason reason,
                      Where where) {
     const kxz::ConfigFile file(subject.prefix, 1);
-    const wxString paths[] = {file.MasterPath(),
-                              ConfigServer::GetShareDirectory(),
-                              GetClient()->GetConfigPath(),
-                              file.DownloadPath()};
+    const wxString paths[] = {
+        file.MasterPath(), ConfigServer::GetShareDirectory(),
+        GetClient()->GetConfigPath(), file.DownloadPath()};
     EXPECT_FALSE(subject.download(1));
     EXPECT_EQ(Facts(), subject.facts());
     EXPECT_EQ(0, log_.messages);
@@ -160,12 +159,12 @@ const StepFault kStepFaults[] = {
      LoadObserver::DISK_FULL, LOCAL_COPY},
     {"WriteIoError", kxz::FileFetch::WRITE, 1, EIO, LoadObserver::IO_ERROR,
      LOCAL_COPY},
-    {"FlushDiskFull", kxz::FileFetch::FLUSH, 1, ENOSPC,
-     LoadObserver::DISK_FULL, LOCAL_COPY},
+    {"FlushDiskFull", kxz::FileFetch::FLUSH, 1, ENOSPC, LoadObserver::DISK_FULL,
+     LOCAL_COPY},
     {"FlushIoError", kxz::FileFetch::FLUSH, 1, EIO, LoadObserver::IO_ERROR,
      LOCAL_COPY},
-    {"CloseDiskFull", kxz::FileFetch::CLOSE, 1, ENOSPC,
-     LoadObserver::DISK_FULL, LOCAL_COPY},
+    {"CloseDiskFull", kxz::FileFetch::CLOSE, 1, ENOSPC, LoadObserver::DISK_FULL,
+     LOCAL_COPY},
     {"CloseIoError", kxz::FileFetch::CLOSE, 1, EIO, LoadObserver::IO_ERROR,
      LOCAL_COPY},
     {"ReplaceDenied", kxz::FileFetch::REPLACE, 1, EACCES,
@@ -197,9 +196,9 @@ TEST_P(FetchFaults, LeaveTheEarlierCopyWholeAndTheModelEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryStep, FetchFaults,
-    ::testing::Combine(::testing::Range(0, 3),
-                       ::testing::Range(0, static_cast<int>(
-                                               std::size(kStepFaults)))),
+    ::testing::Combine(
+        ::testing::Range(0, 3),
+        ::testing::Range(0, static_cast<int>(std::size(kStepFaults)))),
     [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
       return std::string(kStores[std::get<0>(info.param)].name) +
              kStepFaults[std::get<1>(info.param)].name;
@@ -210,11 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
 // LocalDisk, with the faults the platform can make, and the rest of the test
 // is the same everywhere.
 enum Fault {
-  SOURCE_MISSING,       // the share holds no such file
-  SHARE_UNREACHABLE,    // the share directory is not there
-  LOCAL_DIR_MISSING,    // the client names a directory that does not exist
-  LOCAL_NOT_WRITABLE,   // the local copy cannot be replaced
-  DISK_FULL,            // the local file system fills up during the copy
+  SOURCE_MISSING,      // the share holds no such file
+  SHARE_UNREACHABLE,   // the share directory is not there
+  LOCAL_DIR_MISSING,   // the client names a directory that does not exist
+  LOCAL_NOT_WRITABLE,  // the local copy cannot be replaced
+  DISK_FULL,           // the local file system fills up during the copy
 };
 
 const char* FaultName(Fault fault) {
@@ -254,9 +253,8 @@ class LocalDisk {
 
   // Empty when the local copy can no longer be replaced, else why.
   std::string MakeUnwritable(const wxString& copy) {
-    held_ = ::CreateFileW(copy.wc_str(), GENERIC_READ, FILE_SHARE_READ,
-                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                          nullptr);
+    held_ = ::CreateFileW(copy.wc_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (held_ == INVALID_HANDLE_VALUE) {
       return "CreateFile failed: " + std::to_string(::GetLastError());
     }
@@ -270,8 +268,7 @@ class LocalDisk {
 #else
 
 const Fault kRealFaults[] = {SOURCE_MISSING, SHARE_UNREACHABLE,
-                             LOCAL_DIR_MISSING, LOCAL_NOT_WRITABLE,
-                             DISK_FULL};
+                             LOCAL_DIR_MISSING, LOCAL_NOT_WRITABLE, DISK_FULL};
 
 // A local directory that can be made read-only, or that lies on a small
 // disk. Root ignores permissions, so as root a read-only directory is a
@@ -356,8 +353,8 @@ TEST_P(RealFetchFaults, LeaveTheEarlierCopyWholeAndTheModelEmpty) {
       ExpectFailure(subject, LoadObserver::LOCAL_DIR_MISSING, LOCAL_DIR);
       break;
     case LOCAL_NOT_WRITABLE: {
-      const std::string failed =
-          disk.MakeUnwritable(kxz::ConfigFile(subject.prefix, 1).DownloadPath());
+      const std::string failed = disk.MakeUnwritable(
+          kxz::ConfigFile(subject.prefix, 1).DownloadPath());
       ASSERT_TRUE(failed.empty()) << failed;
       ExpectFailure(subject, LoadObserver::LOCAL_DIR_NOT_WRITABLE, LOCAL_DIR);
       break;

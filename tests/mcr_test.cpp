@@ -37,12 +37,11 @@ std::string Join(const std::vector<unsigned long>& ids) {
 std::string Describe(const SourcePlatform& platform) {
   std::string text = std::string(platform.GetName().utf8_str()) + "|" +
                      std::string(platform.GetType().utf8_str()) + "|";
-  for (SourcePlatform::SourceMap::const_iterator it =
-           platform.GetSourceBegin();
+  for (SourcePlatform::SourceMap::const_iterator it = platform.GetSourceBegin();
        it != platform.GetSourceEnd(); ++it) {
     if (text.back() != '|') text += ",";
-    text += std::string(it->first.utf8_str()) + "=" +
-            std::to_string(it->second);
+    text +=
+        std::string(it->first.utf8_str()) + "=" + std::to_string(it->second);
   }
   return text;
 }
@@ -113,13 +112,14 @@ TEST_F(McrTest, FileNameFollowsTheConfigurationNumber) {
   const struct {
     unsigned long number;
     const char* file;
-  } cases[] = {{7, "kxziziziro_mcr_007.xml"}, {1234, "kxziziziro_mcr_1234.xml"}};
+  } cases[] = {{7, "kxziziziro_mcr_007.xml"},
+               {1234, "kxziziziro_mcr_1234.xml"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     EXPECT_FALSE(mcr->DownloadConfiguration(c.number));
-    dirs.share.Write(c.file,
-                     std::string("<mcr><pages><page id='") +
-                         std::to_string(c.number) + "'/></pages></mcr>");
+    dirs.share.Write(c.file, std::string("<mcr><pages><page id='") +
+                                 std::to_string(c.number) +
+                                 "'/></pages></mcr>");
     ASSERT_TRUE(mcr->DownloadConfiguration(c.number));
     EXPECT_TRUE(wxFileExists(dirs.local.File(c.file)));
     EXPECT_TRUE(StoreIsEmpty());  // a download loads nothing
@@ -220,17 +220,17 @@ TEST_F(McrTest, PlatformIdIsReadStrictlyAndTheFirstPlatformWins) {
 
 TEST_F(McrTest, PlatformSourcesMustNameALoadedSource) {
   LoadSwitching();
-  ASSERT_TRUE(LoadMcr(
-      "<platform_sources><platform id='1'>"
-      "<source index='10' id='a'/>"
-      "<Source index='11' id='b'/>"
-      "<source index='13' id='c'/>"   // no such source
-      "<source index='12 ' id='d'/>"  // not a strict number
-      "<source id='e'/>"
-      "<source index='12' id='a'/>"   // the first index of a stays
-      "<source index='12'/>"
-      "<other index='12' id='f'/>"
-      "</platform></platform_sources>"));
+  ASSERT_TRUE(
+      LoadMcr("<platform_sources><platform id='1'>"
+              "<source index='10' id='a'/>"
+              "<Source index='11' id='b'/>"
+              "<source index='13' id='c'/>"   // no such source
+              "<source index='12 ' id='d'/>"  // not a strict number
+              "<source id='e'/>"
+              "<source index='12' id='a'/>"  // the first index of a stays
+              "<source index='12'/>"
+              "<other index='12' id='f'/>"
+              "</platform></platform_sources>"));
   EXPECT_EQ("||=12,a=10,b=11", Platform(1));
 }
 
@@ -291,8 +291,8 @@ TEST_F(McrTest, FavouritesNeedALoadedNetwork) {
   EXPECT_EQ("2,5,2", Favourites(1));
   EXPECT_EQ("none", Favourites(2));  // no "favourites" child, no entry
   EXPECT_EQ("none", Favourites(3));
-  EXPECT_EQ(1, std::distance(mcr->GetFavouritesBegin(),
-                             mcr->GetFavouritesEnd()));
+  EXPECT_EQ(1,
+            std::distance(mcr->GetFavouritesBegin(), mcr->GetFavouritesEnd()));
 
   ASSERT_TRUE(LoadMcr(
       "<favourites><network id='2'><favourites/></network></favourites>"));
@@ -300,15 +300,15 @@ TEST_F(McrTest, FavouritesNeedALoadedNetwork) {
 }
 
 TEST_F(McrTest, RepeatedPageIdMergesButtonsAndReplacesNameAndColour) {
-  ASSERT_TRUE(LoadMcr(
-      "<pages>"
-      "<page id='1' name='News' colour='#ff0000'>"
-      "<button row='0' col='0' source='10'/></page>"
-      "<page id='2' name='Other'/>"
-      "<Page id='1'>"
-      "<button row='0' col='0' source='20'/>"
-      "<button row='0' col='1' source='21'/></Page>"
-      "</pages>"));
+  ASSERT_TRUE(
+      LoadMcr("<pages>"
+              "<page id='1' name='News' colour='#ff0000'>"
+              "<button row='0' col='0' source='10'/></page>"
+              "<page id='2' name='Other'/>"
+              "<Page id='1'>"
+              "<button row='0' col='0' source='20'/>"
+              "<button row='0' col='1' source='21'/></Page>"
+              "</pages>"));
   ASSERT_NE(mcr->GetSourcePageEnd(), mcr->FindSourcePage(1));
   const SourcePage& page = mcr->FindSourcePage(1)->second;
   EXPECT_EQ("", page.name);
@@ -345,16 +345,16 @@ TEST_F(McrTest, ButtonsNeedThreeStrictNumbers) {
 }
 
 TEST_F(McrTest, PagesAndButtonsIterateInNumericOrder) {
-  ASSERT_TRUE(LoadMcr(
-      "<pages>"
-      "<page id='10' colour='blue'>"
-      "<button row='1' col='0' source='3'/>"
-      "<button row='0' col='10' source='2'/>"
-      "<button row='0' col='5' source='1'/>"
-      "<button row='0' col='9' source='4'/>"
-      "</page>"
-      "<page id='9'/><page id='x'/><page/><page id='0'/>"
-      "</pages>"));
+  ASSERT_TRUE(
+      LoadMcr("<pages>"
+              "<page id='10' colour='blue'>"
+              "<button row='1' col='0' source='3'/>"
+              "<button row='0' col='10' source='2'/>"
+              "<button row='0' col='5' source='1'/>"
+              "<button row='0' col='9' source='4'/>"
+              "</page>"
+              "<page id='9'/><page id='x'/><page/><page id='0'/>"
+              "</pages>"));
   std::vector<unsigned long> ids;
   for (McrConfiguration::SourcePageMap::iterator it = mcr->GetSourcePageBegin();
        it != mcr->GetSourcePageEnd(); ++it) {
@@ -375,7 +375,8 @@ TEST_F(McrTest, SourcePlatformNameTakesTheIdAs32Bit) {
   EXPECT_EQ("", mcr->GetSourcePlatformName(2));
   EXPECT_EQ("", mcr->GetSourcePlatformName(3));
   EXPECT_EQ(mcr->GetSourcePlatformEnd(), mcr->FindSourcePlatform(3));
-  ASSERT_TRUE(LoadMcr("<platform_sources><platform id='1'/></platform_sources>"));
+  ASSERT_TRUE(
+      LoadMcr("<platform_sources><platform id='1'/></platform_sources>"));
   EXPECT_EQ("", mcr->GetSourcePlatformName(-1));
 }
 
@@ -424,9 +425,8 @@ TEST_F(McrTest, EverySkipIsReported) {
         "1 favourites kind='k' UNKNOWN_ATTRIBUTE",
         "1 favourites ='7' UNKNOWN_REFERENCE",
         "1 favourites =' 4 ' LIST_ITEM_NOT_A_NUMBER",
-        "1 favourites ='3-5' LIST_ITEM_NOT_A_NUMBER",
-        "2 list UNKNOWN_ELEMENT", "2 network id='' NOT_A_NUMBER",
-        "2 item UNKNOWN_ELEMENT"}},
+        "1 favourites ='3-5' LIST_ITEM_NOT_A_NUMBER", "2 list UNKNOWN_ELEMENT",
+        "2 network id='' NOT_A_NUMBER", "2 item UNKNOWN_ELEMENT"}},
       {"<pages><page id='p' name='N'/><page id='1' look='x'>"
        "<button row='0' col='0' source='1'/>"
        "<button row='0' col='0' source='2'/>"
@@ -451,14 +451,14 @@ TEST_F(McrTest, EverySkipIsReported) {
 TEST_F(McrTest, FavouritesOnTheirOwnLinesReportTheLostLastId) {
   LoadSwitching();
   LoadRecorder recorder;
-  ASSERT_TRUE(LoadMcr(
-      "<platform_sources><platform id='2'/><platform id='5'/>"
-      "</platform_sources>\n"
-      "<favourites>\n"
-      "  <network id='1'>\n"
-      "    <favourites>\n      2,\n      5\n    </favourites>\n"
-      "  </network>\n"
-      "</favourites>"));
+  ASSERT_TRUE(
+      LoadMcr("<platform_sources><platform id='2'/><platform id='5'/>"
+              "</platform_sources>\n"
+              "<favourites>\n"
+              "  <network id='1'>\n"
+              "    <favourites>\n      2,\n      5\n    </favourites>\n"
+              "  </network>\n"
+              "</favourites>"));
   EXPECT_EQ("2", Favourites(1));
   ASSERT_EQ(1u, recorder.skips.size());
   const LoadObserver::Skip& skip = recorder.skips[0];
@@ -499,8 +499,9 @@ TEST_F(McrTest, SampleFilesLoadCleanly) {
        it != mcr->GetSourcePageEnd(); ++it, ++pages) {
     EXPECT_FALSE(it->second.buttons.empty());
     for (const SourcePage::ButtonMap::value_type& button : it->second.buttons) {
-      EXPECT_NE(switching->GetSourcesEnd(),
-                switching->FindSource(static_cast<unsigned int>(button.second)));
+      EXPECT_NE(
+          switching->GetSourcesEnd(),
+          switching->FindSource(static_cast<unsigned int>(button.second)));
     }
   }
   EXPECT_GE(pages, 2);

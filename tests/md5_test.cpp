@@ -224,10 +224,10 @@ class Md5Locale : public ::testing::Test {
 };
 
 const char* const kNonAscii[] = {
-    "P\xc3\xa4ssword",  // Pässword
+    "P\xc3\xa4ssword",                                   // Pässword
     "\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c",  // пароль
-    "\xe2\x82\xac\x31",  // €1
-    "1\xf0\x9f\x94\x91",  // 1 and a key emoji
+    "\xe2\x82\xac\x31",                                  // €1
+    "1\xf0\x9f\x94\x91",                                 // 1 and a key emoji
 };
 
 // Windows's C runtime holds U+0080 to U+00FF under "C" as single bytes, the
@@ -268,18 +268,21 @@ TEST_F(Md5Locale, CharactersWithoutUtf8FormBecomeReplacementCharacters) {
   ASSERT_NE(nullptr, setlocale(LC_ALL, "C"));
   static int asserts;
   asserts = 0;
-  wxAssertHandler_t previous = wxSetAssertHandler(
-      [](const wxString&, int, const wxString&, const wxString&,
-         const wxString&) { ++asserts; });
+  wxAssertHandler_t previous =
+      wxSetAssertHandler([](const wxString&, int, const wxString&,
+                            const wxString&, const wxString&) { ++asserts; });
   const bool utf16 = sizeof(wchar_t) == 2;
   const struct {
     wxString text;
     const char* bytes;
   } cases[] = {
-      {wxString("a") + wxUniChar(0x110000) + "b",
-       utf16 ? "a" : "a\xef\xbf\xbd" "b"},
+      {wxString("a") + wxUniChar(0x110000) + "b", utf16 ? "a"
+                                                        : "a\xef\xbf\xbd"
+                                                          "b"},
       {wxString(wxUniChar(0x11E79B)), utf16 ? "\xee\x9e\x9b" : "\xef\xbf\xbd"},
-      {wxString(wxUniChar(0xD800)) + "x", "\xed\xa0\x80" "x"},
+      {wxString(wxUniChar(0xD800)) + "x",
+       "\xed\xa0\x80"
+       "x"},
       {wxString::FromUTF8("a\xed\xac\xac"), "a\xed\xac\xac"},
       // Where wxString is UTF-16 the two halves are one character.
       {wxString::FromUTF8("\xed\xac\xac\xed\xbc\xac/"),
@@ -301,8 +304,11 @@ TEST_F(Md5Locale, CharactersWithoutUtf8FormBecomeReplacementCharacters) {
 TEST_F(Md5Locale, DoubleByteLocaleDigestsItsOwnEncoding) {
   ASSERT_NE(nullptr, setlocale(LC_ALL, "ja_JP.932"));
   md5 digest;
-  EXPECT_EQ(OpenSslMd5("\x83\x70\x83\x58" "1"),
-            digest.md5Hash(wxString::FromUTF8("\xe3\x83\x91\xe3\x82\xb9" "1"))
+  EXPECT_EQ(OpenSslMd5("\x83\x70\x83\x58"
+                       "1"),
+            digest
+                .md5Hash(wxString::FromUTF8("\xe3\x83\x91\xe3\x82\xb9"
+                                            "1"))
                 .ToStdString());
   for (const char* utf8 : {kNonAscii[2], kNonAscii[3]}) {
     SCOPED_TRACE(utf8);
@@ -330,14 +336,16 @@ TEST_F(Md5Locale, SingleByteLocaleDigestsItsOwnEncoding) {
   ScopedLocale locale(LC_ALL, "de_DE.ISO-8859-1");
   if (!locale.Ok()) GTEST_SKIP() << "no ISO-8859-1 locale, none made";
   md5 digest;
-  EXPECT_EQ(OpenSslMd5("P\xe4ssword"),
-            digest.md5Hash(wxString::FromUTF8("P\xc3\xa4ssword"))
-                .ToStdString());
+  EXPECT_EQ(
+      OpenSslMd5("P\xe4ssword"),
+      digest.md5Hash(wxString::FromUTF8("P\xc3\xa4ssword")).ToStdString());
   const wxString cyrillic = wxString::FromUTF8(kNonAscii[1]);
   EXPECT_EQ(Utf8Digest(cyrillic), digest.md5Hash(cyrillic).ToStdString());
   const wxString euro = wxString::FromUTF8(kNonAscii[2]);
 #if defined(_WIN32)
-  EXPECT_EQ(OpenSslMd5("\x80" "1"), digest.md5Hash(euro).ToStdString());
+  EXPECT_EQ(OpenSslMd5("\x80"
+                       "1"),
+            digest.md5Hash(euro).ToStdString());
 #else
   EXPECT_EQ(Utf8Digest(euro), digest.md5Hash(euro).ToStdString());
 #endif

@@ -14,9 +14,9 @@ struct ScanCase {
   std::string text;
   int max_depth;
   bool exceeded;
-  int line;           // of the tag too deep
-  const char* name;   // its name, UTF-8
-  size_t cut;         // where that tag's '<' starts
+  int line;          // of the tag too deep
+  const char* name;  // its name, UTF-8
+  size_t cut;        // where that tag's '<' starts
 };
 
 void PrintTo(const ScanCase& c, std::ostream* out) { *out << c.label; }
@@ -28,7 +28,8 @@ std::string Utf16(const std::string& text, bool big_endian, bool mark) {
   if (mark) units = big_endian ? "\xFE\xFF" : "\xFF\xFE";
   for (unsigned char c : text) {
     const char low = static_cast<char>(c);
-    units += big_endian ? std::string(1, '\0') + low : low + std::string(1, '\0');
+    units +=
+        big_endian ? std::string(1, '\0') + low : low + std::string(1, '\0');
   }
   return units;
 }
@@ -60,7 +61,8 @@ const ScanCase kCases[] = {
     Deep("after a comment", "<a><b><!-- x --><c>", 2, 1, "c", 16),
     Case("CDATA", "<a><b><![CDATA[<c> ]] ]> ]]]></b></a>", 2),
     Deep("after CDATA", "<a><b><![CDATA[x]]><c/>", 2, 1, "c", 19),
-    Case("instructions", "<?xml version='1.0'?><a><b><?p <c> ? > ?></b></a>", 2),
+    Case("instructions", "<?xml version='1.0'?><a><b><?p <c> ? > ?></b></a>",
+         2),
     Deep("after an instruction", "<a><b><?p ?><c>", 2, 1, "c", 12),
     Deep("quoted '>' and '/>'", "<a t='>'><b u=\"/>\"><c>", 2, 1, "c", 19),
     Case("quoted tags", "<a t='<c>' u=\"<d/>\"><b/></a>", 1 + 1),
@@ -70,7 +72,13 @@ const ScanCase kCases[] = {
          2),
     Deep("after a document type", "<!DOCTYPE a [<!ELEMENT a ANY>]>\n<a><b><c>",
          2, 2, "c", 38),
-    Deep("UTF-8 name", "<a><b><\xC3\xA4" "bc d='1'>", 2, 1, "\xC3\xA4" "bc", 6),
+    Deep("UTF-8 name",
+         "<a><b><\xC3\xA4"
+         "bc d='1'>",
+         2, 1,
+         "\xC3\xA4"
+         "bc",
+         6),
     Deep("Latin-1 name", "<a><b><\xE4x>", 2, 1, "\xC3\xA4x", 6),
     Deep("name cut", "<a><b><" + kLongName + ">", 2, 1, kCutName.c_str(), 6),
     Case("UTF-16 big endian", Utf16("<a><b></b></a>", true, false), 2),

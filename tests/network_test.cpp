@@ -208,8 +208,7 @@ TEST(Network, ConstructorsGiveTheInitialState) {
     EXPECT_FALSE(c.network->GetOfferLock());
     EXPECT_FALSE(c.network->GetRequestLock());
     EXPECT_EQ("", c.network->GetPin());
-    EXPECT_TRUE(c.network->GetPlatformsBegin() ==
-                c.network->GetPlatformsEnd());
+    EXPECT_TRUE(c.network->GetPlatformsBegin() == c.network->GetPlatformsEnd());
     EXPECT_TRUE(c.network->GetGroupsBegin() == c.network->GetGroupsEnd());
   }
 }
@@ -275,8 +274,8 @@ TEST_F(GroupsTest, MembersAreThePlatformsTheListNames) {
 TEST_F(GroupsTest, AWideRangeCostsNothing) {
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 1000; ++i) {
-    network.AddGroup(wxString::Format("g%d", i),
-                     "0-4294967295,0-4294967295", "All");
+    network.AddGroup(wxString::Format("g%d", i), "0-4294967295,0-4294967295",
+                     "All");
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   EXPECT_EQ((std::vector<unsigned long>{1, 2, 4}), Members(network, "g999"));
@@ -303,12 +302,9 @@ TEST_F(GroupsTest, GroupsOfAPanel) {
     std::vector<wxString> groups;
   };
   const Case cases[] = {
-      {"Panel1", {"a-one", "b-every"}},
-      {"Panel2", {"B-two", "b-every"}},
-      {"", {"b-every", "c-empty"}},
-      {"All", {"b-every"}},
-      {"all", {"b-every", "d-lower"}},
-      {"panel1", {"b-every"}},
+      {"Panel1", {"a-one", "b-every"}}, {"Panel2", {"B-two", "b-every"}},
+      {"", {"b-every", "c-empty"}},     {"All", {"b-every"}},
+      {"all", {"b-every", "d-lower"}},  {"panel1", {"b-every"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);
@@ -387,17 +383,13 @@ TEST_F(LockTest, OnlyOtherWorkstationsLock) {
     bool offerLock, requestLock;
   };
   const Case cases[] = {
-      {3, 0, 0, false, false},
-      {3, 3, 3, false, false},
-      {3, 0, 9, false, true},
-      {3, 9, 0, true, false},
-      {3, 9, 9, true, true},
-      {0, 9, 0, true, false},
+      {3, 0, 0, false, false}, {3, 3, 3, false, false}, {3, 0, 9, false, true},
+      {3, 9, 0, true, false},  {3, 9, 9, true, true},   {0, 9, 0, true, false},
       {0, 0, 0, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.workstation << " " << c.offering
-                                    << " " << c.requesting);
+    SCOPED_TRACE(testing::Message()
+                 << c.workstation << " " << c.offering << " " << c.requesting);
     GetClient()->SetWorkstation(c.workstation);
     Switch* sw = SwitchAt(network, 1, "B");
     sw->SetWorkstationOffering(c.offering);

@@ -14,15 +14,21 @@ namespace {
 // Every role on its own device; slots and GPIs all distinct.
 const char kFull[] = R"(<platform id="7">
   <mr_selected index="5"/>
-  <dcs_p driver="101"><input>1</input><trigger>2</trigger><countdown>3</countdown><ecd>4</ecd></dcs_p>
-  <dcs_q driver="102"><input>11</input><trigger>12</trigger><countdown>13</countdown><ecd>14</ecd></dcs_q>
+  <dcs_p driver="101"><input>1</input><trigger>2</trigger>
+    <countdown>3</countdown><ecd>4</ecd></dcs_p>
+  <dcs_q driver="102"><input>11</input><trigger>12</trigger>
+    <countdown>13</countdown><ecd>14</ecd></dcs_q>
   <tx_shelves>
-    <p revertive_driver="201" revertive_base="10" command_driver="202" command_base="20"/>
-    <q revertive_driver="211" revertive_base="30" command_driver="212" command_base="40"/>
+    <p revertive_driver="201" revertive_base="10" command_driver="202"
+      command_base="20"/>
+    <q revertive_driver="211" revertive_base="30" command_driver="212"
+      command_base="40"/>
   </tx_shelves>
   <bcd_co>
-    <p revertive_driver="301" q_selected="1" command_driver="302" pref_q="2" force_p="3" force_q="4"/>
-    <q revertive_driver="311" q_selected="5" command_driver="312" pref_q="6" force_p="7" force_q="8"/>
+    <p revertive_driver="301" q_selected="1" command_driver="302" pref_q="2"
+      force_p="3" force_q="4"/>
+    <q revertive_driver="311" q_selected="5" command_driver="312" pref_q="6"
+      force_p="7" force_q="8"/>
   </bcd_co>
   <monitoring>
     <router p="1" q="2" driver="rtr"/>
@@ -36,45 +42,45 @@ const char kFull[] = R"(<platform id="7">
   </monitoring>
 </platform>)";
 
-const char kNoDrivers[] = R"(<platform id="3"><mr_selected index="5"/></platform>)";
+const char kNoDrivers[] =
+    R"(<platform id="3"><mr_selected index="5"/></platform>)";
 
 std::vector<std::string> Calls(const kxRadioPlatform* platform) {
   static const char* const kKinds[] = {"REGISTER", "UNREGISTER", "INFO_POLL",
                                        "GPI_POLL"};
   std::vector<std::string> calls;
   for (const CSICall& call : GetClient()->GetCalls()) {
-    const bool polls = call.kind == CSICall::INFO_POLL ||
-                       call.kind == CSICall::GPI_POLL;
+    const bool polls =
+        call.kind == CSICall::INFO_POLL || call.kind == CSICall::GPI_POLL;
     const wxEvtHandler* expected = polls ? nullptr : platform;
-    calls.push_back(std::string(kKinds[call.kind]) + " " +
-                    std::to_string(call.device) + " " +
-                    std::to_string(call.first) + " " +
-                    std::to_string(call.last) +
-                    (call.handler == expected ? "" : " (other handler)"));
+    calls.push_back(
+        std::string(kKinds[call.kind]) + " " + std::to_string(call.device) +
+        " " + std::to_string(call.first) + " " + std::to_string(call.last) +
+        (call.handler == expected ? "" : " (other handler)"));
   }
   return calls;
 }
 
 const std::vector<std::string> kFullRegister = {
-    "REGISTER 22 5 5",   "REGISTER 322 5 5",  "REGISTER 201 10 12",
+    "REGISTER 22 5 5",    "REGISTER 322 5 5",   "REGISTER 201 10 12",
     "REGISTER 211 30 32", "REGISTER 202 20 22", "REGISTER 212 40 42",
-    "REGISTER 101 1 1",  "REGISTER 101 2 2",  "REGISTER 101 3 3",
-    "REGISTER 101 4 4",  "REGISTER 102 11 11", "REGISTER 102 12 12",
+    "REGISTER 101 1 1",   "REGISTER 101 2 2",   "REGISTER 101 3 3",
+    "REGISTER 101 4 4",   "REGISTER 102 11 11", "REGISTER 102 12 12",
     "REGISTER 102 13 13", "REGISTER 102 14 14", "REGISTER 301 1 1",
-    "REGISTER 311 5 5",  "REGISTER 302 2 2",  "REGISTER 302 3 3",
-    "REGISTER 302 4 4",  "REGISTER 312 6 6",  "REGISTER 312 7 7",
+    "REGISTER 311 5 5",   "REGISTER 302 2 2",   "REGISTER 302 3 3",
+    "REGISTER 302 4 4",   "REGISTER 312 6 6",   "REGISTER 312 7 7",
     "REGISTER 312 8 8",
 };
 
 const std::vector<std::string> kFullPoll = {
-    "INFO_POLL 22 5 5",   "INFO_POLL 322 5 5",  "INFO_POLL 22 5 5",
-    "INFO_POLL 322 5 5",  "INFO_POLL 101 1 1",  "INFO_POLL 101 2 2",
-    "INFO_POLL 101 3 3",  "INFO_POLL 101 4 4",  "INFO_POLL 102 11 11",
+    "INFO_POLL 22 5 5",    "INFO_POLL 322 5 5",   "INFO_POLL 22 5 5",
+    "INFO_POLL 322 5 5",   "INFO_POLL 101 1 1",   "INFO_POLL 101 2 2",
+    "INFO_POLL 101 3 3",   "INFO_POLL 101 4 4",   "INFO_POLL 102 11 11",
     "INFO_POLL 102 12 12", "INFO_POLL 102 13 13", "INFO_POLL 102 14 14",
-    "GPI_POLL 201 10 12", "GPI_POLL 211 30 32", "GPI_POLL 202 20 22",
-    "GPI_POLL 212 40 42", "GPI_POLL 301 1 1",   "GPI_POLL 311 5 5",
-    "GPI_POLL 302 2 2",   "GPI_POLL 302 3 3",   "GPI_POLL 302 4 4",
-    "GPI_POLL 312 6 6",   "GPI_POLL 312 7 7",   "GPI_POLL 312 8 8",
+    "GPI_POLL 201 10 12",  "GPI_POLL 211 30 32",  "GPI_POLL 202 20 22",
+    "GPI_POLL 212 40 42",  "GPI_POLL 301 1 1",    "GPI_POLL 311 5 5",
+    "GPI_POLL 302 2 2",    "GPI_POLL 302 3 3",    "GPI_POLL 302 4 4",
+    "GPI_POLL 312 6 6",    "GPI_POLL 312 7 7",    "GPI_POLL 312 8 8",
 };
 
 std::vector<std::string> Joined(std::vector<std::string> a,
@@ -94,8 +100,8 @@ void SendInfo(kxRadioPlatform& platform, unsigned long device,
   platform.ProcessEvent(event);
 }
 
-void SendGpi(kxRadioPlatform& platform, unsigned long device,
-             unsigned long gpi, bool on) {
+void SendGpi(kxRadioPlatform& platform, unsigned long device, unsigned long gpi,
+             bool on) {
   wxNIEvent event(wxEVT_NI_GPI);
   event.SetDevice(device);
   event.SetIndex(gpi);
@@ -183,7 +189,7 @@ TEST_F(RadioPlatformTest, PlatformWithoutDriversWatchesOnlyItsAlarmSlot) {
   auto platform = MakePlatform(kNoDrivers);
   platform->SetHandler(&recorder);
   const std::vector<std::string> expected = {
-      "REGISTER 22 5 5",  "REGISTER 322 5 5", "INFO_POLL 22 5 5",
+      "REGISTER 22 5 5",   "REGISTER 322 5 5", "INFO_POLL 22 5 5",
       "INFO_POLL 322 5 5", "INFO_POLL 22 5 5", "INFO_POLL 322 5 5"};
   EXPECT_EQ(expected, Calls(platform.get()));
   ProcessPendingEvents();
@@ -199,11 +205,11 @@ TEST_F(RadioPlatformTest, OnlyConfiguredGroupsAreWatched) {
   </platform>)");
   platform->SetHandler(&recorder);
   const std::vector<std::string> expected = {
-      "REGISTER 22 0 0",   "REGISTER 322 0 0",  "REGISTER 212 40 42",
-      "REGISTER 102 0 0",  "REGISTER 102 0 0",  "REGISTER 102 0 0",
-      "REGISTER 102 9 9",  "REGISTER 301 1 1",  "INFO_POLL 22 0 0",
-      "INFO_POLL 322 0 0", "INFO_POLL 22 0 0",  "INFO_POLL 322 0 0",
-      "INFO_POLL 102 0 0", "INFO_POLL 102 0 0", "INFO_POLL 102 0 0",
+      "REGISTER 22 0 0",   "REGISTER 322 0 0",   "REGISTER 212 40 42",
+      "REGISTER 102 0 0",  "REGISTER 102 0 0",   "REGISTER 102 0 0",
+      "REGISTER 102 9 9",  "REGISTER 301 1 1",   "INFO_POLL 22 0 0",
+      "INFO_POLL 322 0 0", "INFO_POLL 22 0 0",   "INFO_POLL 322 0 0",
+      "INFO_POLL 102 0 0", "INFO_POLL 102 0 0",  "INFO_POLL 102 0 0",
       "INFO_POLL 102 9 9", "GPI_POLL 212 40 42", "GPI_POLL 301 1 1"};
   EXPECT_EQ(expected, Calls(platform.get()));
 }
@@ -212,15 +218,22 @@ TEST_F(RadioPlatformTest, ShelfGpisWrappingPastZeroAreStillWatched) {
   // Base 4294967295 puts the three GPIs at 4294967295, 0 and 1: one range
   // from local to forced would run backwards and cover none of them.
   auto platform = MakePlatform(R"(<platform>
-    <tx_shelves><p revertive_driver="211" revertive_base="4294967295"/></tx_shelves>
+    <tx_shelves>
+      <p revertive_driver="211" revertive_base="4294967295"/>
+    </tx_shelves>
   </platform>)");
   platform->SetHandler(&recorder);
   const std::vector<std::string> expected = {
-      "REGISTER 22 0 0",           "REGISTER 322 0 0",
-      "REGISTER 211 4294967295 4294967295", "REGISTER 211 0 1",
-      "INFO_POLL 22 0 0",          "INFO_POLL 322 0 0",
-      "INFO_POLL 22 0 0",          "INFO_POLL 322 0 0",
-      "GPI_POLL 211 4294967295 4294967295", "GPI_POLL 211 0 1"};
+      "REGISTER 22 0 0",
+      "REGISTER 322 0 0",
+      "REGISTER 211 4294967295 4294967295",
+      "REGISTER 211 0 1",
+      "INFO_POLL 22 0 0",
+      "INFO_POLL 322 0 0",
+      "INFO_POLL 22 0 0",
+      "INFO_POLL 322 0 0",
+      "GPI_POLL 211 4294967295 4294967295",
+      "GPI_POLL 211 0 1"};
   EXPECT_EQ(expected, Calls(platform.get()));
   ProcessPendingEvents();
   recorder.received.clear();
@@ -238,7 +251,7 @@ TEST_F(RadioPlatformTest, SecondHandlerRegistersAgainWithoutUnregistering) {
   platform->SetHandler(&recorder);
   platform->SetHandler(&other);
   const std::vector<std::string> once = {
-      "REGISTER 22 5 5",  "REGISTER 322 5 5", "INFO_POLL 22 5 5",
+      "REGISTER 22 5 5",   "REGISTER 322 5 5", "INFO_POLL 22 5 5",
       "INFO_POLL 322 5 5", "INFO_POLL 22 5 5", "INFO_POLL 322 5 5"};
   EXPECT_EQ(Joined(once, once), Calls(platform.get()));
   ProcessPendingEvents();
@@ -337,8 +350,7 @@ const DecodeCase kFullCases[] = {
     {"DCS P trigger", INFO, 101, 2, 9, "DCS", "dcs_p.trigger=9"},
     {"DCS P countdown", INFO, 101, 3, 30, "DCS", "dcs_p.countdown=30"},
     {"DCS Q ECD", INFO, 102, 14, 9, "DCS", "dcs_q.ecd=9"},
-    {"content -1 is 32-bit", INFO, 101, 1, -1, "DCS",
-     "dcs_p.input=4294967295"},
+    {"content -1 is 32-bit", INFO, 101, 1, -1, "DCS", "dcs_p.input=4294967295"},
     {"DCS P device, a DCS Q slot", INFO, 101, 11, 9, "", ""},
     {"shelf P revertive local", GPI, 201, 10, 1, "TXS", "shelf_p.local0=1"},
     {"shelf P revertive remote", GPI, 201, 11, 1, "TXS", "shelf_p.remote0=1"},
@@ -384,41 +396,51 @@ struct SharedCase {
 
 const SharedCase kSharedCases[] = {
     {"a slot that is input and trigger sets the input",
-     R"(<platform><dcs_p driver="101"><input>4</input><trigger>4</trigger></dcs_p></platform>)",
+     R"(<platform><dcs_p driver="101"><input>4</input><trigger>4</trigger>
+       </dcs_p></platform>)",
      22, INFO, 101, 4, 8, "DCS", "dcs_p.input=8"},
     {"an alarm device shared with DCS P takes all its events",
-     R"(<platform><mr_selected index="5"/><dcs_p driver="101"><input>1</input></dcs_p></platform>)",
+     R"(<platform><mr_selected index="5"/><dcs_p driver="101"><input>1</input>
+       </dcs_p></platform>)",
      101, INFO, 101, 1, 8, "", ""},
     {"the shared device still reports main/reserve",
-     R"(<platform><mr_selected index="5"/><dcs_p driver="101"><input>5</input></dcs_p></platform>)",
+     R"(<platform><mr_selected index="5"/><dcs_p driver="101"><input>5</input>
+       </dcs_p></platform>)",
      101, INFO, 101, 5, 8, "ALARM", "main_online_p=0"},
     {"a GPI in both shelf groups sets both, one event",
-     R"(<platform><tx_shelves><p revertive_driver="201" revertive_base="10" command_driver="202" command_base="11"/></tx_shelves></platform>)",
+     R"(<platform><tx_shelves><p revertive_driver="201" revertive_base="10"
+       command_driver="202" command_base="11"/></tx_shelves></platform>)",
      22, GPI, 201, 11, 1, "TXS", "shelf_p.local1=1 shelf_p.remote0=1"},
     {"shelf P before BCD P on a shared device",
-     R"(<platform><tx_shelves><p revertive_driver="201" revertive_base="10"/></tx_shelves>
-       <bcd_co><p revertive_driver="201" q_selected="50"/></bcd_co></platform>)",
+     R"(<platform>
+       <tx_shelves><p revertive_driver="201" revertive_base="10"/></tx_shelves>
+       <bcd_co><p revertive_driver="201" q_selected="50"/></bcd_co>
+     </platform>)",
      22, GPI, 201, 50, 1, "", ""},
     // The GPI event's slot is 0, which is DCS Q's input slot.
     {"DCS Q before shelf P on a shared device, whatever the event type",
-     R"(<platform><dcs_q driver="201"/><tx_shelves><p revertive_driver="201" revertive_base="10"/></tx_shelves></platform>)",
+     R"(<platform><dcs_q driver="201"/><tx_shelves><p revertive_driver="201"
+       revertive_base="10"/></tx_shelves></platform>)",
      22, GPI, 201, 10, 1, "DCS", ""},
     {"BCD GPIs compare prefer-Q first",
-     R"(<platform><bcd_co><q revertive_driver="311" q_selected="6" command_driver="312" pref_q="6" force_p="6"/></bcd_co></platform>)",
+     R"(<platform><bcd_co><q revertive_driver="311" q_selected="6"
+       command_driver="312" pref_q="6" force_p="6"/></bcd_co></platform>)",
      22, GPI, 311, 6, 1, "TXS", "bcd_q.preferred_to_q=1"},
     // The absent command group has GPIs 0, 1 and 2, and takes GPI 1 too.
     {"shelf GPIs past 4294967295 wrap",
-     R"(<platform><tx_shelves><q revertive_driver="211" revertive_base="4294967295"/></tx_shelves></platform>)",
+     R"(<platform><tx_shelves><q revertive_driver="211"
+       revertive_base="4294967295"/></tx_shelves></platform>)",
      22, GPI, 211, 1, 1, "TXS", "shelf_q.forced0=1 shelf_q.remote1=1"},
     {"an absent DCS is no device 0",
-     R"(<platform><mr_selected index="7"/></platform>)",
-     22, INFO, 0, 0, 5, "", ""},
+     R"(<platform><mr_selected index="7"/></platform>)", 22, INFO, 0, 0, 5, "",
+     ""},
     {"an absent shelf is no device 0",
-     R"(<platform><tx_shelves><p command_driver="202" command_base="3"/></tx_shelves></platform>)",
+     R"(<platform><tx_shelves><p command_driver="202" command_base="3"/>
+       </tx_shelves></platform>)",
      22, GPI, 0, 0, 1, "", ""},
     {"alarm device 0 is watched like any other",
-     R"(<platform><mr_selected index="7"/></platform>)",
-     0, INFO, 0, 7, 5, "ALARM", "main_online_p=0"},
+     R"(<platform><mr_selected index="7"/></platform>)", 0, INFO, 0, 7, 5,
+     "ALARM", "main_online_p=0"},
 };
 
 TEST_F(RadioPlatformTest, SharedDevicesAndNumbersGoToTheFirstRole) {
@@ -546,9 +568,9 @@ TEST_F(RadioPlatformTest, ShelfGroupWithoutAGpiNumberNegatesTheOther) {
                  std::to_string(c.gpi));
     const std::string base =
         c.base ? std::string(" command_base=\"") + c.base + "\"" : "";
-    auto platform = MakePlatform(
-        "<platform><tx_shelves><q command_driver=\"212\"" + base +
-        "/></tx_shelves></platform>");
+    auto platform =
+        MakePlatform("<platform><tx_shelves><q command_driver=\"212\"" + base +
+                     "/></tx_shelves></platform>");
     if (c.send) SendGpi(*platform, 212, c.gpi, true);
     EXPECT_EQ(c.local, platform->IsTxShelfLocal(false, true));
     EXPECT_EQ(c.remote, platform->IsTxShelfRemote(false, true));
@@ -563,20 +585,27 @@ struct OnlineCase {
 };
 
 const char kShelfAndBcd[] = R"(<platform><mr_selected index="5"/>
-  <dcs_p driver="101"><input>1</input></dcs_p><dcs_q driver="102"><input>11</input></dcs_q>
+  <dcs_p driver="101"><input>1</input></dcs_p>
+  <dcs_q driver="102"><input>11</input></dcs_q>
   <tx_shelves><p revertive_driver="201" revertive_base="10"/></tx_shelves>
   <bcd_co><p revertive_driver="301" q_selected="1"/></bcd_co></platform>)";
 const char kBcdOnly[] = R"(<platform><mr_selected index="5"/>
-  <dcs_p driver="101"><input>1</input></dcs_p><dcs_q driver="102"><input>11</input></dcs_q>
-  <tx_shelves><p command_driver="202" command_base="20"/><q revertive_driver="211" revertive_base="30"/></tx_shelves>
-  <bcd_co><p revertive_driver="301" q_selected="1"/><q revertive_driver="311" q_selected="5"/></bcd_co></platform>)";
+  <dcs_p driver="101"><input>1</input></dcs_p>
+  <dcs_q driver="102"><input>11</input></dcs_q>
+  <tx_shelves><p command_driver="202" command_base="20"/>
+    <q revertive_driver="211" revertive_base="30"/></tx_shelves>
+  <bcd_co><p revertive_driver="301" q_selected="1"/>
+    <q revertive_driver="311" q_selected="5"/></bcd_co></platform>)";
 const char kNeither[] = R"(<platform><mr_selected index="5"/>
-  <dcs_p driver="101"><input>1</input></dcs_p><dcs_q driver="102"><input>11</input></dcs_q>
+  <dcs_p driver="101"><input>1</input></dcs_p>
+  <dcs_q driver="102"><input>11</input></dcs_q>
   <tx_shelves><q revertive_driver="211" revertive_base="30"/></tx_shelves>
-  <bcd_co><p command_driver="302" pref_q="2"/><q revertive_driver="311" q_selected="5"/></bcd_co></platform>)";
+  <bcd_co><p command_driver="302" pref_q="2"/>
+    <q revertive_driver="311" q_selected="5"/></bcd_co></platform>)";
 
 const char kShelfWithoutBase[] = R"(<platform><mr_selected index="5"/>
-  <dcs_p driver="101"><input>1</input></dcs_p><dcs_q driver="102"><input>11</input></dcs_q>
+  <dcs_p driver="101"><input>1</input></dcs_p>
+  <dcs_q driver="102"><input>11</input></dcs_q>
   <tx_shelves><p revertive_driver="201"/></tx_shelves></platform>)";
 
 const OnlineCase kOnlineCases[] = {
@@ -657,20 +686,20 @@ TEST_F(RadioPlatformTest, AnswersItsConfiguredValues) {
     unsigned long first, second;
     const char* text;
   } points[] = {
-      {&kxRadioPlatform::GetMonRouter, &kxRadioPlatform::GetMonRouterDriver,
-       1, 2, "rtr"},
+      {&kxRadioPlatform::GetMonRouter, &kxRadioPlatform::GetMonRouterDriver, 1,
+       2, "rtr"},
       {&kxRadioPlatform::GetMonPre, &kxRadioPlatform::GetMonPreDriver, 3, 4,
        "pre drv"},
       {&kxRadioPlatform::GetMonDist, &kxRadioPlatform::GetMonDistDriver, 5, 6,
        "dst"},
       {&kxRadioPlatform::GetMonPost, &kxRadioPlatform::GetMonPostDriver, 7, 8,
        "pst"},
-      {&kxRadioPlatform::GetMonTxShelf,
-       &kxRadioPlatform::GetMonTxShelfDriver, 9, 10, "txs"},
+      {&kxRadioPlatform::GetMonTxShelf, &kxRadioPlatform::GetMonTxShelfDriver,
+       9, 10, "txs"},
       {&kxRadioPlatform::GetMonCoder, &kxRadioPlatform::GetMonCoderDriver, 11,
        12, "cod"},
-      {&kxRadioPlatform::GetMonDecoder,
-       &kxRadioPlatform::GetMonDecoderDriver, 13, 14, "dec"},
+      {&kxRadioPlatform::GetMonDecoder, &kxRadioPlatform::GetMonDecoderDriver,
+       13, 14, "dec"},
       {&kxRadioPlatform::GetMonCheck, &kxRadioPlatform::GetMonCheckDriver, 15,
        16, "chk"},
   };

@@ -93,9 +93,10 @@ TEST_F(TxChainConfigTest, ElementNamesAreExactExceptNetwork) {
 </anything>)"));
   EXPECT_EQ("1 2 3", Networks());
   EXPECT_EQ("5", Platforms(1));
-  EXPECT_EQ("5 Platform UNKNOWN_ELEMENT; 9 networks UNKNOWN_ELEMENT; "
-            "12 TXROUTER UNKNOWN_ELEMENT",
-            skips.Summary());
+  EXPECT_EQ(
+      "5 Platform UNKNOWN_ELEMENT; 9 networks UNKNOWN_ELEMENT; "
+      "12 TXROUTER UNKNOWN_ELEMENT",
+      skips.Summary());
 }
 
 struct IdCase {
@@ -134,9 +135,12 @@ TEST_F(TxChainConfigTest, SplitOnlyForExactlyTrue) {
   const struct {
     const char* attribute;
     bool split;
-  } cases[] = {{R"(split="true")", true}, {R"(split="True")", false},
-               {R"(split="TRUE")", false}, {R"(split="1")", false},
-               {R"(split=" true")", false}, {R"(split="")", false},
+  } cases[] = {{R"(split="true")", true},
+               {R"(split="True")", false},
+               {R"(split="TRUE")", false},
+               {R"(split="1")", false},
+               {R"(split=" true")", false},
+               {R"(split="")", false},
                {"", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.attribute);
@@ -153,9 +157,12 @@ TEST_F(TxChainConfigTest, EachRouterGivesItsPlatformsItsDevices) {
   LoadRecorder skips;
   ASSERT_TRUE(Load(R"(<c>
 <txrouter><network id="1" label="North"><platform id="1"/></network></txrouter>
-<txrouter alarm_p="23" alarm_q="323" nws="29"><network id="2"><platform id="1"/></network></txrouter>
-<txrouter alarm_p="12ab" alarm_q="" nws="x"><network id="3"><platform id="1"/></network></txrouter>
-<txrouter alarm_p="99999999999"><network id="4"><platform id="1"/></network></txrouter>
+<txrouter alarm_p="23" alarm_q="323" nws="29"><network id="2"><platform id="1"/>
+  </network></txrouter>
+<txrouter alarm_p="12ab" alarm_q="" nws="x"><network id="3"><platform id="1"/>
+  </network></txrouter>
+<txrouter alarm_p="99999999999"><network id="4"><platform id="1"/></network>
+  </txrouter>
 </c>)"));
   const struct {
     unsigned long network, alarm_p, alarm_q, nws;
@@ -197,9 +204,10 @@ TEST_F(TxChainConfigTest, FirstOfTwoEqualIdsStays) {
   EXPECT_EQ("1 2", Platforms(5));
   EXPECT_EQ(1ul, Platform(5, 2)->GetMainReserveSlot());
   EXPECT_EQ(22ul, Platform(5, 2)->GetAlarmDevice(true));
-  EXPECT_EQ("6 platform id='2' DUPLICATE; 7 platform id='02' DUPLICATE; "
-            "11 network id='5' DUPLICATE; 12 network id='005' DUPLICATE",
-            skips.Summary());
+  EXPECT_EQ(
+      "6 platform id='2' DUPLICATE; 7 platform id='02' DUPLICATE; "
+      "11 network id='5' DUPLICATE; 12 network id='005' DUPLICATE",
+      skips.Summary());
   // The platforms dropped with their elements were destroyed.
   size_t unregistered = 0;
   for (const CSICall& call : GetClient()->GetCalls()) {
@@ -209,8 +217,10 @@ TEST_F(TxChainConfigTest, FirstOfTwoEqualIdsStays) {
 }
 
 TEST_F(TxChainConfigTest, LoadAddsToWhatIsHeld) {
-  ASSERT_TRUE(Load(R"(<c><txrouter><network id="1" label="a"><platform id="1"/></network></txrouter></c>)"));
-  ASSERT_TRUE(Load(R"(<c><txrouter><network id="1" label="b"/><network id="2"/></txrouter></c>)"));
+  ASSERT_TRUE(Load(R"(<c><txrouter><network id="1" label="a"><platform id="1"/>
+    </network></txrouter></c>)"));
+  ASSERT_TRUE(Load(R"(<c><txrouter><network id="1" label="b"/><network id="2"/>
+    </txrouter></c>)"));
   EXPECT_EQ("1 2", Networks());
   EXPECT_EQ(wxString("a"), Network(1)->GetLabel());
   EXPECT_EQ("1", Platforms(1));
@@ -261,7 +271,8 @@ TEST_F(TxChainConfigTest, DownloadEmptiesTheModelFirst) {
 }
 
 TEST_F(TxChainConfigTest, LookupsOfMissingIdsGiveTheEnd) {
-  ASSERT_TRUE(Load(R"(<c><txrouter><network id="1"><platform id="1"/></network></txrouter></c>)"));
+  ASSERT_TRUE(Load(R"(<c><txrouter><network id="1"><platform id="1"/></network>
+    </txrouter></c>)"));
   TxChainConfiguration* config = TxChainConfiguration::Get();
   EXPECT_TRUE(config->FindRadioNetwork(2) == config->GetRadioNetworksEnd());
   EXPECT_TRUE(config->FindRadioNetwork(1) != config->GetRadioNetworksEnd());
@@ -325,15 +336,21 @@ TEST(RadioPlatformLoad, ReadsEveryPartOfAPlatform) {
   LoadRecorder skips;
   auto platform = MakePlatform(R"(<platform id="7">
   <mr_selected index="5"/>
-  <dcs_p driver="101"><input>1</input><trigger>2</trigger><countdown>3</countdown><ecd>4</ecd></dcs_p>
-  <dcs_q driver="102"><ecd>14</ecd><countdown>13</countdown><trigger>12</trigger><input>11</input></dcs_q>
+  <dcs_p driver="101"><input>1</input><trigger>2</trigger>
+    <countdown>3</countdown><ecd>4</ecd></dcs_p>
+  <dcs_q driver="102"><ecd>14</ecd><countdown>13</countdown>
+    <trigger>12</trigger><input>11</input></dcs_q>
   <tx_shelves>
-    <q revertive_driver="211" revertive_base="30" command_driver="212" command_base="40"/>
-    <p revertive_driver="201" revertive_base="10" command_driver="202" command_base="20"/>
+    <q revertive_driver="211" revertive_base="30" command_driver="212"
+      command_base="40"/>
+    <p revertive_driver="201" revertive_base="10" command_driver="202"
+      command_base="20"/>
   </tx_shelves>
   <bcd_co>
-    <p revertive_driver="301" q_selected="1" command_driver="302" pref_q="2" force_p="3" force_q="4"/>
-    <q revertive_driver="311" q_selected="5" command_driver="312" pref_q="6" force_p="7" force_q="8"/>
+    <p revertive_driver="301" q_selected="1" command_driver="302" pref_q="2"
+      force_p="3" force_q="4"/>
+    <q revertive_driver="311" q_selected="5" command_driver="312" pref_q="6"
+      force_p="7" force_q="8"/>
   </bcd_co>
 </platform>)");
   EXPECT_EQ("", skips.Summary());
@@ -345,9 +362,13 @@ TEST(RadioPlatformLoad, ReadsEveryPartOfAPlatform) {
     unsigned long shelf[8];  // drivers, locals, remotes, forced, by group
     unsigned long bcd[6];    // rev, cmd, pref_q, q_sel, force_p, force_q
   } sides[] = {
-      {true, {101, 1, 2, 3, 4}, {201, 202, 10, 20, 11, 21, 12, 22},
+      {true,
+       {101, 1, 2, 3, 4},
+       {201, 202, 10, 20, 11, 21, 12, 22},
        {301, 302, 2, 1, 3, 4}},
-      {false, {102, 11, 12, 13, 14}, {211, 212, 30, 40, 31, 41, 32, 42},
+      {false,
+       {102, 11, 12, 13, 14},
+       {211, 212, 30, 40, 31, 41, 32, 42},
        {311, 312, 6, 5, 7, 8}},
   };
   for (const auto& s : sides) {
@@ -406,18 +427,17 @@ const LenientCase kLenient[] = {
     {R"(<platform id="-1"/>)", IdOf, 4294967295ul},
     {R"(<platform><mr_selected index=" 5x"/></platform>)", MrSlotOf, 5},
     {R"(<platform><mr_selected/></platform>)", MrSlotOf, 0},
-    {R"(<platform><dcs_p><input>7</input></dcs_p></platform>)", InputSlotOf,
+    {R"(<platform><dcs_p><input>7</input></dcs_p></platform>)", InputSlotOf, 7},
+    {R"(<platform><dcs_p><input> 7 </input></dcs_p></platform>)", InputSlotOf,
      7},
-    {R"(<platform><dcs_p><input> 7 </input></dcs_p></platform>)",
-     InputSlotOf, 7},
-    {R"(<platform><dcs_p><input></input></dcs_p></platform>)", InputSlotOf,
+    {R"(<platform><dcs_p><input></input></dcs_p></platform>)", InputSlotOf, 0},
+    {R"(<platform><dcs_p><input>seven</input></dcs_p></platform>)", InputSlotOf,
      0},
-    {R"(<platform><dcs_p><input>seven</input></dcs_p></platform>)",
-     InputSlotOf, 0},
     {R"(<platform><dcs_p><input><![CDATA[8]]></input></dcs_p></platform>)",
      InputSlotOf, 8},
     {R"(<platform><dcs_p driver="abc"/></platform>)", DcsDriverOf, 0},
-    {R"(<platform><tx_shelves><p revertive_base="99999999999"/></tx_shelves></platform>)",
+    {R"(<platform><tx_shelves><p revertive_base="99999999999"/></tx_shelves>
+      </platform>)",
      RemoteGpiOf, 0},
     {R"(<platform><monitoring><router p="1" q="2z"/></monitoring></platform>)",
      RouterQOf, 2},
@@ -461,11 +481,14 @@ TEST(RadioPlatformLoad, LaterElementsApplyAgain) {
   auto platform = MakePlatform(R"(<platform id="1">
   <mr_selected index="3"/>
   <mr_selected index="4"/>
-  <dcs_p driver="101"><input>1</input><trigger>2</trigger><countdown>3</countdown><ecd>4</ecd></dcs_p>
+  <dcs_p driver="101"><input>1</input><trigger>2</trigger>
+    <countdown>3</countdown><ecd>4</ecd></dcs_p>
   <dcs_p><ecd>9</ecd></dcs_p>
-  <tx_shelves><p revertive_driver="201" revertive_base="10" command_driver="202" command_base="20"/></tx_shelves>
+  <tx_shelves><p revertive_driver="201" revertive_base="10" command_driver="202"
+    command_base="20"/></tx_shelves>
   <tx_shelves><p revertive_driver="203" revertive_base="50"/></tx_shelves>
-  <bcd_co><q revertive_driver="311" q_selected="5" command_driver="312" pref_q="6"/></bcd_co>
+  <bcd_co><q revertive_driver="311" q_selected="5" command_driver="312"
+    pref_q="6"/></bcd_co>
   <bcd_co><q command_driver="313" force_q="8"/></bcd_co>
   <monitoring><router p="1" q="2" driver="a"/></monitoring>
   <monitoring><router p="3"/></monitoring>
@@ -511,9 +534,10 @@ TEST(RadioPlatformLoad, DistAndCheckHaveTheirOwnAttributeNames) {
   EXPECT_EQ(0ul, platform->GetMonPost(true));
   EXPECT_EQ(wxString("d"), platform->GetMonDistDriver());
   EXPECT_EQ(wxString("c"), platform->GetMonCheckDriver());
-  EXPECT_EQ("5 post pre='3' UNKNOWN_ATTRIBUTE; "
-            "5 post post='4' UNKNOWN_ATTRIBUTE",
-            skips.Summary());
+  EXPECT_EQ(
+      "5 post pre='3' UNKNOWN_ATTRIBUTE; "
+      "5 post post='4' UNKNOWN_ATTRIBUTE",
+      skips.Summary());
 
   skips.skips.clear();
   platform = MakePlatform(R"(<platform><monitoring>
@@ -524,9 +548,10 @@ TEST(RadioPlatformLoad, DistAndCheckHaveTheirOwnAttributeNames) {
   EXPECT_EQ(0ul, platform->GetMonDist(false));
   EXPECT_EQ(0ul, platform->GetMonCheck(true));
   EXPECT_EQ(0ul, platform->GetMonCheck(false));
-  EXPECT_EQ("2 dist p='5' UNKNOWN_ATTRIBUTE; 2 dist q='6' UNKNOWN_ATTRIBUTE; "
-            "3 check p='7' UNKNOWN_ATTRIBUTE; 3 check q='8' UNKNOWN_ATTRIBUTE",
-            skips.Summary());
+  EXPECT_EQ(
+      "2 dist p='5' UNKNOWN_ATTRIBUTE; 2 dist q='6' UNKNOWN_ATTRIBUTE; "
+      "3 check p='7' UNKNOWN_ATTRIBUTE; 3 check q='8' UNKNOWN_ATTRIBUTE",
+      skips.Summary());
 }
 
 TEST(RadioPlatformLoad, NamesInAPlatformAreExactAndOthersReported) {
@@ -591,16 +616,18 @@ TEST_F(TxChainConfigTest, UnknownAttributesAboveThePlatformAreReported) {
 </c>)"));
   EXPECT_TRUE(Network(1)->IsSplit());
   EXPECT_EQ(22ul, Platform(1, 1)->GetAlarmDevice(true));
-  EXPECT_EQ("1 c version='2' UNKNOWN_ATTRIBUTE; "
-            "2 txrouter alarm_P='5' UNKNOWN_ATTRIBUTE; "
-            "3 network Label='x' UNKNOWN_ATTRIBUTE; "
-            "3 network kind='fm' UNKNOWN_ATTRIBUTE",
-            skips.Summary());
+  EXPECT_EQ(
+      "1 c version='2' UNKNOWN_ATTRIBUTE; "
+      "2 txrouter alarm_P='5' UNKNOWN_ATTRIBUTE; "
+      "3 network Label='x' UNKNOWN_ATTRIBUTE; "
+      "3 network kind='fm' UNKNOWN_ATTRIBUTE",
+      skips.Summary());
 }
 
 TEST(RadioPlatformLoad, BcdElementPFillsSideP) {
   auto platform = MakePlatform(R"(<platform><bcd_co>
-<p revertive_driver="301" q_selected="1" command_driver="302" pref_q="2" force_p="3" force_q="4"/>
+<p revertive_driver="301" q_selected="1" command_driver="302" pref_q="2"
+  force_p="3" force_q="4"/>
 </bcd_co></platform>)");
   EXPECT_EQ(301ul, platform->GetBCD(true).revertive_driver);
   EXPECT_EQ(0ul, platform->GetBCD(false).revertive_driver);

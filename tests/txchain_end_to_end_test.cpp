@@ -80,15 +80,19 @@ const char kChains[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <network id="7" label="Seven">
 <platform id="1">
   <mr_selected index="1"/>
-  <dcs_p driver="101"><input>1</input><trigger>2</trigger><countdown>3</countdown><ecd>4</ecd></dcs_p>
-  <dcs_q driver="102"><input>1</input><trigger>2</trigger><countdown>3</countdown><ecd>4</ecd></dcs_q>
+  <dcs_p driver="101"><input>1</input><trigger>2</trigger>
+    <countdown>3</countdown><ecd>4</ecd></dcs_p>
+  <dcs_q driver="102"><input>1</input><trigger>2</trigger>
+    <countdown>3</countdown><ecd>4</ecd></dcs_q>
   <tx_shelves><p revertive_driver="201" revertive_base="1"/></tx_shelves>
   <bcd_co><p revertive_driver="301" q_selected="1"/></bcd_co>
 </platform>
 <platform id="2">
   <mr_selected index="2"/>
-  <dcs_p driver="103"><input>1</input><trigger>2</trigger><countdown>3</countdown><ecd>4</ecd></dcs_p>
-  <dcs_q driver="104"><input>1</input><trigger>2</trigger><countdown>3</countdown><ecd>4</ecd></dcs_q>
+  <dcs_p driver="103"><input>1</input><trigger>2</trigger>
+    <countdown>3</countdown><ecd>4</ecd></dcs_p>
+  <dcs_q driver="104"><input>1</input><trigger>2</trigger>
+    <countdown>3</countdown><ecd>4</ecd></dcs_q>
   <bcd_co><p revertive_driver="303" q_selected="1"/></bcd_co>
 </platform>
 </network>
@@ -110,10 +114,11 @@ TEST_F(TxChainEndToEndTest, FromTheChainsFileToPostedEventsAndQueries) {
   ProcessPendingEvents();
   // The poll answers: four alarm reads, eight DCS slots, then the shelf's
   // three status GPIs and the change-over's one.
-  EXPECT_EQ("ALARM ALARM ALARM ALARM DCS DCS DCS DCS DCS DCS DCS DCS "
-            "TXS TXS TXS TXS "
-            "ALARM ALARM ALARM ALARM DCS DCS DCS DCS DCS DCS DCS DCS TXS",
-            recorder.Types());
+  EXPECT_EQ(
+      "ALARM ALARM ALARM ALARM DCS DCS DCS DCS DCS DCS DCS DCS "
+      "TXS TXS TXS TXS "
+      "ALARM ALARM ALARM ALARM DCS DCS DCS DCS DCS DCS DCS DCS TXS",
+      recorder.Types());
   for (size_t n = 0; n < recorder.received.size(); ++n) {
     EXPECT_EQ(n < 16 ? shelf : bcd, recorder.received[n].client_data);
   }

@@ -30,8 +30,8 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (strcmp(argv[1], "--help") == 0 ||
-                    strcmp(argv[1], "-h") == 0)) {
+  if (argc == 2 &&
+      (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
     fputs(kUsage, stdout);
     return 0;
   }
@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(argv[1], error);
   if (error) {
-    fprintf(stderr, "kxz_generate: cannot make the directory %s: %s\n",
-            argv[1], error.message().c_str());
+    fprintf(stderr, "kxz_generate: cannot make the directory %s: %s\n", argv[1],
+            error.message().c_str());
     return 1;
   }
   const kxz::ConfigGenerator generator(static_cast<unsigned>(scale));

@@ -62,8 +62,8 @@ void ShowChange(wxEventType type, const kxRadioPlatform* platform) {
                 platform->IsMainOnline(true) ? "on air" : "reserve",
                 platform->IsMainOnline(false) ? "on air" : "reserve");
   } else if (type == wxEVT_RP_DCS) {
-    std::printf("DCS P input %lu, DCS Q input %lu",
-                platform->GetDCSInput(true), platform->GetDCSInput(false));
+    std::printf("DCS P input %lu, DCS Q input %lu", platform->GetDCSInput(true),
+                platform->GetDCSInput(false));
   } else {
     std::printf("shelf P %s, shelf Q %s", ShelfState(platform, true),
                 ShelfState(platform, false));
@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
   }
   wxInitializer wx;
   if (!wx.IsOk()) return 1;
-  const unsigned long number = argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 1;
+  const unsigned long number =
+      argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 1;
 
   // Where the master copies are, and (a setting of the control-system
   // client) where the local copies go.

@@ -83,7 +83,8 @@ void BoardApp::RemoveLocalCopies() {
 
 void BoardApp::Fail(const wxString& reason) {
   *failure_ = kExitFailed;
-  std::fprintf(stderr, "kxz_board: %s\n", static_cast<const char*>(reason.utf8_str()));
+  std::fprintf(stderr, "kxz_board: %s\n",
+               static_cast<const char*>(reason.utf8_str()));
   // An unattended run has nobody to close a dialog.
   if (options_.quit_after_seconds == 0) {
     wxMessageBox(reason, "kxzizizirolib board", wxOK | wxICON_ERROR);
@@ -113,8 +114,8 @@ bool BoardApp::LoadConfigurations(wxString* summary) {
     return false;
   }
   if (!config->LoadConfiguration(n)) {
-    Fail(wxString::Format("cannot load switching configuration %lu from %s",
-                          n, ConfigServer::GetShareDirectory()));
+    Fail(wxString::Format("cannot load switching configuration %lu from %s", n,
+                          ConfigServer::GetShareDirectory()));
     return false;
   }
   *summary = wxString::Format("Configuration %lu: %zu networks", n,
@@ -126,8 +127,8 @@ bool BoardApp::LoadConfigurations(wxString* summary) {
   } else if (mcr->LoadConfiguration(n)) {
     *summary += wxString::Format(
         ", %zu MCR pages",
-        static_cast<size_t>(std::distance(mcr->GetSourcePageBegin(),
-                                          mcr->GetSourcePageEnd())));
+        static_cast<size_t>(
+            std::distance(mcr->GetSourcePageBegin(), mcr->GetSourcePageEnd())));
   } else {
     *summary += ", no MCR panel file";
   }

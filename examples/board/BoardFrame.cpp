@@ -39,13 +39,15 @@ BoardFrame::BoardFrame(const BoardOptions& options, const wxString& summary,
   heading->SetFont(heading->GetFont().Bold());
   networks_ = new wxListBox(root, wxID_ANY, wxDefaultPosition, wxSize(170, -1));
   const Configuration* config = Configuration::Get();
-  for (Configuration::NetworkMap::const_iterator it = config->GetNetworksBegin();
+  for (Configuration::NetworkMap::const_iterator it =
+           config->GetNetworksBegin();
        it != config->GetNetworksEnd(); ++it) {
     network_ids_.push_back(it->first);
-    networks_->Append(wxString::Format("%lu  %s", it->first, it->second->GetName()));
+    networks_->Append(
+        wxString::Format("%lu  %s", it->first, it->second->GetName()));
   }
-  switches_ = new SwitchPanel(root, options_.panel,
-                              [this]() { OnSelectionChanged(); });
+  switches_ =
+      new SwitchPanel(root, options_.panel, [this]() { OnSelectionChanged(); });
   page_ = new McrPagePanel(root, [this](int source) { OnSource(source); });
   chains_ = new ChainPanel(root);
 
@@ -75,7 +77,8 @@ BoardFrame::BoardFrame(const BoardOptions& options, const wxString& summary,
   Connect(wxEVT_RP_ALARM, wxCommandEventHandler(BoardFrame::OnPlatformEvent));
   Connect(wxEVT_RP_DCS, wxCommandEventHandler(BoardFrame::OnPlatformEvent));
   Connect(wxEVT_RP_TXS, wxCommandEventHandler(BoardFrame::OnPlatformEvent));
-  scenario_timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnScenarioTick(); });
+  scenario_timer_.Bind(wxEVT_TIMER,
+                       [this](wxTimerEvent&) { OnScenarioTick(); });
   quit_timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Close(true); });
 
   if (!network_ids_.empty()) networks_->SetSelection(0);
@@ -83,9 +86,9 @@ BoardFrame::BoardFrame(const BoardOptions& options, const wxString& summary,
   WatchChains(true);
 
   if (!scenario_.GetSteps().empty()) {
-    SetStatusText(wxString::Format("Scenario: %zu steps",
-                                   scenario_.GetSteps().size()),
-                  STATUS_SCENARIO);
+    SetStatusText(
+        wxString::Format("Scenario: %zu steps", scenario_.GetSteps().size()),
+        STATUS_SCENARIO);
     scenario_timer_.Start(static_cast<int>(options_.step_ms));
   }
   if (options_.quit_after_seconds) {
@@ -146,11 +149,10 @@ void BoardFrame::OnSelectionChanged() {
     Say("No network");
     return;
   }
-  Say(wxString::Format("%zu of %zu platforms selected",
-                       switches_->CountSelectedPlatforms(),
-                       static_cast<size_t>(std::distance(
-                           network_->GetPlatformsBegin(),
-                           network_->GetPlatformsEnd()))));
+  Say(wxString::Format(
+      "%zu of %zu platforms selected", switches_->CountSelectedPlatforms(),
+      static_cast<size_t>(std::distance(network_->GetPlatformsBegin(),
+                                        network_->GetPlatformsEnd()))));
 }
 
 void BoardFrame::OnSource(int source) {
@@ -211,9 +213,11 @@ void BoardFrame::OnClose(wxCloseEvent&) {
       chains_->GetOnlineChanges());
   size_t switches = 0, with_source = 0;
   if (network_) {
-    for (Network::PlatformMap::const_iterator it = network_->GetPlatformsBegin();
+    for (Network::PlatformMap::const_iterator it =
+             network_->GetPlatformsBegin();
          it != network_->GetPlatformsEnd(); ++it) {
-      for (Platform::SwitchMap::const_iterator sw = it->second->GetSwitchBegin();
+      for (Platform::SwitchMap::const_iterator sw =
+               it->second->GetSwitchBegin();
            sw != it->second->GetSwitchEnd(); ++sw) {
         ++switches;
         if (sw->second->GetSource() != -1) ++with_source;
@@ -249,4 +253,6 @@ bool BoardFrame::SaveScreenshot(const wxString& path) {
   return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
-void BoardFrame::Say(const wxString& text) { SetStatusText(text, STATUS_ACTION); }
+void BoardFrame::Say(const wxString& text) {
+  SetStatusText(text, STATUS_ACTION);
+}

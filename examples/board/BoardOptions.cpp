@@ -33,10 +33,11 @@ bool ReadNumber(const wxCmdLineParser& parser, const char* name,
   if (!parser.Found(name, &text)) return true;
   unsigned long number = 0;
   if (!NumberText::ReadStrict(text, &number) ||
-      wxString(text).Trim(false).StartsWith("-") ||
-      number < least || number > most) {
-    *error = wxString::Format("--%s must be a number from %lu to %lu, not \"%s\"",
-                              name, least, most, text);
+      wxString(text).Trim(false).StartsWith("-") || number < least ||
+      number > most) {
+    *error =
+        wxString::Format("--%s must be a number from %lu to %lu, not \"%s\"",
+                         name, least, most, text);
     return false;
   }
   *value = number;
@@ -47,14 +48,19 @@ bool ReadNumber(const wxCmdLineParser& parser, const char* name,
 
 BoardOptions::Outcome BoardOptions::Parse(int argc, char** argv) {
   wxCmdLineParser parser(argc, argv);
-  parser.SetLogo("kxz_board: the reference operator application of kxzizizirolib");
+  parser.SetLogo(
+      "kxz_board: the reference operator application of kxzizizirolib");
   parser.AddSwitch("h", "help", "show this help and exit",
                    wxCMD_LINE_OPTION_HELP);
-  parser.AddLongOption("config", "configuration number to download and load (1)");
-  parser.AddLongOption("share", "directory of the configuration share "
+  parser.AddLongOption("config",
+                       "configuration number to download and load (1)");
+  parser.AddLongOption("share",
+                       "directory of the configuration share "
                        "(the shipped sample)");
-  parser.AddLongOption("panel", "panel whose platform groups are offered (MCR)");
-  parser.AddLongOption("scenario", "play this kxtool monitor scenario through "
+  parser.AddLongOption("panel",
+                       "panel whose platform groups are offered (MCR)");
+  parser.AddLongOption("scenario",
+                       "play this kxtool monitor scenario through "
                        "the stand-in client");
   parser.AddLongOption("step-ms", "milliseconds between scenario steps (700)");
   parser.AddLongOption("screenshot", "write a PNG of the board when it closes");

@@ -95,11 +95,11 @@ ChainPanel::ChainPanel(wxWindow* parent)
 void ChainPanel::WrapLegend(int width) {
   // Four lines of related marks; Wrap breaks them further when narrow.
   const wxString gap("  ");
-  const wxString legend =
-      "Filled: on; grey: off." + gap + kRowHelp[ROW_MAIN] + gap +
-      kRowHelp[ROW_SHELF] + "\n" + kRowHelp[ROW_DCS] + gap +
-      kRowHelp[ROW_COUNTDOWN] + "\n" + kRowHelp[ROW_BCD] + "\n" + kOnlineHelp +
-      gap + kSplitHelp;
+  const wxString legend = "Filled: on; grey: off." + gap + kRowHelp[ROW_MAIN] +
+                          gap + kRowHelp[ROW_SHELF] + "\n" + kRowHelp[ROW_DCS] +
+                          gap + kRowHelp[ROW_COUNTDOWN] + "\n" +
+                          kRowHelp[ROW_BCD] + "\n" + kOnlineHelp + gap +
+                          kSplitHelp;
   legend_->SetLabel(legend);
   legend_->Wrap(width);
   Layout();
@@ -136,7 +136,8 @@ void ChainPanel::ShowNetwork(const kxRadioNetwork* chains,
   switching_ = switching;
   std::map<unsigned long, const kxRadioPlatform*> platforms;
   if (switching) {
-    for (Network::PlatformMap::const_iterator it = switching->GetPlatformsBegin();
+    for (Network::PlatformMap::const_iterator it =
+             switching->GetPlatformsBegin();
          it != switching->GetPlatformsEnd(); ++it) {
       platforms[it->first] = nullptr;
     }
@@ -147,9 +148,9 @@ void ChainPanel::ShowNetwork(const kxRadioNetwork* chains,
          it != chains->GetPlatformsEnd(); ++it) {
       platforms[it->first] = it->second;
     }
-    title_->SetLabel(wxString::Format(
-        "Transmission chains of %s%s", chains->GetLabel(),
-        chains->IsSplit() ? " (split)" : ""));
+    title_->SetLabel(wxString::Format("Transmission chains of %s%s",
+                                      chains->GetLabel(),
+                                      chains->IsSplit() ? " (split)" : ""));
   } else {
     title_->SetLabel("Transmission chains: none configured for this network");
   }
@@ -241,9 +242,9 @@ void ChainPanel::DrawUnmonitoredCard(wxDC& dc, const wxRect& card,
   dc.DrawText(PlatformName(id), card.x + 10, card.y + 7);
   dc.DrawText("Not monitored", card.x + 10, card.y + kHeader + 20);
   dc.SetFont(normal.Smaller());
-  dc.DrawText(
-      wxString::Format("The chains file has no platform %lu for this network:", id),
-      card.x + 10, card.y + kHeader + 46);
+  dc.DrawText(wxString::Format(
+                  "The chains file has no platform %lu for this network:", id),
+              card.x + 10, card.y + kHeader + 46);
   dc.DrawText("nothing here tells its main/reserve, DCS, shelf or BCD state.",
               card.x + 10, card.y + kHeader + 64);
 }
@@ -345,11 +346,14 @@ void ChainPanel::DrawSide(wxDC& dc, const wxRect& area, bool side,
   } else {
     // The revertive group: what the shelf reports, not what was commanded.
     BoardStyle::DrawChip(dc, wxRect(left, y, 54, chip), "LOCAL",
-                         BoardStyle::kGood, platform.IsTxShelfLocal(side, false));
+                         BoardStyle::kGood,
+                         platform.IsTxShelfLocal(side, false));
     BoardStyle::DrawChip(dc, wxRect(left + 58, y, 58, chip), "REMOTE",
-                         BoardStyle::kWarn, platform.IsTxShelfRemote(side, false));
+                         BoardStyle::kWarn,
+                         platform.IsTxShelfRemote(side, false));
     BoardStyle::DrawChip(dc, wxRect(left + 120, y, 56, chip), "FORCED",
-                         BoardStyle::kAlarm, platform.IsTxShelfForced(side, false));
+                         BoardStyle::kAlarm,
+                         platform.IsTxShelfForced(side, false));
   }
 
   y += kLine;

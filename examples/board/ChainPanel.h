@@ -60,7 +60,8 @@ class ChainPanel : public wxPanel {
   wxString PlatformName(unsigned long id) const;
   void DrawCard(wxDC& dc, const wxRect& card, unsigned long id,
                 const kxRadioPlatform& platform) const;
-  void DrawUnmonitoredCard(wxDC& dc, const wxRect& card, unsigned long id) const;
+  void DrawUnmonitoredCard(wxDC& dc, const wxRect& card,
+                           unsigned long id) const;
   void DrawSide(wxDC& dc, const wxRect& area, bool side,
                 const kxRadioPlatform& platform) const;
 

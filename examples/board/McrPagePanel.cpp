@@ -78,12 +78,12 @@ void McrPagePanel::ShowPage() {
   cols = std::min(cols, 8ul);
 
   wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
-  wxPanel* strip = new wxPanel(grid_, wxID_ANY, wxDefaultPosition,
-                               wxSize(-1, 4));
+  wxPanel* strip =
+      new wxPanel(grid_, wxID_ANY, wxDefaultPosition, wxSize(-1, 4));
   strip->SetBackgroundColour(band);
   column->Add(strip, 0, wxEXPAND | wxBOTTOM, 6);
-  wxGridSizer* cells = new wxGridSizer(static_cast<int>(rows),
-                                       static_cast<int>(cols), 6, 6);
+  wxGridSizer* cells =
+      new wxGridSizer(static_cast<int>(rows), static_cast<int>(cols), 6, 6);
   const Configuration* config = Configuration::Get();
   for (unsigned long r = 0; r < rows; ++r) {
     for (unsigned long c = 0; c < cols; ++c) {
@@ -94,9 +94,9 @@ void McrPagePanel::ShowPage() {
         continue;
       }
       const int source = static_cast<int>(cell->second);
-      wxButton* button = new wxButton(grid_, wxID_ANY,
-                                      config->GetSourceName(source),
-                                      wxDefaultPosition, wxSize(120, 44));
+      wxButton* button =
+          new wxButton(grid_, wxID_ANY, config->GetSourceName(source),
+                       wxDefaultPosition, wxSize(120, 44));
       button->Bind(wxEVT_BUTTON, [this, source](wxCommandEvent&) {
         if (on_source_) on_source_(source);
       });

@@ -41,7 +41,8 @@ const Workstation* StartSources::FindController(unsigned long network) {
 
 void StartSources::Put() {
   Configuration* config = Configuration::Get();
-  for (Configuration::NetworkMap::const_iterator net = config->GetNetworksBegin();
+  for (Configuration::NetworkMap::const_iterator net =
+           config->GetNetworksBegin();
        net != config->GetNetworksEnd(); ++net) {
     const Workstation* workstation = FindController(net->first);
     if (!workstation) continue;

@@ -40,8 +40,8 @@ SwitchPanel::SwitchPanel(wxWindow* parent, const wxString& panel,
   all_ = new wxButton(this, wxID_ANY, "Select all");
   none_ = new wxButton(this, wxID_ANY, "Select none");
   groups_ = new wxChoice(this, wxID_ANY);
-  rows_ = new wxScrolledCanvas(this, wxID_ANY, wxDefaultPosition,
-                               wxDefaultSize, wxBORDER_THEME);
+  rows_ = new wxScrolledCanvas(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                               wxBORDER_THEME);
   rows_->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
   rows_->SetScrollRate(10, 10);
 
@@ -77,18 +77,20 @@ void SwitchPanel::ShowNetwork(Network* network) {
   groups_->SetSelection(0);
   size_t widest = 0;
   if (network_) {
-    title_->SetLabel(wxString::Format("Platforms of %s%s", network_->GetName(),
-                                      network_->IsReadOnly() ? " (read-only)"
-                                                             : ""));
+    title_->SetLabel(
+        wxString::Format("Platforms of %s%s", network_->GetName(),
+                         network_->IsReadOnly() ? " (read-only)" : ""));
     // Nothing reads the routing back, so the board says where the sources
     // its switches start on come from.
-    const Workstation* controller = StartSources::FindController(network_->GetId());
+    const Workstation* controller =
+        StartSources::FindController(network_->GetId());
     origin_->SetLabel(
-        controller
-            ? wxString::Format("Start sources: workstation %lu's, not read back",
-                               controller->GetId())
-            : wxString("No workstation controls it: no start sources"));
-    for (Network::PlatformMap::const_iterator it = network_->GetPlatformsBegin();
+        controller ? wxString::Format(
+                         "Start sources: workstation %lu's, not read back",
+                         controller->GetId())
+                   : wxString("No workstation controls it: no start sources"));
+    for (Network::PlatformMap::const_iterator it =
+             network_->GetPlatformsBegin();
          it != network_->GetPlatformsEnd(); ++it) {
       positions_.push_back(it->first);
       widest = std::max(widest, it->second->GetNumberOfSwitches());
@@ -156,7 +158,8 @@ void SwitchPanel::OnPaintRows() {
   const wxFont normal = rows_->GetFont();
   const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT);
   const wxColour selected_back(0xd6, 0xe6, 0xfa);
-  const int width = std::max(rows_->GetVirtualSize().x, rows_->GetClientSize().x);
+  const int width =
+      std::max(rows_->GetVirtualSize().x, rows_->GetClientSize().x);
   for (size_t row = 0; row < positions_.size(); ++row) {
     Network::PlatformMap::const_iterator found =
         network_->FindPlatform(positions_[row]);
@@ -178,9 +181,9 @@ void SwitchPanel::OnPaintRows() {
     dc.SetFont(normal);
     dc.DrawText(wxString::Format("%u", platform->GetPosition()), 32, top + 12);
     dc.SetFont(normal.Bold());
-    dc.DrawText(wxControl::Ellipsize(platform->GetName(), dc, wxELLIPSIZE_END,
-                                     210),
-                56, top + 4);
+    dc.DrawText(
+        wxControl::Ellipsize(platform->GetName(), dc, wxELLIPSIZE_END, 210), 56,
+        top + 4);
     dc.SetFont(normal.Smaller());
     dc.SetTextForeground(wxColour(0x70, 0x70, 0x70));
     dc.DrawText(platform->GetType(), 56, top + 21);
@@ -198,7 +201,8 @@ void SwitchPanel::OnPaintRows() {
           known ? BoardStyle::ParseColour(config->GetSourceColour(source),
                                           BoardStyle::kOff)
                 : BoardStyle::kOff;
-      BoardStyle::DrawChip(dc, wxRect(left, top + 6, kChipWidth, kRowHeight - 12),
+      BoardStyle::DrawChip(dc,
+                           wxRect(left, top + 6, kChipWidth, kRowHeight - 12),
                            sw->first + ": " + name, colour, known);
       left += kChipWidth + kChipGap;
     }

@@ -12,12 +12,9 @@
 int main(int argc, char** argv) {
   BoardOptions options;
   switch (options.Parse(argc, argv)) {
-    case BoardOptions::HELP:
-      return 0;
-    case BoardOptions::BAD:
-      return BoardApp::kExitUsage;
-    case BoardOptions::RUN:
-      break;
+    case BoardOptions::HELP: return 0;
+    case BoardOptions::BAD: return BoardApp::kExitUsage;
+    case BoardOptions::RUN: break;
   }
   Scenario scenario;
   if (!options.scenario.empty() && !scenario.Load(options.scenario)) {

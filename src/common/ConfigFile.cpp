@@ -1,7 +1,6 @@
 #include "common/ConfigFile.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <string>
 
 #include <wx/filename.h>
@@ -14,6 +13,7 @@
 #include "common/FileSystem.h"
 #include "common/LoadObserver.h"
 #include "common/LoadReport.h"
+#include "common/NumberText.h"
 #include "common/XmlFileParser.h"
 #include "csi/CSIClient.h"
 
@@ -105,17 +105,15 @@ class Fetch {
     int error = EEXIST;
     for (unsigned attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
       *temporary = failure_.local +
-                   wxString::Format(".part%lu.%u",
-                                    static_cast<unsigned long>(
-                                        wxGetProcessId()),
-                                    attempt);
+                   wxString::Format(
+                       ".part%lu.%u",
+                       static_cast<unsigned long>(wxGetProcessId()), attempt);
       error = fs_->Create(*temporary, out);
     }
     return error;
   }
 
-  int Copy(FileFetch::Handle in, FileFetch::Handle out,
-           FileFetch::Step* step) {
+  int Copy(FileFetch::Handle in, FileFetch::Handle out, FileFetch::Step* step) {
     char buffer[64 * 1024];
     for (;;) {
       size_t got = 0;
@@ -179,10 +177,10 @@ class Fetch {
 ConfigFile::ConfigFile(const char* prefix, unsigned long number) {
   // Not wxString::Format: it ends the program, rather than throwing
   // std::bad_alloc, when memory runs out while it writes its result.
-  std::string digits = std::to_string(static_cast<uint32_t>(number));
+  std::string digits = std::to_string(NumberText::To32(number));
   if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  name_ = wxString::FromUTF8(prefix) + wxString::FromUTF8(digits.c_str()) +
-          ".xml";
+  name_ =
+      wxString::FromUTF8(prefix) + wxString::FromUTF8(digits.c_str()) + ".xml";
 }
 
 wxString ConfigFile::MasterPath() const {
@@ -213,11 +211,9 @@ bool ConfigFile::Download() const {
 bool ConfigFile::Parse(wxXmlDocument* document) const {
   QuietLog quiet;
   const wxString path = LoadPath();
-  LoadReport::SetFile(path);
   const XmlFileParser::Result parse = XmlFileParser::Parse(path, document);
   if (parse.status == XmlFileParser::TOO_DEEP) {
-    LoadReport::Skip(parse.line, parse.element,
-                     LoadObserver::NESTED_TOO_DEEP);
+    LoadReport::Skip(parse.line, parse.element, LoadObserver::NESTED_TOO_DEEP);
   }
   return parse.status == XmlFileParser::PARSED &&
          document->GetRoot() != nullptr;

@@ -30,8 +30,8 @@ class ConfigFile {
 
   // Parses the local copy through XmlFileParser. False when it cannot be
   // read or parsed, nests too deep (which the load observer hears, with the
-  // line), or has no root element. Logs nothing, and names the file to the
-  // load observer.
+  // line), or has no root element. Logs nothing; the load names the file to
+  // the load observer (LoadReport::FileScope).
   bool Parse(wxXmlDocument* document) const;
 
  private:

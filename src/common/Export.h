@@ -4,15 +4,15 @@
 #define KXZ_COMMON_EXPORT_H
 
 #if defined(_WIN32)
-#  if defined(KXZIZIZIROLIB_BUILDING)
-#    define KXZ_API __declspec(dllexport)
-#  elif defined(KXZIZIZIROLIB_STATIC)
-#    define KXZ_API
-#  else
-#    define KXZ_API __declspec(dllimport)
-#  endif
+#if defined(KXZIZIZIROLIB_BUILDING)
+#define KXZ_API __declspec(dllexport)
+#elif defined(KXZIZIZIROLIB_STATIC)
+#define KXZ_API
 #else
-#  define KXZ_API __attribute__((visibility("default")))
+#define KXZ_API __declspec(dllimport)
+#endif
+#else
+#define KXZ_API __attribute__((visibility("default")))
 #endif
 
 #endif  // KXZ_COMMON_EXPORT_H

@@ -23,9 +23,7 @@ FileFetch* FileFetch::System() {
   return &system;
 }
 
-FileFetch* FileFetch::Current() {
-  return g_installed ? g_installed : System();
-}
+FileFetch* FileFetch::Current() { return g_installed ? g_installed : System(); }
 
 FileFetch* FileFetch::Install(FileFetch* fetch) {
   FileFetch* previous = Current();

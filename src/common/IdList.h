@@ -20,10 +20,10 @@ class IdList {
 
   // Why an item stands for nothing, or only for its first number.
   enum Problem {
-    BAD_FIRST,    // the part before the first "-" is not a strict number
-    BAD_LAST,     // the part after the first "-" is not; the item is its first
-    REVERSED,     // the last number is smaller than the first
-    TOO_WIDE,     // a range of more than kMaxIdsPerRange ids (Collect only)
+    BAD_FIRST,  // the part before the first "-" is not a strict number
+    BAD_LAST,   // the part after the first "-" is not; the item is its first
+    REVERSED,   // the last number is smaller than the first
+    TOO_WIDE,   // a range of more than kMaxIdsPerRange ids (Collect only)
   };
 
   struct Rejected {

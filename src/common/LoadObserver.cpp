@@ -47,9 +47,7 @@ wxString LoadObserver::Describe(const DownloadFailure& failure) {
     case DISK_FULL:
       text = "the disk is full: no room for " + failure.path;
       break;
-    case IO_ERROR:
-      text = "input/output error on " + failure.path;
-      break;
+    case IO_ERROR: text = "input/output error on " + failure.path; break;
   }
   if (failure.error != 0) {
     text += " (" + wxString(std::strerror(failure.error)) + ")";

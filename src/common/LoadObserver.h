@@ -22,20 +22,20 @@
 class KXZ_API LoadObserver {
  public:
   enum Reason {
-    NOT_A_NUMBER,        // a strict number does not read; element skipped
-    ZERO,                // a lenient number reads as 0; element skipped
-    DUPLICATE,           // key already loaded; the first element stays
-    DUPLICATE_SECTION,   // a second section of a name; ignored whole
-    UNKNOWN_ELEMENT,     // not part of the format at this place; skipped
-    UNKNOWN_ATTRIBUTE,   // not an attribute of this element; ignored
-    UNKNOWN_REFERENCE,   // names a source, network or platform not loaded
+    NOT_A_NUMBER,            // a strict number does not read; element skipped
+    ZERO,                    // a lenient number reads as 0; element skipped
+    DUPLICATE,               // key already loaded; the first element stays
+    DUPLICATE_SECTION,       // a second section of a name; ignored whole
+    UNKNOWN_ELEMENT,         // not part of the format at this place; skipped
+    UNKNOWN_ATTRIBUTE,       // not an attribute of this element; ignored
+    UNKNOWN_REFERENCE,       // names a source, network or platform not loaded
     LIST_ITEM_NOT_A_NUMBER,  // id-list item stands for nothing
     LIST_ITEM_BAD_LAST,      // range end unreadable; item is its first id
     LIST_RANGE_REVERSED,     // range end below its start; stands for nothing
     LIST_RANGE_TOO_WIDE,     // range of more ids than a list may expand
-    INDEX_TAKEN,         // loaded, but an earlier switch holds the index
-    NESTED_TOO_DEEP,     // deeper than XmlFileParser::kMaxDepth; file not
-                         // loaded, the load returns false
+    INDEX_TAKEN,             // loaded, but an earlier switch holds the index
+    NESTED_TOO_DEEP,         // deeper than XmlFileParser::kMaxDepth; file not
+                             // loaded, the load returns false
   };
 
   struct Skip {

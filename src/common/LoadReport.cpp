@@ -35,7 +35,11 @@ void Report(int line, const wxString& element, const wxString& attribute,
 
 }  // namespace
 
-void LoadReport::SetFile(const wxString& file) { CurrentFile() = file; }
+LoadReport::FileScope::FileScope(const wxString& file) : outer_(CurrentFile()) {
+  CurrentFile() = file;
+}
+
+LoadReport::FileScope::~FileScope() { CurrentFile() = outer_; }
 
 void LoadReport::Skip(const wxXmlNode* node, LoadObserver::Reason reason,
                       const wxString& attribute, const wxString& value) {
@@ -69,8 +73,9 @@ void LoadReport::UnknownAttributes(const wxXmlNode* node,
   for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
     bool listed = false;
     for (const char* name : known) listed = listed || a->GetName() == name;
-    if (!listed) Skip(node, LoadObserver::UNKNOWN_ATTRIBUTE, a->GetName(),
-                      a->GetValue());
+    if (!listed) {
+      Skip(node, LoadObserver::UNKNOWN_ATTRIBUTE, a->GetName(), a->GetValue());
+    }
   }
 }
 

@@ -19,9 +19,19 @@ class LoadReport {
  public:
   static bool Active() { return LoadObserver::Installed() != nullptr; }
 
-  // Names the file that the following reports come from. ConfigFile sets it
-  // for the length of a load.
-  static void SetFile(const wxString& file);
+  // Names the file that the reports come from for as long as it lives: a
+  // load holds one from its parse to its end. Reports outside any name no
+  // file; a nested scope gives the outer name back when it ends.
+  class FileScope {
+   public:
+    explicit FileScope(const wxString& file);
+    ~FileScope();
+    FileScope(const FileScope&) = delete;
+    FileScope& operator=(const FileScope&) = delete;
+
+   private:
+    wxString outer_;
+  };
 
   static void Skip(const wxXmlNode* node, LoadObserver::Reason reason,
                    const wxString& attribute = wxString(),

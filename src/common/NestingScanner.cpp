@@ -267,9 +267,7 @@ void NestingScanner::Step(unsigned c) {
       state_ = c == '-' ? BANG_DASH : c == '[' ? CDATA : DOCTYPE;
       if (state_ == DOCTYPE && c == '>') state_ = TEXT;
       break;
-    case BANG_DASH:
-      state_ = c == '-' ? COMMENT : DOCTYPE;
-      break;
+    case BANG_DASH: state_ = c == '-' ? COMMENT : DOCTYPE; break;
     case COMMENT:
     case SUBSET_COMMENT:
       if (c == '>' && run_ >= 2) state_ = state_ == COMMENT ? TEXT : DOCTYPE;
@@ -306,7 +304,7 @@ void NestingScanner::Step(unsigned c) {
       break;
     case SUBSET_LESS:
       previous_ = 0;
-      state_ = c == '!' ? SUBSET_BANG
+      state_ = c == '!'   ? SUBSET_BANG
                : c == '?' ? SUBSET_INSTRUCTION
                           : SUBSET_DECLARATION;
       break;
@@ -326,9 +324,7 @@ void NestingScanner::Step(unsigned c) {
         state_ = DOCTYPE;
       }
       break;
-    case NAME:
-      AddToName(c);
-      break;
+    case NAME: AddToName(c); break;
   }
 }
 
@@ -343,8 +339,8 @@ void NestingScanner::AddToName(unsigned c) {
   } else if (c >= 0xD800 && c < 0xDC00) {
     high_surrogate_ = c;
   } else if (c >= 0xDC00 && c < 0xE000 && high_surrogate_) {
-    AppendUtf8(&name_, 0x10000 + ((high_surrogate_ - 0xD800) << 10) +
-                           (c - 0xDC00));
+    AppendUtf8(&name_,
+               0x10000 + ((high_surrogate_ - 0xD800) << 10) + (c - 0xDC00));
     high_surrogate_ = 0;
   } else {
     AppendUtf8(&name_, c);

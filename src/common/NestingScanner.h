@@ -39,9 +39,24 @@ class NestingScanner {
 
  private:
   enum State {
-    TEXT, LESS, START_TAG, END_TAG, BANG, BANG_DASH, COMMENT, CDATA,
-    INSTRUCTION, DOCTYPE, QUOTED, SUBSET_LESS, SUBSET_BANG, SUBSET_BANG_DASH,
-    SUBSET_COMMENT, SUBSET_INSTRUCTION, SUBSET_DECLARATION, NAME,
+    TEXT,
+    LESS,
+    START_TAG,
+    END_TAG,
+    BANG,
+    BANG_DASH,
+    COMMENT,
+    CDATA,
+    INSTRUCTION,
+    DOCTYPE,
+    QUOTED,
+    SUBSET_LESS,
+    SUBSET_BANG,
+    SUBSET_BANG_DASH,
+    SUBSET_COMMENT,
+    SUBSET_INSTRUCTION,
+    SUBSET_DECLARATION,
+    NAME,
   };
 
   void Start();  // once the first two bytes are in lead_

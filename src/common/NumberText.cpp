@@ -16,16 +16,11 @@ struct Reading {
   uint32_t value = 0;     // the value, negated modulo 2^32 after a minus
 };
 
-bool IsSpace(wxUniChar::value_type c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
-}
-
 Reading Read(const wxString& text) {
   Reading r;
   wxString::const_iterator it = text.begin();
   const wxString::const_iterator end = text.end();
-  while (it != end && IsSpace((*it).GetValue())) ++it;
+  while (it != end && NumberText::IsSpace(*it)) ++it;
   bool negative = false;
   if (it != end && (*it == '-' || *it == '+')) {
     negative = *it == '-';
@@ -69,6 +64,13 @@ unsigned long NumberText::ReadLenient(const wxString& text, wxString* rest,
   if (!r.digits) return 0;
   if (r.overflow) return static_cast<unsigned long>(kMax32);
   return r.value;
+}
+
+bool NumberText::IsBlank(const wxString& text) {
+  for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+    if (!IsSpace(*it)) return false;
+  }
+  return true;
 }
 
 bool NumberText::HasMinus(const wxString& text) {

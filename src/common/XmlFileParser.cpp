@@ -36,8 +36,8 @@ class NestingLimitStream : public wxInputStream {
       m_lasterror = wxSTREAM_EOF;
       return 0;
     }
-    const size_t passed =
-        scanner_.Scan(static_cast<const char*>(buffer), static_cast<size_t>(got));
+    const size_t passed = scanner_.Scan(static_cast<const char*>(buffer),
+                                        static_cast<size_t>(got));
     if (scanner_.Exceeded()) FinishName();
     return passed;
   }

@@ -28,7 +28,9 @@ CSIClient* GetClient() {
 }
 
 CSIClient::CSIClient()
-    : config_path_("."), workstation_(0), flush_posted_(false),
+    : config_path_("."),
+      workstation_(0),
+      flush_posted_(false),
       pump_(new Pump(this)) {}
 
 void CSIClient::Register(wxEvtHandler* handler, unsigned long device,

@@ -48,7 +48,7 @@ class KXZ_API CSIClient {
                unsigned long arg, bool flag);
 
   // Stand-in controls.
-  void SetConfigPath(const wxString& path) { config_path_ = path; }  // "."
+  void SetConfigPath(const wxString& path) { config_path_ = path; }     // "."
   void SetWorkstation(unsigned long number) { workstation_ = number; }  // 0
   // Store a value and queue its event for the registered handlers.
   void SetInfo(unsigned long device, unsigned long slot, long value);

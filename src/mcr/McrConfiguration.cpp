@@ -1,7 +1,5 @@
 #include "mcr/McrConfiguration.h"
 
-#include <cstdint>
-
 #include <wx/xml/xml.h>
 
 #include "common/ConfigFile.h"
@@ -27,22 +25,6 @@ void ReportUnknownReference(const wxXmlNode* node, const char* attribute,
   }
 }
 
-bool IsBlank(const wxString& text) {
-  for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-    const wxUniChar c = *it;
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' &&
-        c != '\f') {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Lookups take the key as the 32-bit number it stands for on every platform.
-unsigned long Key(unsigned long id) {
-  return static_cast<uint32_t>(id);
-}
-
 }  // namespace
 
 McrConfiguration* McrConfiguration::Get() {
@@ -59,8 +41,10 @@ bool McrConfiguration::DownloadConfiguration(unsigned long number) {
 
 bool McrConfiguration::LoadConfiguration(unsigned long number) {
   Clear();
+  const kxz::ConfigFile file(kFilePrefix, number);
+  const LoadReport::FileScope reports(file.LoadPath());
   wxXmlDocument document;
-  if (!kxz::ConfigFile(kFilePrefix, number).Parse(&document)) return false;
+  if (!file.Parse(&document)) return false;
   const wxXmlNode* root = document.GetRoot();
   // A load that runs out of memory leaves the store empty, as a failed load
   // does: a page or a platform source cut short is not one of the file.
@@ -107,7 +91,8 @@ McrConfiguration::GetSourcePlatformBegin() {
   return platforms_.begin();
 }
 
-McrConfiguration::SourcePlatformMap::const_iterator McrConfiguration::GetSourcePlatformBegin() const {
+McrConfiguration::SourcePlatformMap::const_iterator
+McrConfiguration::GetSourcePlatformBegin() const {
   return platforms_.begin();
 }
 
@@ -116,22 +101,24 @@ McrConfiguration::GetSourcePlatformEnd() {
   return platforms_.end();
 }
 
-McrConfiguration::SourcePlatformMap::const_iterator McrConfiguration::GetSourcePlatformEnd() const {
+McrConfiguration::SourcePlatformMap::const_iterator
+McrConfiguration::GetSourcePlatformEnd() const {
   return platforms_.end();
 }
 
 McrConfiguration::SourcePlatformMap::iterator
 McrConfiguration::FindSourcePlatform(unsigned int id) {
-  return platforms_.find(Key(id));
+  return platforms_.find(NumberText::To32(id));
 }
 
-McrConfiguration::SourcePlatformMap::const_iterator McrConfiguration::FindSourcePlatform(unsigned int id) const {
-  return platforms_.find(Key(id));
+McrConfiguration::SourcePlatformMap::const_iterator
+McrConfiguration::FindSourcePlatform(unsigned int id) const {
+  return platforms_.find(NumberText::To32(id));
 }
 
 wxString McrConfiguration::GetSourcePlatformName(int id) const {
   const SourcePlatformMap::const_iterator it =
-      platforms_.find(static_cast<uint32_t>(id));
+      platforms_.find(NumberText::To32(id));
   return it == platforms_.end() ? wxString() : it->second.GetName();
 }
 
@@ -140,7 +127,8 @@ McrConfiguration::GetFavouritesBegin() {
   return favourites_.begin();
 }
 
-McrConfiguration::FavouritesMap::const_iterator McrConfiguration::GetFavouritesBegin() const {
+McrConfiguration::FavouritesMap::const_iterator
+McrConfiguration::GetFavouritesBegin() const {
   return favourites_.begin();
 }
 
@@ -148,17 +136,19 @@ McrConfiguration::FavouritesMap::iterator McrConfiguration::GetFavouritesEnd() {
   return favourites_.end();
 }
 
-McrConfiguration::FavouritesMap::const_iterator McrConfiguration::GetFavouritesEnd() const {
+McrConfiguration::FavouritesMap::const_iterator
+McrConfiguration::GetFavouritesEnd() const {
   return favourites_.end();
 }
 
 McrConfiguration::FavouritesMap::iterator McrConfiguration::FindFavourites(
     unsigned long network) {
-  return favourites_.find(Key(network));
+  return favourites_.find(NumberText::To32(network));
 }
 
-McrConfiguration::FavouritesMap::const_iterator McrConfiguration::FindFavourites(unsigned long network) const {
-  return favourites_.find(Key(network));
+McrConfiguration::FavouritesMap::const_iterator
+McrConfiguration::FindFavourites(unsigned long network) const {
+  return favourites_.find(NumberText::To32(network));
 }
 
 McrConfiguration::SourcePageMap::iterator
@@ -166,7 +156,8 @@ McrConfiguration::GetSourcePageBegin() {
   return pages_.begin();
 }
 
-McrConfiguration::SourcePageMap::const_iterator McrConfiguration::GetSourcePageBegin() const {
+McrConfiguration::SourcePageMap::const_iterator
+McrConfiguration::GetSourcePageBegin() const {
   return pages_.begin();
 }
 
@@ -174,17 +165,19 @@ McrConfiguration::SourcePageMap::iterator McrConfiguration::GetSourcePageEnd() {
   return pages_.end();
 }
 
-McrConfiguration::SourcePageMap::const_iterator McrConfiguration::GetSourcePageEnd() const {
+McrConfiguration::SourcePageMap::const_iterator
+McrConfiguration::GetSourcePageEnd() const {
   return pages_.end();
 }
 
 McrConfiguration::SourcePageMap::iterator McrConfiguration::FindSourcePage(
     unsigned long id) {
-  return pages_.find(Key(id));
+  return pages_.find(NumberText::To32(id));
 }
 
-McrConfiguration::SourcePageMap::const_iterator McrConfiguration::FindSourcePage(unsigned long id) const {
-  return pages_.find(Key(id));
+McrConfiguration::SourcePageMap::const_iterator
+McrConfiguration::FindSourcePage(unsigned long id) const {
+  return pages_.find(NumberText::To32(id));
 }
 
 void McrConfiguration::LoadPlatformSources(wxXmlNode* section) {
@@ -193,7 +186,9 @@ void McrConfiguration::LoadPlatformSources(wxXmlNode* section) {
        child = child->GetNext()) {
     if (XmlRead::NameIs(child, "platform")) {
       LoadPlatformSource(child);
-    } else LoadReport::UnknownElement(child);
+    } else {
+      LoadReport::UnknownElement(child);
+    }
   }
 }
 
@@ -279,7 +274,7 @@ void McrConfiguration::LoadFavourites(wxXmlNode* section) {
           } else {
             ReportUnknownReference(list, "", platform_id);
           }
-        } else if (!IsBlank(piece)) {
+        } else if (!NumberText::IsBlank(piece)) {
           LoadReport::Skip(list, LoadObserver::LIST_ITEM_NOT_A_NUMBER, "",
                            piece);
         }

@@ -1,7 +1,5 @@
 #include "switching/Configuration.h"
 
-#include <stdint.h>
-
 #include <memory>
 #include <vector>
 
@@ -33,9 +31,6 @@ const char kSourcesSection[] = "sources";
 const char kWorkstationsSection[] = "workstations";
 const char kCrashPlatformSection[] = "crash_platform";
 
-// Keys are 32-bit numbers, also where unsigned long is wider.
-unsigned long Key(unsigned long value) { return static_cast<uint32_t>(value); }
-
 // A "source" of a workstation platform or of the crash platform.
 void LoadSourceEntry(SourcePlatform* platform, const wxXmlNode* node) {
   LoadReport::UnknownAttributes(node, {"index", "id"});
@@ -55,7 +50,7 @@ Configuration* Configuration::Get() {
   return &instance;
 }
 
-Configuration::Configuration() : crashPlatform_(nullptr) {}
+Configuration::Configuration() : crash_platform_(nullptr) {}
 
 Configuration::~Configuration() { Clear(); }
 
@@ -66,8 +61,10 @@ bool Configuration::DownloadConfiguration(unsigned long number) {
 
 bool Configuration::LoadConfiguration(unsigned long number) {
   Clear();
+  const kxz::ConfigFile file(kFilePrefix, number);
+  const LoadReport::FileScope reports(file.LoadPath());
   wxXmlDocument document;
-  if (!kxz::ConfigFile(kFilePrefix, number).Parse(&document)) return false;
+  if (!file.Parse(&document)) return false;
   const wxXmlNode* root = document.GetRoot();
   LoadReport::UnknownAttributes(root, {});
   if (LoadReport::Active()) {
@@ -110,8 +107,8 @@ void Configuration::Clear() {
   for (WorkstationMap::value_type& entry : workstations_) delete entry.second;
   workstations_.clear();
   masters_.clear();
-  delete crashPlatform_;
-  crashPlatform_ = nullptr;
+  delete crash_platform_;
+  crash_platform_ = nullptr;
 }
 
 Configuration::NetworkMap::iterator Configuration::GetNetworksBegin() {
@@ -145,8 +142,7 @@ Configuration::SwitchMap::iterator Configuration::GetSwitchesEnd() {
   return switches_.end();
 }
 
-Configuration::SwitchMap::const_iterator Configuration::GetSwitchesEnd()
-    const {
+Configuration::SwitchMap::const_iterator Configuration::GetSwitchesEnd() const {
   return switches_.end();
 }
 
@@ -163,8 +159,7 @@ Configuration::SourceMap::iterator Configuration::GetSourcesEnd() {
   return sources_.end();
 }
 
-Configuration::SourceMap::const_iterator Configuration::GetSourcesEnd()
-    const {
+Configuration::SourceMap::const_iterator Configuration::GetSourcesEnd() const {
   return sources_.end();
 }
 
@@ -186,46 +181,50 @@ Configuration::GetWorkstationsEnd() const {
   return workstations_.end();
 }
 
-Configuration::NetworkMap::iterator Configuration::FindNetwork(unsigned long id) {
-  return networks_.find(Key(id));
+Configuration::NetworkMap::iterator Configuration::FindNetwork(
+    unsigned long id) {
+  return networks_.find(NumberText::To32(id));
 }
 
 Configuration::NetworkMap::const_iterator Configuration::FindNetwork(
     unsigned long id) const {
-  return networks_.find(Key(id));
+  return networks_.find(NumberText::To32(id));
 }
 
-Configuration::SwitchMap::iterator Configuration::FindSwitch(unsigned long index) {
-  return switches_.find(Key(index));
+Configuration::SwitchMap::iterator Configuration::FindSwitch(
+    unsigned long index) {
+  return switches_.find(NumberText::To32(index));
 }
 
 Configuration::SwitchMap::const_iterator Configuration::FindSwitch(
     unsigned long index) const {
-  return switches_.find(Key(index));
+  return switches_.find(NumberText::To32(index));
 }
 
-Configuration::SourceMap::iterator Configuration::FindSource(unsigned int index) {
-  return sources_.find(Key(index));
+Configuration::SourceMap::iterator Configuration::FindSource(
+    unsigned int index) {
+  return sources_.find(NumberText::To32(index));
 }
 
 Configuration::SourceMap::const_iterator Configuration::FindSource(
     unsigned int index) const {
-  return sources_.find(Key(index));
+  return sources_.find(NumberText::To32(index));
 }
 
-Configuration::WorkstationMap::iterator Configuration::FindWorkstation(unsigned long id) {
-  return workstations_.find(Key(id));
+Configuration::WorkstationMap::iterator Configuration::FindWorkstation(
+    unsigned long id) {
+  return workstations_.find(NumberText::To32(id));
 }
 
 Configuration::WorkstationMap::const_iterator Configuration::FindWorkstation(
     unsigned long id) const {
-  return workstations_.find(Key(id));
+  return workstations_.find(NumberText::To32(id));
 }
 
 size_t Configuration::GetNumberOfNetworks() const { return networks_.size(); }
 
 SourcePlatform* Configuration::GetCrashPlatform() const {
-  return crashPlatform_;
+  return crash_platform_;
 }
 
 Configuration::MasterSet::const_iterator
@@ -239,7 +238,7 @@ Configuration::GetMasterWorkstationsEnd() const {
 }
 
 bool Configuration::IsWorkstationMaster(unsigned long id) const {
-  return masters_.count(Key(id)) != 0;
+  return masters_.count(NumberText::To32(id)) != 0;
 }
 
 void Configuration::AddMasterWorkstationRange(const wxString& ids) {
@@ -249,7 +248,7 @@ void Configuration::AddMasterWorkstationRange(const wxString& ids) {
 wxString Configuration::GetSourceName(int index) const {
   if (index == -2) return wxString();
   const SourceMap::const_iterator source =
-      sources_.find(static_cast<uint32_t>(index));
+      sources_.find(NumberText::To32(index));
   if (source == sources_.end()) return "ERROR";
   return source->second.GetName();
 }
@@ -257,7 +256,7 @@ wxString Configuration::GetSourceName(int index) const {
 wxString Configuration::GetSourceColour(int index) const {
   if (index == -2) return "#000000";
   const SourceMap::const_iterator source =
-      sources_.find(static_cast<uint32_t>(index));
+      sources_.find(NumberText::To32(index));
   if (source == sources_.end()) return "#aa0000";
   const ClassMap::const_iterator colour =
       classes_.find(source->second.GetClass());
@@ -328,8 +327,7 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
                     XmlRead::Attribute(child, "readonly") == "true"));
     network->SetMvp(XmlRead::Attribute(child, "mvp", "1") == "1");
 
-    for (wxXmlNode* part = child->GetChildren(); part;
-         part = part->GetNext()) {
+    for (wxXmlNode* part = child->GetChildren(); part; part = part->GetNext()) {
       if (XmlRead::NameIs(part, "platform")) {
         LoadNetworkPlatformNode(network.get(), part);
       } else if (!XmlRead::NameIs(part, "platform_groups")) {
@@ -337,8 +335,7 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
       }
     }
     // Groups come after all platforms, wherever they stand in the file.
-    for (wxXmlNode* part = child->GetChildren(); part;
-         part = part->GetNext()) {
+    for (wxXmlNode* part = child->GetChildren(); part; part = part->GetNext()) {
       if (XmlRead::NameIs(part, "platform_groups")) {
         LoadNetworkPlatformGroupsNode(network.get(), part);
       }
@@ -357,8 +354,7 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
   }
 }
 
-void Configuration::LoadNetworkPlatformNode(Network* network,
-                                            wxXmlNode* node) {
+void Configuration::LoadNetworkPlatformNode(Network* network, wxXmlNode* node) {
   LoadReport::UnknownAttributes(node, {"name", "type", "position"});
   const wxString positionText = XmlRead::Attribute(node, "position");
   const unsigned long position = NumberText::ReadLenient(positionText);
@@ -466,8 +462,7 @@ void Configuration::LoadSourcesNode(wxXmlNode* node) {
                   XmlRead::Attribute(child, "class"));
     // Only for the report: a repeated monitor id keeps its first index.
     std::set<wxString> monitors;
-    for (wxXmlNode* part = child->GetChildren(); part;
-         part = part->GetNext()) {
+    for (wxXmlNode* part = child->GetChildren(); part; part = part->GetNext()) {
       if (XmlRead::NameIs(part, "monitor")) {
         LoadReport::UnknownAttributes(part, {"id", "index"});
         LoadReport::UnknownChildren(part);
@@ -475,8 +470,8 @@ void Configuration::LoadSourcesNode(wxXmlNode* node) {
         if (LoadReport::Active() && !monitors.insert(id).second) {
           LoadReport::Skip(part, LoadObserver::DUPLICATE, "id", id);
         }
-        source.SetMonitorIndex(
-            id, NumberText::ReadLenient(XmlRead::Attribute(part, "index", "0")));
+        const wxString index = XmlRead::Attribute(part, "index", "0");
+        source.SetMonitorIndex(id, NumberText::ReadLenient(index));
       } else if (XmlRead::NameIs(part, "exclude")) {
         LoadReport::UnknownAttributes(part, {"id"});
         LoadReport::UnknownChildren(part);
@@ -592,6 +587,6 @@ void Configuration::LoadCrashSource(wxXmlNode* node) {
       LoadReport::UnknownElement(child);
     }
   }
-  delete crashPlatform_;
-  crashPlatform_ = platform.release();
+  delete crash_platform_;
+  crash_platform_ = platform.release();
 }

@@ -146,7 +146,7 @@ class KXZ_API Configuration {
   WorkstationMap workstations_;
   MasterSet masters_;
   ClassMap classes_;
-  SourcePlatform* crashPlatform_;
+  SourcePlatform* crash_platform_;
 };
 
 #endif  // KXZ_SWITCHING_CONFIGURATION_H

@@ -1,17 +1,13 @@
 #include "switching/Network.h"
 
 #include "common/IdList.h"
+#include "common/NumberText.h"
 #include "csi/CSIClient.h"
 #include "switching/Platform.h"
 #include "switching/Switch.h"
 #include "switching/md5.h"
 
 namespace {
-
-// Positions are 32-bit numbers, also where unsigned long is wider.
-unsigned long PositionKey(unsigned long position) {
-  return static_cast<uint32_t>(position);
-}
 
 // The panel that offers a group everywhere, and the name that
 // GetGroupSelection reads as the whole network; both compared exactly.
@@ -21,26 +17,26 @@ const char* const kWholeNetwork = "ALL";
 // Fetches this workstation's number at each test: the client may renumber.
 bool HeldByOtherWorkstation(unsigned long workstation) {
   return workstation != 0 &&
-         workstation != static_cast<uint32_t>(GetClient()->GetWorkstation());
+         workstation != NumberText::To32(GetClient()->GetWorkstation());
 }
 
 }  // namespace
 
 Network::Network()
     : id_(0),
-      readOnly_(false),
-      buttonId_(0xFFFFFFFFu),
-      offerLock_(false),
-      requestLock_(false),
+      read_only_(false),
+      button_id_(0xFFFFFFFFu),
+      offer_lock_(false),
+      request_lock_(false),
       mvp_(true) {}
 
 Network::Network(const wxString& name, unsigned long id, bool readOnly)
     : name_(name),
-      id_(static_cast<uint32_t>(id)),
-      readOnly_(readOnly),
-      buttonId_(0xFFFFFFFFu),
-      offerLock_(false),
-      requestLock_(false),
+      id_(NumberText::To32(id)),
+      read_only_(readOnly),
+      button_id_(0xFFFFFFFFu),
+      offer_lock_(false),
+      request_lock_(false),
       mvp_(true) {}
 
 Network::~Network() {
@@ -51,7 +47,7 @@ Network::~Network() {
 
 unsigned long Network::GetId() const { return id_; }
 const wxString& Network::GetName() const { return name_; }
-bool Network::IsReadOnly() const { return readOnly_; }
+bool Network::IsReadOnly() const { return read_only_; }
 
 Network::PlatformMap::const_iterator Network::GetPlatformsBegin() const {
   return platforms_.begin();
@@ -63,17 +59,17 @@ Network::PlatformMap::const_iterator Network::GetPlatformsEnd() const {
 
 Network::PlatformMap::const_iterator Network::FindPlatform(
     unsigned long position) const {
-  return platforms_.find(PositionKey(position));
+  return platforms_.find(NumberText::To32(position));
 }
 
 bool Network::AddPlatform(unsigned long position, Platform* platform) {
-  return platforms_.emplace(PositionKey(position), platform).second;
+  return platforms_.emplace(NumberText::To32(position), platform).second;
 }
 
 void Network::SwitchSourceChanged(Platform*, Switch*) {}
 
-void Network::SetButtonId(unsigned int id) { buttonId_ = id; }
-unsigned int Network::GetButtonId() const { return buttonId_; }
+void Network::SetButtonId(unsigned int id) { button_id_ = id; }
+unsigned int Network::GetButtonId() const { return button_id_; }
 void Network::SetMvp(bool show) { mvp_ = show; }
 bool Network::ShowOnMvp() const { return mvp_; }
 
@@ -126,8 +122,7 @@ void Network::SelectGroup(const wxString& name) {
   }
 }
 
-Network::SwitchIndexSet Network::GetGroupSelection(
-    const wxString& name) const {
+Network::SwitchIndexSet Network::GetGroupSelection(const wxString& name) const {
   SwitchIndexSet indexes;
   const bool whole = name == kWholeNetwork;
   const Group* group = nullptr;
@@ -150,7 +145,8 @@ Network::SwitchIndexSet Network::GetGroupSelection(
 }
 
 bool Network::TogglePlatform(unsigned long position) {
-  const PlatformMap::iterator found = platforms_.find(PositionKey(position));
+  const PlatformMap::iterator found =
+      platforms_.find(NumberText::To32(position));
   if (found == platforms_.end()) return false;
   found->second->SetSelected(!found->second->GetSelected());
   return true;
@@ -168,24 +164,24 @@ bool Network::GetPlatformSelected(unsigned long position) const {
 }
 
 void Network::CheckLock() {
-  offerLock_ = false;
-  requestLock_ = false;
+  offer_lock_ = false;
+  request_lock_ = false;
   for (const PlatformMap::value_type& entry : platforms_) {
     const Platform* platform = entry.second;
     for (Platform::SwitchMap::const_iterator sw = platform->GetSwitchBegin();
          sw != platform->GetSwitchEnd(); ++sw) {
       if (HeldByOtherWorkstation(sw->second->GetWorkstationOffering())) {
-        offerLock_ = true;
+        offer_lock_ = true;
       }
       if (HeldByOtherWorkstation(sw->second->GetWorkstationRequesting())) {
-        requestLock_ = true;
+        request_lock_ = true;
       }
     }
   }
 }
 
-bool Network::GetOfferLock() const { return offerLock_; }
-bool Network::GetRequestLock() const { return requestLock_; }
+bool Network::GetOfferLock() const { return offer_lock_; }
+bool Network::GetRequestLock() const { return request_lock_; }
 
 void Network::SetPin(const wxString& pin) { pin_ = pin; }
 const wxString& Network::GetPin() const { return pin_; }

@@ -118,11 +118,11 @@ class KXZ_API Network {
   uint32_t id_;
   PlatformMap platforms_;
   wxString pin_;
-  bool readOnly_;
+  bool read_only_;
   GroupMap groups_;
-  uint32_t buttonId_;
-  bool offerLock_;
-  bool requestLock_;
+  uint32_t button_id_;
+  bool offer_lock_;
+  bool request_lock_;
   bool mvp_;
 };
 

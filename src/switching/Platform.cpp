@@ -3,8 +3,8 @@
 #include "switching/Network.h"
 #include "switching/Switch.h"
 
-Platform::Platform(Network* network, const wxString& name,
-                   const wxString& type, unsigned int position)
+Platform::Platform(Network* network, const wxString& name, const wxString& type,
+                   unsigned int position)
     : network_(network),
       name_(name),
       type_(type),

@@ -1,18 +1,20 @@
 #include "switching/Switch.h"
 
+#include "common/NumberText.h"
+
 Switch::Switch(Platform* platform, const wxString& name, unsigned int slotBase)
     : platform_(platform),
       name_(name),
-      slot_(static_cast<uint32_t>(slotBase) * 10u),
+      slot_(NumberText::To32(slotBase * 10ul)),
       source_(-1),
       next_(0),
       status_(0),
-      workstationOffering_(0),
-      workstationRequesting_(0),
-      sustainingSource_(0),
+      workstation_offering_(0),
+      workstation_requesting_(0),
+      sustaining_source_(0),
       master_(0),
       allowed_(),
-      tielineSources_() {}
+      tieline_sources_() {}
 
 Switch::~Switch() {}
 
@@ -27,38 +29,38 @@ int Switch::GetNext() const { return next_; }
 void Switch::SetNext(int next) { next_ = next; }
 unsigned long Switch::GetStatus() const { return status_; }
 void Switch::SetStatus(unsigned long status) {
-  status_ = static_cast<uint32_t>(status);
+  status_ = NumberText::To32(status);
 }
 
 unsigned long Switch::GetWorkstationOffering() const {
-  return workstationOffering_;
+  return workstation_offering_;
 }
 void Switch::SetWorkstationOffering(unsigned long workstation) {
-  workstationOffering_ = static_cast<uint32_t>(workstation);
+  workstation_offering_ = NumberText::To32(workstation);
 }
 unsigned long Switch::GetWorkstationRequesting() const {
-  return workstationRequesting_;
+  return workstation_requesting_;
 }
 void Switch::SetWorkstationRequesting(unsigned long workstation) {
-  workstationRequesting_ = static_cast<uint32_t>(workstation);
+  workstation_requesting_ = NumberText::To32(workstation);
 }
 
-int Switch::GetSustainingSource() const { return sustainingSource_; }
-void Switch::SetSustainingSource(int source) { sustainingSource_ = source; }
+int Switch::GetSustainingSource() const { return sustaining_source_; }
+void Switch::SetSustainingSource(int source) { sustaining_source_ = source; }
 unsigned long Switch::GetMaster() const { return master_; }
 void Switch::SetMaster(unsigned long master) {
-  master_ = static_cast<uint32_t>(master);
+  master_ = NumberText::To32(master);
 }
 
 const wxString& Switch::GetComparisonStatus() const {
-  return comparisonStatus_;
+  return comparison_status_;
 }
 void Switch::SetComparisonStatus(const wxString& status) {
-  comparisonStatus_ = status;
+  comparison_status_ = status;
 }
-const wxString& Switch::GetTielineSources() const { return tielineSources_; }
+const wxString& Switch::GetTielineSources() const { return tieline_sources_; }
 void Switch::SetTielineSources(const wxString& sources) {
-  tielineSources_ = sources;
+  tieline_sources_ = sources;
 }
 
 bool Switch::IsAllowed(unsigned int i) const {

@@ -68,13 +68,13 @@ class KXZ_API Switch : public wxEvtHandler {
   int32_t source_;
   int32_t next_;
   uint32_t status_;
-  uint32_t workstationOffering_;
-  uint32_t workstationRequesting_;
-  int32_t sustainingSource_;
-  wxString comparisonStatus_;
+  uint32_t workstation_offering_;
+  uint32_t workstation_requesting_;
+  int32_t sustaining_source_;
+  wxString comparison_status_;
   uint32_t master_;
   bool allowed_[kAllowedFlags];
-  wxString tielineSources_;
+  wxString tieline_sources_;
 };
 
 #endif  // KXZ_SWITCHING_SWITCH_H

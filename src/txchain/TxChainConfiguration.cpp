@@ -1,6 +1,5 @@
 #include "txchain/TxChainConfiguration.h"
 
-#include <cstdint>
 #include <memory>
 
 #include <wx/xml/xml.h>
@@ -35,8 +34,10 @@ bool TxChainConfiguration::DownloadConfiguration(unsigned long number) {
 }
 
 bool TxChainConfiguration::LoadConfiguration(unsigned long number) {
+  const kxz::ConfigFile file(kPrefix, number);
+  const LoadReport::FileScope reports(file.LoadPath());
   wxXmlDocument document;
-  if (!kxz::ConfigFile(kPrefix, number).Parse(&document)) return false;
+  if (!file.Parse(&document)) return false;
   const wxXmlNode* root = document.GetRoot();
   // The file's networks join the model only once all are read, so that a
   // load that runs out of memory leaves the model as it was. Until then the
@@ -92,7 +93,8 @@ void TxChainConfiguration::Clear() {
   networks_.clear();
 }
 
-TxChainConfiguration::RadioNetworkMap::iterator TxChainConfiguration::GetRadioNetworksBegin() {
+TxChainConfiguration::RadioNetworkMap::iterator
+TxChainConfiguration::GetRadioNetworksBegin() {
   return networks_.begin();
 }
 
@@ -101,7 +103,8 @@ TxChainConfiguration::GetRadioNetworksBegin() const {
   return networks_.begin();
 }
 
-TxChainConfiguration::RadioNetworkMap::iterator TxChainConfiguration::GetRadioNetworksEnd() {
+TxChainConfiguration::RadioNetworkMap::iterator
+TxChainConfiguration::GetRadioNetworksEnd() {
   return networks_.end();
 }
 
@@ -110,11 +113,12 @@ TxChainConfiguration::GetRadioNetworksEnd() const {
   return networks_.end();
 }
 
-TxChainConfiguration::RadioNetworkMap::iterator TxChainConfiguration::FindRadioNetwork(unsigned long id) {
-  return networks_.find(static_cast<uint32_t>(id));
+TxChainConfiguration::RadioNetworkMap::iterator
+TxChainConfiguration::FindRadioNetwork(unsigned long id) {
+  return networks_.find(NumberText::To32(id));
 }
 
 TxChainConfiguration::RadioNetworkMap::const_iterator
 TxChainConfiguration::FindRadioNetwork(unsigned long id) const {
-  return networks_.find(static_cast<uint32_t>(id));
+  return networks_.find(NumberText::To32(id));
 }

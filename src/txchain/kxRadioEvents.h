@@ -9,10 +9,10 @@
 
 #include "common/Export.h"
 
-extern KXZ_API const wxEventType wxEVT_RP_ROUTER;  // never posted; for the application
-extern KXZ_API const wxEventType wxEVT_RP_ALARM;   // a main/reserve slot was decoded
-extern KXZ_API const wxEventType wxEVT_RP_NWS;     // never posted; for the application
+extern KXZ_API const wxEventType wxEVT_RP_ROUTER;  // never posted; for the app
+extern KXZ_API const wxEventType wxEVT_RP_ALARM;   // main/reserve slot decoded
+extern KXZ_API const wxEventType wxEVT_RP_NWS;     // never posted; for the app
 extern KXZ_API const wxEventType wxEVT_RP_DCS;     // a DCS slot of either side
-extern KXZ_API const wxEventType wxEVT_RP_TXS;     // a shelf or change-over GPI
+extern KXZ_API const wxEventType wxEVT_RP_TXS;     // shelf or change-over GPI
 
 #endif  // KXZ_TXCHAIN_KXRADIOEVENTS_H

@@ -1,11 +1,11 @@
 #include "txchain/kxRadioNetwork.h"
 
-#include <cstdint>
 #include <memory>
 
 #include <wx/xml/xml.h>
 
 #include "common/LoadReport.h"
+#include "common/NumberText.h"
 #include "common/XmlRead.h"
 #include "txchain/kxRadioPlatform.h"
 
@@ -48,19 +48,19 @@ const wxString& kxRadioNetwork::GetLabel() const { return label_; }
 
 bool kxRadioNetwork::IsSplit() const { return split_; }
 
-kxRadioNetwork::PlatformMap::const_iterator
-kxRadioNetwork::GetPlatformsBegin() const {
+kxRadioNetwork::PlatformMap::const_iterator kxRadioNetwork::GetPlatformsBegin()
+    const {
   return platforms_.begin();
 }
 
-kxRadioNetwork::PlatformMap::const_iterator
-kxRadioNetwork::GetPlatformsEnd() const {
+kxRadioNetwork::PlatformMap::const_iterator kxRadioNetwork::GetPlatformsEnd()
+    const {
   return platforms_.end();
 }
 
 kxRadioNetwork::PlatformMap::const_iterator kxRadioNetwork::FindPlatform(
     unsigned long id) const {
-  return platforms_.find(static_cast<uint32_t>(id));
+  return platforms_.find(NumberText::To32(id));
 }
 
 void kxRadioNetwork::SetPlatformsHandler(wxEvtHandler* handler) {

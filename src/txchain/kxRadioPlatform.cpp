@@ -1,7 +1,7 @@
 #include "txchain/kxRadioPlatform.h"
 
-#include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include <wx/xml/xml.h>
 
@@ -18,16 +18,6 @@ namespace {
 unsigned long Lenient(const wxXmlNode* node, const char* attribute,
                       const char* def) {
   return NumberText::ReadLenient(XmlRead::Attribute(node, attribute, def));
-}
-
-// GPI numbers are 32-bit on the control system, so base + 1 and base + 2
-// wrap as they do there.
-unsigned long After(unsigned long base, unsigned int step) {
-  return static_cast<uint32_t>(base + step);
-}
-
-unsigned long As32(unsigned long value) {
-  return static_cast<uint32_t>(value);
 }
 
 // A driver of 0 stands for an absent device, which no event comes from.
@@ -68,9 +58,9 @@ kxRadioPlatform::kxRadioPlatform(unsigned long alarm_p_device,
                                  unsigned long nws_device)
     : handler_(nullptr),
       id_(0),
-      alarm_p_device_(As32(alarm_p_device)),
-      alarm_q_device_(As32(alarm_q_device)),
-      nws_device_(As32(nws_device)),
+      alarm_p_device_(NumberText::To32(alarm_p_device)),
+      alarm_q_device_(NumberText::To32(alarm_q_device)),
+      nws_device_(NumberText::To32(nws_device)),
       main_reserve_slot_(0),
       main_reserve_p_(0),
       main_reserve_q_(0) {
@@ -82,9 +72,7 @@ kxRadioPlatform::kxRadioPlatform(unsigned long alarm_p_device,
           wxNIEventHandler(kxRadioPlatform::OnTarnEvent));
 }
 
-kxRadioPlatform::~kxRadioPlatform() {
-  GetClient()->Unregister(this, 0, 0, 0);
-}
+kxRadioPlatform::~kxRadioPlatform() { GetClient()->Unregister(this, 0, 0, 0); }
 
 void kxRadioPlatform::LoadPlatform(wxXmlNode* node) {
   LoadReport::UnknownAttributes(node, {"id"});
@@ -153,8 +141,11 @@ void kxRadioPlatform::LoadTxShelves(wxXmlNode* node) {
     for (int group = 0; group < 2; ++group) {
       shelf->driver[group] = Lenient(child, kDrivers[group], "0");
       shelf->local_gpi[group] = Lenient(child, kBases[group], "0");
-      shelf->remote_gpi[group] = After(shelf->local_gpi[group], 1);
-      shelf->forced_gpi[group] = After(shelf->local_gpi[group], 2);
+      // GPI numbers are 32-bit on the control system, so base + 1 and
+      // base + 2 wrap as they do there.
+      const unsigned long base = shelf->local_gpi[group];
+      shelf->remote_gpi[group] = NumberText::To32(base + 1);
+      shelf->forced_gpi[group] = NumberText::To32(base + 2);
     }
   }
 }
@@ -216,98 +207,100 @@ void kxRadioPlatform::SetHandler(wxEvtHandler* handler) {
 
 namespace {
 
+// One range that a platform watches on the control system: information
+// slots or GPIs of a device, first to last inclusive. Polling asks by kind:
+// the main/reserve slots twice over, then the other information slots, then
+// the GPIs.
+struct Watch {
+  enum Kind { MAIN_RESERVE, INFORMATION, GPI } kind;
+  unsigned long device;
+  unsigned long first;
+  unsigned long last;
+};
+
 // The three GPIs of a shelf group run from its local to its forced GPI. A
 // base near 4294967295 wraps them past 0, and one range from local to forced
 // would then run backwards and cover nothing: such a group gets two ranges,
 // up to 4294967295 and on from 0.
-template <typename Call>
-void ForEachShelfRange(const kxRadioPlatform::txshelf& shelf, int group,
-                       Call call) {
+void AddShelfGroup(const kxRadioPlatform::txshelf& shelf, int group,
+                   std::vector<Watch>* watches) {
+  const unsigned long device = shelf.driver[group];
+  if (device == 0) return;
   const unsigned long first = shelf.local_gpi[group];
   const unsigned long last = shelf.forced_gpi[group];
   if (first <= last) {
-    call(first, last);
+    watches->push_back({Watch::GPI, device, first, last});
   } else {
-    call(first, 4294967295ul);
-    call(0, last);
+    watches->push_back({Watch::GPI, device, first, 4294967295ul});
+    watches->push_back({Watch::GPI, device, 0, last});
   }
+}
+
+// Everything the platform watches, in the order of registration. A device
+// of 0 is absent and watched for nothing, except the alarm devices, which
+// always are.
+std::vector<Watch> Watches(const kxRadioPlatform& platform) {
+  std::vector<Watch> watches;
+  const unsigned long mr = platform.GetMainReserveSlot();
+  for (bool side : {true, false}) {
+    watches.push_back(
+        {Watch::MAIN_RESERVE, platform.GetAlarmDevice(side), mr, mr});
+  }
+  for (int group = 0; group < 2; ++group) {
+    for (bool side : {true, false}) {
+      AddShelfGroup(platform.GetTxShelf(side), group, &watches);
+    }
+  }
+  for (bool side : {true, false}) {
+    const kxRadioPlatform::dcs& record = platform.GetDcs(side);
+    if (record.driver == 0) continue;
+    for (unsigned long slot : {record.input_slot, record.trigger_slot,
+                               record.countdown_slot, record.ecd_slot}) {
+      watches.push_back({Watch::INFORMATION, record.driver, slot, slot});
+    }
+  }
+  for (bool side : {true, false}) {
+    const kxRadioPlatform::bcd_co& record = platform.GetBCD(side);
+    if (record.revertive_driver == 0) continue;
+    watches.push_back({Watch::GPI, record.revertive_driver,
+                       record.q_selected_gpi, record.q_selected_gpi});
+  }
+  for (bool side : {true, false}) {
+    const kxRadioPlatform::bcd_co& record = platform.GetBCD(side);
+    if (record.command_driver == 0) continue;
+    for (unsigned long gpi :
+         {record.prefer_q_gpi, record.force_p_gpi, record.force_q_gpi}) {
+      watches.push_back({Watch::GPI, record.command_driver, gpi, gpi});
+    }
+  }
+  return watches;
 }
 
 }  // namespace
 
 void kxRadioPlatform::Register() {
-  const unsigned long mr = main_reserve_slot_;
-  GetClient()->Register(this, alarm_p_device_, mr, mr, false);
-  GetClient()->Register(this, alarm_q_device_, mr, mr, false);
-  for (int group = 0; group < 2; ++group) {
-    for (const txshelf* shelf : {&tx_shelf_p_, &tx_shelf_q_}) {
-      if (shelf->driver[group] == 0) continue;
-      ForEachShelfRange(*shelf, group, [&](unsigned long first,
-                                           unsigned long last) {
-        GetClient()->Register(this, shelf->driver[group], first, last, false);
-      });
-    }
-  }
-  for (const dcs* record : {&dcs_p_, &dcs_q_}) {
-    if (record->driver == 0) continue;
-    for (unsigned long slot : {record->input_slot, record->trigger_slot,
-                               record->countdown_slot, record->ecd_slot}) {
-      GetClient()->Register(this, record->driver, slot, slot, false);
-    }
-  }
-  for (const bcd_co* record : {&bcd_[true], &bcd_[false]}) {
-    if (record->revertive_driver == 0) continue;
-    GetClient()->Register(this, record->revertive_driver,
-                          record->q_selected_gpi, record->q_selected_gpi,
-                          false);
-  }
-  for (const bcd_co* record : {&bcd_[true], &bcd_[false]}) {
-    if (record->command_driver == 0) continue;
-    for (unsigned long gpi : {record->prefer_q_gpi, record->force_p_gpi,
-                              record->force_q_gpi}) {
-      GetClient()->Register(this, record->command_driver, gpi, gpi, false);
-    }
+  for (const Watch& watch : Watches(*this)) {
+    GetClient()->Register(this, watch.device, watch.first, watch.last, false);
   }
 }
 
 void kxRadioPlatform::Poll() {
-  const unsigned long mr = main_reserve_slot_;
-  for (int round = 0; round < 2; ++round) {
-    GetClient()->InfoPoll(alarm_p_device_, mr, mr, 0, false);
-    GetClient()->InfoPoll(alarm_q_device_, mr, mr, 0, false);
-  }
-  for (const dcs* record : {&dcs_p_, &dcs_q_}) {
-    if (record->driver == 0) continue;
-    for (unsigned long slot : {record->input_slot, record->trigger_slot,
-                               record->countdown_slot, record->ecd_slot}) {
-      GetClient()->InfoPoll(record->driver, slot, slot, 0, false);
-    }
-  }
-  for (int group = 0; group < 2; ++group) {
-    for (const txshelf* shelf : {&tx_shelf_p_, &tx_shelf_q_}) {
-      if (shelf->driver[group] == 0) continue;
-      ForEachShelfRange(*shelf, group, [&](unsigned long first,
-                                           unsigned long last) {
-        GetClient()->GpiPoll(shelf->driver[group], first, last, 0, false);
-      });
-    }
-  }
-  for (const bcd_co* record : {&bcd_[true], &bcd_[false]}) {
-    if (record->revertive_driver == 0) continue;
-    GetClient()->GpiPoll(record->revertive_driver, record->q_selected_gpi,
-                         record->q_selected_gpi, 0, false);
-  }
-  for (const bcd_co* record : {&bcd_[true], &bcd_[false]}) {
-    if (record->command_driver == 0) continue;
-    for (unsigned long gpi : {record->prefer_q_gpi, record->force_p_gpi,
-                              record->force_q_gpi}) {
-      GetClient()->GpiPoll(record->command_driver, gpi, gpi, 0, false);
+  const std::vector<Watch> watches = Watches(*this);
+  for (Watch::Kind kind : {Watch::MAIN_RESERVE, Watch::MAIN_RESERVE,
+                           Watch::INFORMATION, Watch::GPI}) {
+    for (const Watch& watch : watches) {
+      if (watch.kind != kind) continue;
+      if (kind == Watch::GPI) {
+        GetClient()->GpiPoll(watch.device, watch.first, watch.last, 0, false);
+      } else {
+        GetClient()->InfoPoll(watch.device, watch.first, watch.last, 0, false);
+      }
     }
   }
 }
 
 void kxRadioPlatform::OnTarnEvent(wxNIEvent& event) {
-  const unsigned long device = As32(event.GetDevice());
+  const unsigned long device = NumberText::To32(event.GetDevice());
   const unsigned long content =
       static_cast<unsigned long>(event.GetDataAsInteger());
   // The first role that owns the device takes the event, so a device shared
@@ -337,27 +330,27 @@ void kxRadioPlatform::OnTarnEvent(wxNIEvent& event) {
 
 void kxRadioPlatform::AlarmsEvent(unsigned long slot, unsigned long content,
                                   unsigned long& value) {
-  if (As32(slot) != main_reserve_slot_) return;
-  value = As32(content);
+  if (NumberText::To32(slot) != main_reserve_slot_) return;
+  value = NumberText::To32(content);
   Post(wxEVT_RP_ALARM);
 }
 
 void kxRadioPlatform::DcsEvent(unsigned long slot, unsigned long content,
                                dcs& record) {
-  slot = As32(slot);
+  slot = NumberText::To32(slot);
   unsigned long* value = slot == record.input_slot       ? &record.input
                          : slot == record.trigger_slot   ? &record.trigger
                          : slot == record.countdown_slot ? &record.countdown
                          : slot == record.ecd_slot       ? &record.ecd
                                                          : nullptr;
   if (!value) return;
-  *value = As32(content);
+  *value = NumberText::To32(content);
   Post(wxEVT_RP_DCS);
 }
 
 void kxRadioPlatform::ShelfEvent(unsigned long gpi, bool state,
                                  txshelf& shelf) {
-  gpi = As32(gpi);
+  gpi = NumberText::To32(gpi);
   bool decoded = false;
   // A GPI number may lie in both groups; each group takes it.
   for (int group = 0; group < 2; ++group) {
@@ -372,9 +365,8 @@ void kxRadioPlatform::ShelfEvent(unsigned long gpi, bool state,
   if (decoded) Post(wxEVT_RP_TXS);
 }
 
-void kxRadioPlatform::BCDEvent(unsigned long gpi, bool state,
-                               bcd_co& record) {
-  gpi = As32(gpi);
+void kxRadioPlatform::BCDEvent(unsigned long gpi, bool state, bcd_co& record) {
+  gpi = NumberText::To32(gpi);
   bool* flag = gpi == record.prefer_q_gpi     ? &record.preferred_to_q
                : gpi == record.force_p_gpi    ? &record.forced_to_p
                : gpi == record.force_q_gpi    ? &record.forced_to_q

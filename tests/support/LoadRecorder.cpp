@@ -2,9 +2,7 @@
 
 namespace {
 
-std::string Utf8(const wxString& text) {
-  return std::string(text.utf8_str());
-}
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
 
 }  // namespace
 

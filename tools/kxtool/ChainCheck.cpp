@@ -16,8 +16,8 @@ namespace kxtool {
 namespace {
 
 struct Role {
-  const char* name;   // as a sentence names it
-  const char* part;   // what stops changing when it loses its events
+  const char* name;  // as a sentence names it
+  const char* part;  // what stops changing when it loses its events
   unsigned long device;
   int group;  // roles of one group share a decoder, so sharing is fine
   // Where the file sets it: the attribute of the last <element> (inside
@@ -29,9 +29,19 @@ struct Role {
 };
 
 Role Alarm(bool p, unsigned long device) {
-  return p ? Role{"the alarm P device", "main/reserve P", device, 1, "", "",
+  return p ? Role{"the alarm P device",
+                  "main/reserve P",
+                  device,
+                  1,
+                  "",
+                  "",
                   "alarm_p"}
-           : Role{"the alarm Q device", "main/reserve Q", device, 2, "", "",
+           : Role{"the alarm Q device",
+                  "main/reserve Q",
+                  device,
+                  2,
+                  "",
+                  "",
                   "alarm_q"};
 }
 
@@ -120,11 +130,11 @@ Finding Collision(const wxString& path, const wxString& where,
   finding.file = path;
   finding.line = loser_element ? loser_element->GetLineNumber() : 0;
   finding.code = "device-collision";
-  finding.message =
-      where + wxString::Format(": device %lu is both ", device) + winner.name +
-      " and " + loser.name + wxString::Format("; every event of device %lu ",
-                                              device) +
-      "goes to " + winner.name + ", so " + loser.part + " never changes";
+  finding.message = where + wxString::Format(": device %lu is both ", device) +
+                    winner.name + " and " + loser.name +
+                    wxString::Format("; every event of device %lu ", device) +
+                    "goes to " + winner.name + ", so " + loser.part +
+                    " never changes";
   if (winner_element && winner_element != loser_element) {
     finding.AddNote(winner_element->GetLineNumber(),
                     UseHere(winner_element, device, winner));
@@ -147,8 +157,8 @@ void AlarmDevices(const XmlFile& file, const wxString& path,
     const unsigned long q =
         NumberText::ReadLenient(router->GetAttribute("alarm_q", "322"));
     if (p != q) continue;
-    findings->push_back(Collision(path, "<txrouter>", p, Alarm(true, p),
-                                  router, Alarm(false, q), router));
+    findings->push_back(Collision(path, "<txrouter>", p, Alarm(true, p), router,
+                                  Alarm(false, q), router));
   }
 }
 
@@ -168,17 +178,17 @@ void ChainCheck::Run(const XmlFile& file, const wxString& path,
       const std::vector<Role> roles = Roles(*platform->second);
       const wxXmlNode* node =
           locator.ChainPlatform(network->first, platform->first);
-      const wxString where = wxString::Format(
-          "<platform> %lu of network %lu", platform->first, network->first);
+      const wxString where = wxString::Format("<platform> %lu of network %lu",
+                                              platform->first, network->first);
       for (size_t later = 2; later < roles.size(); ++later) {
         if (roles[later].device == 0) continue;
         for (size_t earlier = 0; earlier < later; ++earlier) {
           if (roles[earlier].device == roles[later].device &&
               roles[earlier].group != roles[later].group) {
-            findings->push_back(Collision(
-                path, where, roles[later].device, roles[earlier],
-                RoleElement(node, roles[earlier]), roles[later],
-                RoleElement(node, roles[later])));
+            findings->push_back(
+                Collision(path, where, roles[later].device, roles[earlier],
+                          RoleElement(node, roles[earlier]), roles[later],
+                          RoleElement(node, roles[later])));
             break;
           }
         }

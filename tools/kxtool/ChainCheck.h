@@ -19,8 +19,7 @@ class ChainCheck {
  public:
   // Reads the loaded TxChainConfiguration.
   static void Run(const XmlFile& file, const wxString& path,
-                  const ModelLocator& locator,
-                  std::vector<Finding>* findings);
+                  const ModelLocator& locator, std::vector<Finding>* findings);
 };
 
 }  // namespace kxtool

@@ -76,10 +76,10 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
     readable[kind] = present[kind] && files[kind]->Load(paths[kind]);
     if (present[kind]) ++count;
     if (present[kind] && !readable[kind]) {
-      Finding finding = FileFinding(
-          paths[kind], Finding::ERROR, "not-xml",
-          XmlError::Describe(paths[kind], *files[kind]) +
-              "; the library loads nothing of it");
+      Finding finding =
+          FileFinding(paths[kind], Finding::ERROR, "not-xml",
+                      XmlError::Describe(paths[kind], *files[kind]) +
+                          "; the library loads nothing of it");
       finding.line = files[kind]->ErrorLine();
       findings[kind].push_back(finding);
     }
@@ -137,13 +137,13 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
     findings[kind].push_back(explainer.Explain(skip));
   }
   if (readable[MCR] && !switching_loaded) {
-    findings[MCR].push_back(FileFinding(
-        paths[MCR], Finding::NOTE, "references-not-checked",
-        "sources, networks and buttons are not checked against the "
-        "switching configuration, which did not load" +
-            wxString(references_dropped
-                         ? "; the library skips every one of them"
-                         : "")));
+    findings[MCR].push_back(
+        FileFinding(paths[MCR], Finding::NOTE, "references-not-checked",
+                    "sources, networks and buttons are not checked against the "
+                    "switching configuration, which did not load" +
+                        wxString(references_dropped
+                                     ? "; the library skips every one of them"
+                                     : "")));
   }
 
   if (readable[SWITCHING]) {
@@ -163,10 +163,9 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
   }
 
   for (std::vector<Finding>& list : findings) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Finding& a, const Finding& b) {
-                       return a.line < b.line;
-                     });
+    std::stable_sort(
+        list.begin(), list.end(),
+        [](const Finding& a, const Finding& b) { return a.line < b.line; });
     result->findings.insert(result->findings.end(), list.begin(), list.end());
   }
 }

@@ -13,8 +13,8 @@ namespace kxtool {
 
 struct CheckResult {
   std::vector<unsigned long> numbers;  // the configurations checked
-  int files = 0;                        // files that exist
-  std::vector<Finding> findings;        // by file, then line
+  int files = 0;                       // files that exist
+  std::vector<Finding> findings;       // by file, then line
 
   int Count(Finding::Severity severity) const;
   // 2 when a file cannot be read as XML, 1 when there are warnings, else 0.

@@ -17,11 +17,12 @@ bool ColourText::IsReadable(const wxString& text) {
 }
 
 wxString ColourText::Problem(const wxString& text) {
-  const wxString what =
-      text.empty() ? wxString("has no colour")
-                   : "colour " + Numbers::Quote(text) +
-                         " is not a colour of the form #rrggbb";
-  return what + ", so an application draws its own fallback or, as wxColour "
+  const wxString what = text.empty()
+                            ? wxString("has no colour")
+                            : "colour " + Numbers::Quote(text) +
+                                  " is not a colour of the form #rrggbb";
+  return what +
+         ", so an application draws its own fallback or, as wxColour "
          "may, some other colour";
 }
 

@@ -1,4 +1,5 @@
 #include "ConfigDirectory.h"
+#include <kxzizizirolib.h>
 
 #include <stdint.h>
 
@@ -9,8 +10,8 @@ namespace kxtool {
 
 namespace {
 
-const char* const kPrefixes[kFileKinds] = {
-    "kxziziziro_", "kxziziziro_mcr_", "kxziziziro_chains_"};
+const char* const kPrefixes[kFileKinds] = {"kxziziziro_", "kxziziziro_mcr_",
+                                           "kxziziziro_chains_"};
 
 // The number a file name stands for, when the library would form exactly
 // that name for it.
@@ -34,8 +35,7 @@ bool NumberOf(const wxString& name, FileKind kind, unsigned long* number) {
 }  // namespace
 
 ConfigDirectory::ConfigDirectory(const wxString& path) : path_(path) {
-  while (path_.length() > 1 &&
-         (path_.EndsWith("/") || path_.EndsWith("\\"))) {
+  while (path_.length() > 1 && (path_.EndsWith("/") || path_.EndsWith("\\"))) {
     path_.RemoveLast();
   }
 }
@@ -43,9 +43,8 @@ ConfigDirectory::ConfigDirectory(const wxString& path) : path_(path) {
 bool ConfigDirectory::Exists() const { return wxDirExists(path_); }
 
 wxString ConfigDirectory::FileName(FileKind kind, unsigned long number) {
-  return wxString::Format("%s%03lu.xml", kPrefixes[kind],
-                          static_cast<unsigned long>(
-                              static_cast<uint32_t>(number)));
+  return wxString::Format("%s%03u.xml", kPrefixes[kind],
+                          NumberText::To32(number));
 }
 
 wxString ConfigDirectory::FilePath(FileKind kind, unsigned long number) const {

@@ -123,8 +123,7 @@ wxString DiffReport::Json(const Set& before, const Set& after,
     json.EndObject();
   }
   json.EndArray();
-  json.Key("changes_in_all")
-      .Value(static_cast<unsigned long>(changes.size()));
+  json.Key("changes_in_all").Value(static_cast<unsigned long>(changes.size()));
   json.EndObject();
   return wxString::FromUTF8(json.Text().c_str());
 }

@@ -20,18 +20,10 @@ void JsonRenderer::Write(const ModelNode& node, JsonWriter* json) {
       for (const ModelNode& element : node.Children()) Write(element, json);
       json->EndArray();
       return;
-    case ModelNode::STRING:
-      json->Value(node.GetText());
-      return;
-    case ModelNode::NUMBER:
-      json->Value(node.GetNumber());
-      return;
-    case ModelNode::BOOLEAN:
-      json->Value(node.GetFlag());
-      return;
-    case ModelNode::NONE:
-      json->Null();
-      return;
+    case ModelNode::STRING: json->Value(node.GetText()); return;
+    case ModelNode::NUMBER: json->Value(node.GetNumber()); return;
+    case ModelNode::BOOLEAN: json->Value(node.GetFlag()); return;
+    case ModelNode::NONE: json->Null(); return;
   }
 }
 

@@ -90,12 +90,11 @@ void RepeatedPages(const XmlFile& file, const wxString& path,
     finding.message = wxString::Format(
         "<page> id %lu again (first on line %d): this page's name %s and "
         "colour %s replace the first page's, and its buttons join it",
-        id, first.first->second,
-        Numbers::Quote(page->GetAttribute("name", "")),
+        id, first.first->second, Numbers::Quote(page->GetAttribute("name", "")),
         Numbers::Quote(page->GetAttribute("colour", "")));
-    finding.AddNote(first.first->second,
-                    wxString::Format("the first <page> with id %lu is here",
-                                     id));
+    finding.AddNote(
+        first.first->second,
+        wxString::Format("the first <page> with id %lu is here", id));
     findings->push_back(finding);
   }
 }

@@ -1,8 +1,6 @@
 #include "ModelLocator.h"
 #include <kxzizizirolib.h>
 
-#include <stdint.h>
-
 #include <wx/xml/xml.h>
 
 #include "FormatTable.h"
@@ -19,13 +17,13 @@ bool StrictIs(const wxXmlNode* node, const char* attribute,
   unsigned long value = 0;
   return node->GetAttribute(attribute, &text) &&
          NumberText::ReadStrict(text, &value) &&
-         value == static_cast<uint32_t>(expected);
+         value == NumberText::To32(expected);
 }
 
 bool LenientIs(const wxXmlNode* node, const char* attribute,
                unsigned long expected) {
   return NumberText::ReadLenient(node->GetAttribute(attribute, "0")) ==
-         static_cast<uint32_t>(expected);
+         NumberText::To32(expected);
 }
 
 const wxXmlNode* Root(const XmlFile* file) {
@@ -50,8 +48,7 @@ const wxXmlNode* ModelLocator::Section(FileKind kind, const wxXmlNode* root,
 const wxXmlNode* ModelLocator::Switch(unsigned long network,
                                       unsigned long position,
                                       const wxString& name) const {
-  const wxXmlNode* networks =
-      Section(SWITCHING, Root(switching_), "networks");
+  const wxXmlNode* networks = Section(SWITCHING, Root(switching_), "networks");
   if (!networks) return nullptr;
   for (const wxXmlNode* net : XmlFile::Elements(networks)) {
     if (!FormatTable::SameName(SWITCHING, net->GetName(), "network") ||

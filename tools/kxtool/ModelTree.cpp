@@ -151,8 +151,8 @@ ModelNode GroupNode(const wxString& name, const Network::Group& group) {
   node.Add("name", ModelNode::String(name));
   node.Add("panel", Name("panel", group.panel));
   const ModelNode& platforms =
-      node.Add("platforms", Numbers(positions.begin(), positions.end())
-                                .Label("platforms"));
+      node.Add("platforms",
+               Numbers(positions.begin(), positions.end()).Label("platforms"));
   node.Line(L"group " + Q(name) + L"  panel " + Q(group.panel) +
             L"  platforms " +
             (positions.empty() ? wxString("none") : NumberList(platforms)))
@@ -206,10 +206,10 @@ ModelNode SourceNode(const Configuration& palette, unsigned long index,
     line += L"  monitors " + SourceList(monitors);
   }
   // Adding a member moves the others: monitors is not used past this.
-  const ModelNode& excluded = node.Add(
-      "excluded_networks",
-      Numbers(source.GetExcludedBegin(), source.GetExcludedEnd())
-          .Label("excluded from networks"));
+  const ModelNode& excluded =
+      node.Add("excluded_networks",
+               Numbers(source.GetExcludedBegin(), source.GetExcludedEnd())
+                   .Label("excluded from networks"));
   if (!excluded.Children().empty()) {
     line += L"  excluded from networks " + NumberList(excluded);
   }
@@ -226,9 +226,9 @@ ModelNode WorkstationNode(const Configuration& config, unsigned long id,
   node.Add("id", Key(id));
   node.Add("master", Flag("master", master));
   node.Add("remote", Flag("remote", workstation.IsRemote()));
-  node.Add("networks", Numbers(workstation.GetNetworksBegin(),
-                               workstation.GetNetworksEnd())
-                           .Label("networks"));
+  node.Add("networks",
+           Numbers(workstation.GetNetworksBegin(), workstation.GetNetworksEnd())
+               .Label("networks"));
   ModelNode& platforms = node.Add("platforms", ModelNode(ModelNode::ARRAY));
   for (Workstation::SourcePlatformMap::const_iterator p =
            workstation.GetSourcePlatformBegin();
@@ -270,14 +270,13 @@ void Switching(ModelNode* part, const Configuration& palette) {
   }
   Counted(&sources, sources.Children().size());
 
-  ModelNode& masters = part->Add(
-      "master_workstations",
-      Numbers(config.GetMasterWorkstationsBegin(),
-              config.GetMasterWorkstationsEnd())
-          .Label("master workstations")
-          .Element("master workstations", wxString())
-          .Source("master_workstations", nullptr)
-          .TextRank(1));
+  ModelNode& masters = part->Add("master_workstations",
+                                 Numbers(config.GetMasterWorkstationsBegin(),
+                                         config.GetMasterWorkstationsEnd())
+                                     .Label("master workstations")
+                                     .Element("master workstations", wxString())
+                                     .Source("master_workstations", nullptr)
+                                     .TextRank(1));
   masters.Line(L"master workstations  " + (masters.Children().empty()
                                                ? wxString("none")
                                                : NumberList(masters)));
@@ -291,10 +290,10 @@ void Switching(ModelNode* part, const Configuration& palette) {
   Counted(&workstations, workstations.Children().size());
 
   const SourcePlatform* crash = config.GetCrashPlatform();
-  ModelNode& platform = part->Add(
-      "crash_platform",
-      crash ? Sources(crash->GetSourceBegin(), crash->GetSourceEnd())
-            : ModelNode(ModelNode::NONE));
+  ModelNode& platform =
+      part->Add("crash_platform",
+                crash ? Sources(crash->GetSourceBegin(), crash->GetSourceEnd())
+                      : ModelNode(ModelNode::NONE));
   platform.Label("crash platform")
       .Element("crash platform", wxString())
       .Source("crash_platform", nullptr)
@@ -402,8 +401,7 @@ ModelNode PageNode(unsigned long id, const SourcePage& page,
 
 void Mcr(ModelNode* part, const Configuration&) {
   const McrConfiguration& mcr = *McrConfiguration::Get();
-  ModelNode& platforms =
-      Area(part, "platform_sources", "platform sources");
+  ModelNode& platforms = Area(part, "platform_sources", "platform sources");
   for (McrConfiguration::SourcePlatformMap::const_iterator p =
            mcr.GetSourcePlatformBegin();
        p != mcr.GetSourcePlatformEnd(); ++p) {
@@ -528,7 +526,8 @@ ModelNode ShelfNode(const kxRadioPlatform::txshelf& shelf, const char* label,
 ModelNode BcdNode(const kxRadioPlatform::bcd_co& bcd, const char* label,
                   const char* element) {
   ModelNode node;
-  node.Add("revertive_driver", Number("revertive device", bcd.revertive_driver));
+  node.Add("revertive_driver",
+           Number("revertive device", bcd.revertive_driver));
   node.Add("q_selected", Number("q_selected", bcd.q_selected_gpi));
   node.Add("command_driver", Number("command device", bcd.command_driver));
   node.Add("pref_q", Number("pref_q", bcd.prefer_q_gpi));
@@ -590,16 +589,16 @@ ModelNode ChainPlatformNode(unsigned long id, const kxRadioPlatform& platform) {
   static const char* const kBcd[2][3] = {{"bcd_p", "bcd P", "p"},
                                          {"bcd_q", "bcd Q", "q"}};
   for (int side = 0; side < 2; ++side) {
-    node.Add(kDcs[side][0], DcsNode(platform.GetDcs(side == 0), kDcs[side][1],
-                                    kDcs[side][2]));
+    node.Add(kDcs[side][0],
+             DcsNode(platform.GetDcs(side == 0), kDcs[side][1], kDcs[side][2]));
   }
   for (int side = 0; side < 2; ++side) {
     node.Add(kShelf[side][0], ShelfNode(platform.GetTxShelf(side == 0),
                                         kShelf[side][1], kShelf[side][2]));
   }
   for (int side = 0; side < 2; ++side) {
-    node.Add(kBcd[side][0], BcdNode(platform.GetBCD(side == 0), kBcd[side][1],
-                                    kBcd[side][2]));
+    node.Add(kBcd[side][0],
+             BcdNode(platform.GetBCD(side == 0), kBcd[side][1], kBcd[side][2]));
   }
   node.Add("monitoring", MonitoringNode(platform));
   node.Line(L"platform " + U(id) + L"  alarm P device " +

@@ -28,9 +28,8 @@ const char* EventName(wxEventType type) {
 
 wxString DcsCell(const kxRadioPlatform& platform, bool side) {
   if (platform.GetDCSDevice(side) == 0) return "-";
-  return U(platform.GetDCSInput(side)) + "/" +
-         U(platform.GetDCSTrigger(side)) + "/" +
-         U(platform.GetDCSCountdown(side)) + "/" +
+  return U(platform.GetDCSInput(side)) + "/" + U(platform.GetDCSTrigger(side)) +
+         "/" + U(platform.GetDCSCountdown(side)) + "/" +
          U(platform.GetDCSECD(side));
 }
 
@@ -65,8 +64,16 @@ wxString BcdCell(const kxRadioPlatform& platform, bool side) {
 }
 
 std::vector<wxString> Header() {
-  return {"network", "platform", "main P",   "main Q",  "DCS P in/trg/cd/ecd",
-          "DCS Q in/trg/cd/ecd", "shelf P", "shelf Q", "BCD P", "BCD Q",
+  return {"network",
+          "platform",
+          "main P",
+          "main Q",
+          "DCS P in/trg/cd/ecd",
+          "DCS Q in/trg/cd/ecd",
+          "shelf P",
+          "shelf Q",
+          "BCD P",
+          "BCD Q",
           "online"};
 }
 
@@ -99,9 +106,9 @@ Monitor::Monitor(std::ostream& out) : out_(out) {
 Monitor::~Monitor() { Stop(); }
 
 void Monitor::OnPlatformEvent(wxCommandEvent& event) {
-  events_.emplace_back(event.GetEventType(),
-                       static_cast<const kxRadioPlatform*>(
-                           event.GetClientData()));
+  events_.emplace_back(
+      event.GetEventType(),
+      static_cast<const kxRadioPlatform*>(event.GetClientData()));
 }
 
 void Monitor::Start() {
@@ -171,13 +178,15 @@ wxString Monitor::Unwatched(const ScenarioStep& step) const {
     if (range.second != range.first) ranges += "-" + U(range.second);
   }
   if (ranges.empty()) {
-    return wxString::Format("nothing watches device %lu: no platform "
-                            "registered it, so this change posts no event",
-                            step.device);
+    return wxString::Format(
+        "nothing watches device %lu: no platform "
+        "registered it, so this change posts no event",
+        step.device);
   }
-  return wxString::Format("nothing watches %s %lu of device %lu: the "
-                          "platforms registered only ",
-                          what, step.number, step.device) +
+  return wxString::Format(
+             "nothing watches %s %lu of device %lu: the "
+             "platforms registered only ",
+             what, step.number, step.device) +
          ranges + " of it, so this change posts no event";
 }
 
@@ -216,8 +225,7 @@ void Monitor::Report(const wxString& title) {
     ++r.second;
   }
   for (const auto& entry : posted) flush(entry.first);
-  Print(out_, wxString::Format("  %d event%s\n", count,
-                               count == 1 ? "" : "s"));
+  Print(out_, wxString::Format("  %d event%s\n", count, count == 1 ? "" : "s"));
   for (const auto& line : lines) {
     Print(out_, wxString::Format("    network %lu platform %lu: ",
                                  line.first.first, line.first.second) +

@@ -77,10 +77,10 @@ class Walker {
     if (overflow) {
       message = head + " does not fit in 32 bits and reads as 4294967295";
     } else if (rest == text) {
-      message = head + (Numbers::IsBlank(text)
+      message = head + (NumberText::IsBlank(text)
                             ? " is empty and reads as 0"
                             : " is not a number and reads as 0");
-    } else if (!Numbers::IsBlank(rest)) {
+    } else if (!NumberText::IsBlank(rest)) {
       message = head + wxString::Format(" reads as %lu; ", value) +
                 Numbers::Quote(rest) + " after the number is ignored";
     } else {

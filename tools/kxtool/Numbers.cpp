@@ -1,27 +1,12 @@
 #include "Numbers.h"
+#include <kxzizizirolib.h>
 
 namespace kxtool {
-
-namespace {
-
-bool IsSpace(wxUniChar c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' ||
-         c == '\f';
-}
-
-}  // namespace
-
-bool Numbers::IsBlank(const wxString& text) {
-  for (wxString::const_iterator c = text.begin(); c != text.end(); ++c) {
-    if (!IsSpace(*c)) return false;
-  }
-  return true;
-}
 
 wxString Numbers::WithoutSpace(const wxString& text) {
   wxString result;
   for (wxString::const_iterator c = text.begin(); c != text.end(); ++c) {
-    if (!IsSpace(*c)) result += *c;
+    if (!NumberText::IsSpace(*c)) result += *c;
   }
   return result;
 }

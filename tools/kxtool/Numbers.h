@@ -9,9 +9,7 @@ namespace kxtool {
 
 class Numbers {
  public:
-  // True when the text holds only white space (or nothing).
-  static bool IsBlank(const wxString& text);
-  // The text without any white space.
+  // The text without any white space (NumberText::IsSpace).
   static wxString WithoutSpace(const wxString& text);
   // The text as a quoted literal with line breaks and tabs escaped, so that
   // a value lost to white space can be seen: "4\n  ".

@@ -150,9 +150,10 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
 
   if (command == DIGEST) {
     if (!positional.empty()) {
-      return Fail(error, "digest takes no arguments: it reads the PIN from "
-                         "standard input, so that the PIN never shows in "
-                         "the process list or the shell history");
+      return Fail(error,
+                  "digest takes no arguments: it reads the PIN from "
+                  "standard input, so that the PIN never shows in "
+                  "the process list or the shell history");
     }
     return true;
   }
@@ -175,8 +176,9 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
   }
   if (options->has_number &&
       (options->has_old_number || options->has_new_number)) {
-    return Fail(error, "-n gives both numbers; it cannot go with "
-                       "--old-number or --new-number");
+    return Fail(error,
+                "-n gives both numbers; it cannot go with "
+                "--old-number or --new-number");
   }
   options->directory = positional[0];
   if (command == MONITOR) options->scenario = positional[1];

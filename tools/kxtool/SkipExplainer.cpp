@@ -26,10 +26,13 @@ wxString Tag(const wxString& name) { return "<" + name + ">"; }
 
 wxString Q(const wxString& text) { return Numbers::Quote(text); }
 
+// Without the white space that the number readings skip, at either end.
 wxString Trimmed(const wxString& text) {
-  wxString trimmed = text;
-  trimmed.Trim(true).Trim(false);
-  return trimmed;
+  wxString::const_iterator first = text.begin();
+  wxString::const_iterator last = text.end();
+  while (first != last && NumberText::IsSpace(*first)) ++first;
+  while (last != first && NumberText::IsSpace(*(last - 1))) --last;
+  return wxString(first, last);
 }
 
 bool HasElementChildren(const wxXmlNode* node) {
@@ -37,9 +40,9 @@ bool HasElementChildren(const wxXmlNode* node) {
 }
 
 wxString SkippedWhat(const wxXmlNode* node, const wxString& element) {
-  return Tag(element) +
-         (HasElementChildren(node) ? " skipped with everything inside it"
-                                   : " skipped");
+  return Tag(element) + (HasElementChildren(node)
+                             ? " skipped with everything inside it"
+                             : " skipped");
 }
 
 // An id-list item that reads once the white space in it is gone: around the
@@ -131,8 +134,10 @@ Finding SkipExplainer::Explain(const Skip& skip) const {
       const wxXmlNode* first = ModelLocator::Section(
           kind_, file_.Root(), NameCase::Lower(skip.element).utf8_str());
       finding.message =
-          Tag(skip.element) + " ignored with everything inside it: only the "
-          "first \"" + NameCase::Lower(skip.element) + "\" section" +
+          Tag(skip.element) +
+          " ignored with everything inside it: only the "
+          "first \"" +
+          NameCase::Lower(skip.element) + "\" section" +
           (first ? wxString::Format(" (line %d)", first->GetLineNumber())
                  : wxString()) +
           " is read";
@@ -204,7 +209,7 @@ wxString SkipExplainer::Zero(const Skip& skip, const wxXmlNode* node,
   }
   wxString rest;
   NumberText::ReadLenient(skip.value, &rest);
-  if (Numbers::IsBlank(skip.value)) {
+  if (NumberText::IsBlank(skip.value)) {
     finding->code = "zero";
     return what + ": its " + skip.attribute + " is empty, which reads as 0";
   }
@@ -227,21 +232,22 @@ wxString SkipExplainer::Duplicate(const Skip& skip, const wxXmlNode* node,
       twin > 0 ? wxString::Format(" (line %d)", twin) : wxString();
   const wxString what = SkippedWhat(node, skip.element);
   if (twin > 0 && skip.attribute != "colour") {
-    finding->AddNote(twin, "the first " + Tag(skip.element) +
-                               (skip.attribute.empty()
-                                    ? wxString(" in that cell")
-                                    : " with " + skip.attribute + " " +
-                                          Q(skip.value)) +
-                               " is here");
+    finding->AddNote(
+        twin, "the first " + Tag(skip.element) +
+                  (skip.attribute.empty()
+                       ? wxString(" in that cell")
+                       : " with " + skip.attribute + " " + Q(skip.value)) +
+                  " is here");
   }
   if (element == "class" && skip.attribute == "colour") {
     // Only a class of an earlier load keeps another colour without a repeat
     // in this file.
     finding->severity = Finding::NOTE;
     finding->code = "class-colour-kept";
-    return Tag(skip.element) + " " + Q(node ? node->GetAttribute("name", "")
-                                            : wxString()) +
-           ": colour " + Q(skip.value) + " is not used, because a "
+    return Tag(skip.element) + " " +
+           Q(node ? node->GetAttribute("name", "") : wxString()) + ": colour " +
+           Q(skip.value) +
+           " is not used, because a "
            "configuration loaded earlier in this run gave the class another "
            "colour, and a class keeps its first colour";
   }
@@ -270,18 +276,17 @@ wxString SkipExplainer::Duplicate(const Skip& skip, const wxXmlNode* node,
            Q(skip.value) + at;
   }
   if (element == "source" && skip.attribute == "id") {
-    return what + ": the platform already has a source " + Q(skip.value) +
-           at + "; the first index stays";
+    return what + ": the platform already has a source " + Q(skip.value) + at +
+           "; the first index stays";
   }
   return what + ": " + skip.attribute + " " + Q(skip.value) +
-         " is already taken" + (twin > 0 ? " by the element on line " +
-                                               wxString::Format("%d", twin)
-                                         : wxString()) +
+         " is already taken" +
+         (twin > 0 ? " by the element on line " + wxString::Format("%d", twin)
+                   : wxString()) +
          "; the first one stays";
 }
 
-wxString SkipExplainer::UnknownElement(const Skip& skip,
-                                       const wxXmlNode* node,
+wxString SkipExplainer::UnknownElement(const Skip& skip, const wxXmlNode* node,
                                        Finding* finding) const {
   finding->code = "unknown-element";
   const wxXmlNode* root = file_.Root();
@@ -297,16 +302,18 @@ wxString SkipExplainer::UnknownElement(const Skip& skip,
     for (const ElementFormat* format : known) {
       if (NameCase::Equal(skip.element, format->name)) {
         finding->code = "element-case";
-        return what + ": element names are case-sensitive in the chains "
-               "file; write " + Tag(format->name);
+        return what +
+               ": element names are case-sensitive in the chains "
+               "file; write " +
+               Tag(format->name);
       }
     }
   }
-  const wxString where =
-      !parent ? wxString("not part of the format here")
-      : section ? wxString("not a section of this file")
-      : known.empty() ? Tag(parent_name) + " holds no elements"
-                      : "not an element of " + Tag(parent_name);
+  const wxString where = !parent   ? wxString("not part of the format here")
+                         : section ? wxString("not a section of this file")
+                         : known.empty()
+                             ? Tag(parent_name) + " holds no elements"
+                             : "not an element of " + Tag(parent_name);
   const wxString closest = FormatTable::Closest(skip.element, Names(known));
   if (!closest.empty()) {
     return what + ": " + where + " (did you mean " + Tag(closest) + "?)";
@@ -393,9 +400,9 @@ wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
   const wxString item = Q(skip.value);
   // The last item of content written on its own lines ends in the line
   // break before the closing tag.
-  const bool last_before_tag =
-      skip.attribute.empty() && skip.value.Find('\n') != wxNOT_FOUND && node &&
-      node->GetNodeContent().EndsWith(skip.value);
+  const bool last_before_tag = skip.attribute.empty() &&
+                               skip.value.Find('\n') != wxNOT_FOUND && node &&
+                               node->GetNodeContent().EndsWith(skip.value);
   const wxString tag_hint =
       last_before_tag ? "; put the closing tag right after the last id"
                       : wxString();
@@ -404,9 +411,8 @@ wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
     case LoadObserver::LIST_ITEM_BAD_LAST: {
       unsigned long first = 0;
       NumberText::ReadStrict(skip.value.BeforeFirst('-'), &first);
-      const wxString stands =
-          where + ": item " + item +
-          wxString::Format(" stands only for %lu", first);
+      const wxString stands = where + ": item " + item +
+                              wxString::Format(" stands only for %lu", first);
       if (ReadsWithoutSpace(skip.value, true)) {
         finding->code = "list-item-lost-to-whitespace";
         return stands + ": white space in a range is not allowed" + tag_hint;
@@ -417,9 +423,11 @@ wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
     }
     case LoadObserver::LIST_RANGE_REVERSED: {
       finding->code = "list-range-reversed";
-      return where + ": item " + item + " stands for nothing: the range runs "
-             "backwards; write \"" + Trimmed(skip.value.AfterFirst('-')) +
-             "-" + Trimmed(skip.value.BeforeFirst('-')) + "\"";
+      return where + ": item " + item +
+             " stands for nothing: the range runs "
+             "backwards; write \"" +
+             Trimmed(skip.value.AfterFirst('-')) + "-" +
+             Trimmed(skip.value.BeforeFirst('-')) + "\"";
     }
     case LoadObserver::LIST_RANGE_TOO_WIDE: {
       finding->code = "list-range-too-wide";
@@ -432,22 +440,24 @@ wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
              wxString::Format("%llu", static_cast<unsigned long long>(span)) +
              " ids, more than one range of a list may expand";
     }
-    default:
-      break;
+    default: break;
   }
   if (ReadsWithoutSpace(skip.value, ranges)) {
     finding->code = "list-item-lost-to-whitespace";
     if (last_before_tag) {
-      return where + ": the last item " + item + " is lost to the line break "
+      return where + ": the last item " + item +
+             " is lost to the line break "
              "before the closing tag (white space after a number is not "
-             "allowed)" + tag_hint;
+             "allowed)" +
+             tag_hint;
     }
     return where + ": item " + item +
            " stands for nothing: white space after a number is not allowed";
   }
   finding->code = "list-item-not-a-number";
   if (!ranges && skip.value.Find('-') != wxNOT_FOUND) {
-    return where + ": item " + item + " stands for nothing: favourites are "
+    return where + ": item " + item +
+           " stands for nothing: favourites are "
            "single ids, and ranges are not read";
   }
   return where + ": item " + item + " is not a number and stands for nothing";
@@ -485,8 +495,7 @@ wxString SkipExplainer::IndexTaken(const Skip& skip, Finding* finding) const {
          "; FindSwitch gives that one, never this one";
 }
 
-int SkipExplainer::EarlierTwin(const wxXmlNode* node,
-                               const wxString& attribute,
+int SkipExplainer::EarlierTwin(const wxXmlNode* node, const wxString& attribute,
                                const wxString& value) const {
   if (!node || !node->GetParent()) return 0;
   const FileKind kind = kind_;
@@ -508,9 +517,10 @@ int SkipExplainer::EarlierTwin(const wxXmlNode* node,
       unsigned long row = 0, column = 0, other_row = 1, other_column = 1;
       return NumberText::ReadStrict(value.BeforeFirst(','), &row) &&
              NumberText::ReadStrict(value.AfterFirst(','), &column) &&
-             NumberText::ReadStrict(other->GetAttribute("row", ""), &other_row) &&
+             NumberText::ReadStrict(other->GetAttribute("row", ""),
+                                    &other_row) &&
              NumberText::ReadStrict(other->GetAttribute("col", ""),
-                                 &other_column) &&
+                                    &other_column) &&
              row == other_row && column == other_column;
     }
     wxString text;
@@ -520,8 +530,8 @@ int SkipExplainer::EarlierTwin(const wxXmlNode* node,
       return NumberText::ReadLenient(text) == NumberText::ReadLenient(value);
     }
     unsigned long a = 0, b = 1;
-    return NumberText::ReadStrict(text, &a) && NumberText::ReadStrict(value, &b) &&
-           a == b;
+    return NumberText::ReadStrict(text, &a) &&
+           NumberText::ReadStrict(value, &b) && a == b;
   };
   for (const wxXmlNode* sibling = node->GetParent()->GetChildren();
        sibling && sibling != node; sibling = sibling->GetNext()) {
@@ -542,8 +552,7 @@ int SkipExplainer::EarlierTwin(const wxXmlNode* node,
     pending.pop_back();
     if (!root) {
       if (at == node) return 0;
-      if (same_name(at->GetParent()->GetName(), parent_name) &&
-          same_key(at)) {
+      if (same_name(at->GetParent()->GetName(), parent_name) && same_key(at)) {
         return at->GetLineNumber();
       }
     }

@@ -34,16 +34,15 @@ class SkipExplainer {
                 Finding* finding) const;
   wxString Duplicate(const LoadObserver::Skip& skip, const wxXmlNode* node,
                      Finding* finding) const;
-  wxString UnknownElement(const LoadObserver::Skip& skip,
-                          const wxXmlNode* node, Finding* finding) const;
+  wxString UnknownElement(const LoadObserver::Skip& skip, const wxXmlNode* node,
+                          Finding* finding) const;
   wxString UnknownAttribute(const LoadObserver::Skip& skip,
                             const wxXmlNode* node, Finding* finding) const;
   wxString UnknownReference(const LoadObserver::Skip& skip,
                             const wxXmlNode* node, Finding* finding) const;
   wxString ListItem(const LoadObserver::Skip& skip, const wxXmlNode* node,
                     Finding* finding) const;
-  wxString IndexTaken(const LoadObserver::Skip& skip,
-                      Finding* finding) const;
+  wxString IndexTaken(const LoadObserver::Skip& skip, Finding* finding) const;
 
   // Why an attribute that should hold a number is missing: a case slip of
   // its name, when there is one.

@@ -39,20 +39,20 @@ void SlotBases(const XmlFile& file, const wxString& path,
         if (!Is(sw, "switch")) continue;
         const unsigned long base =
             NumberText::ReadLenient(sw->GetAttribute("slot_base", ""));
-        const uint32_t slot = static_cast<uint32_t>(base) * 10u;
+        const uint32_t slot = NumberText::To32(base * 10ul);
         if (base == 0 || slot / 10 == base) continue;
         Finding finding;
         finding.file = path;
         finding.line = sw->GetLineNumber();
         finding.code = "slot-base-wraps";
-        finding.message =
-            "<" + sw->GetName() + "> " +
-            Numbers::Quote(sw->GetAttribute("id", "")) +
-            wxString::Format(": slot_base %lu times 10 wraps in 32 bits, so "
-                             "the switch gets slot %lu and index %lu, not "
-                             "index %lu",
-                             base, static_cast<unsigned long>(slot),
-                             static_cast<unsigned long>(slot / 10), base);
+        finding.message = "<" + sw->GetName() + "> " +
+                          Numbers::Quote(sw->GetAttribute("id", "")) +
+                          wxString::Format(
+                              ": slot_base %lu times 10 wraps in 32 bits, so "
+                              "the switch gets slot %lu and index %lu, not "
+                              "index %lu",
+                              base, static_cast<unsigned long>(slot),
+                              static_cast<unsigned long>(slot / 10), base);
         findings->push_back(finding);
       }
     }

@@ -6,9 +6,9 @@
 #include <io.h>
 #include <windows.h>
 #else
-#include <csignal>
 #include <termios.h>
 #include <unistd.h>
+#include <csignal>
 #endif
 
 namespace kxtool {

@@ -59,8 +59,8 @@ Finding Error(const char* code, const wxString& file, int line,
 bool Unreadable(const wxString& path, Finding* error) {
   XmlFile file;
   if (file.Load(path)) return false;
-  *error = Error("not-xml", path, file.ErrorLine(),
-                 XmlError::Describe(path, file));
+  *error =
+      Error("not-xml", path, file.ErrorLine(), XmlError::Describe(path, file));
   return true;
 }
 
@@ -117,24 +117,14 @@ int Tool::Run(const std::vector<wxString>& args) {
   json_ = options.json;
   directory_ = options.directory;
   switch (options.command) {
-    case Options::HELP:
-      Print(out_, HelpText::For(options.help_on));
-      return 0;
-    case Options::VERSION:
-      Print(out_, "kxtool " KXTOOL_VERSION "\n");
-      return 0;
-    case Options::CHECK:
-      return Check(options);
-    case Options::SHOW:
-      return Show(options);
-    case Options::DIFF:
-      return Diff(options);
-    case Options::MONITOR:
-      return Monitor(options);
-    case Options::DIGEST:
-      return Digest();
-    case Options::NONE:
-      break;
+    case Options::HELP: Print(out_, HelpText::For(options.help_on)); return 0;
+    case Options::VERSION: Print(out_, "kxtool " KXTOOL_VERSION "\n"); return 0;
+    case Options::CHECK: return Check(options);
+    case Options::SHOW: return Show(options);
+    case Options::DIFF: return Diff(options);
+    case Options::MONITOR: return Monitor(options);
+    case Options::DIGEST: return Digest();
+    case Options::NONE: break;
   }
   return Fail("no command given; try \"kxtool --help\"");
 }
@@ -287,9 +277,9 @@ int Tool::Monitor(const Options& options) {
   if (!ChooseNumber(options, directory, &number)) return kUnusable;
   const wxString path = directory.FilePath(CHAINS, number);
   if (!directory.HasFile(CHAINS, number)) {
-    return Fail(Error("missing-file", path, 0,
-                      wxString::Format("no chains file for configuration %lu",
-                                       number)));
+    return Fail(Error(
+        "missing-file", path, 0,
+        wxString::Format("no chains file for configuration %lu", number)));
   }
   Finding error;
   if (Unreadable(path, &error)) return Fail(error);

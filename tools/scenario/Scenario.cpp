@@ -61,8 +61,7 @@ wxString ScenarioStep::Describe() const {
     case GPI:
       return wxString::Format("gpi %lu %lu %s", device, number,
                               on ? "on" : "off");
-    case WAIT:
-      break;
+    case WAIT: break;
   }
   return "wait";
 }
@@ -77,7 +76,8 @@ bool Scenario::Parse(const wxString& text) {
   steps_.clear();
   error_line_ = 0;
   error_.clear();
-  const wxArrayString lines = wxStringTokenize(text, "\n", wxTOKEN_RET_EMPTY_ALL);
+  const wxArrayString lines =
+      wxStringTokenize(text, "\n", wxTOKEN_RET_EMPTY_ALL);
   for (size_t i = 0; i < lines.size(); ++i) {
     const int line = static_cast<int>(i) + 1;
     wxString content = lines[i].BeforeFirst('#');
@@ -89,18 +89,19 @@ bool Scenario::Parse(const wxString& text) {
     const wxString keyword = NameCase::Lower(fields[0]);
     if (keyword == "wait") {
       if (fields.size() > 1) {
-        return Fail(line, "wait takes nothing after it, found " +
-                              Quoted(fields[1]));
+        return Fail(line,
+                    "wait takes nothing after it, found " + Quoted(fields[1]));
       }
       step.kind = ScenarioStep::WAIT;
     } else if (keyword == "info" || keyword == "gpi") {
       const bool info = keyword == "info";
-      const char* form = info ? "info DEVICE SLOT VALUE" : "gpi DEVICE GPI on|off";
+      const char* form =
+          info ? "info DEVICE SLOT VALUE" : "gpi DEVICE GPI on|off";
       if (fields.size() != 4) {
-        return Fail(line, wxString::Format(
-                              "%s takes three fields (%s), found %lu",
-                              keyword, form,
-                              static_cast<unsigned long>(fields.size() - 1)));
+        return Fail(line,
+                    wxString::Format(
+                        "%s takes three fields (%s), found %lu", keyword, form,
+                        static_cast<unsigned long>(fields.size() - 1)));
       }
       if (!ReadUnsigned(fields[1], &step.device)) {
         return Fail(line, "DEVICE " + Quoted(fields[1]) +
@@ -162,9 +163,7 @@ void Scenario::Play(const ScenarioStep& step) {
     case ScenarioStep::GPI:
       GetClient()->SetGpi(step.device, step.number, step.on);
       break;
-    case ScenarioStep::WAIT:
-      ProcessPending();
-      break;
+    case ScenarioStep::WAIT: ProcessPending(); break;
   }
 }
 

@@ -21,11 +21,11 @@ struct ScenarioStep {
   enum Kind { INFO, GPI, WAIT };
 
   Kind kind = WAIT;
-  int line = 0;               // line in the text, from 1
-  unsigned long device = 0;   // INFO and GPI
-  unsigned long number = 0;   // the slot (INFO) or the GPI number (GPI)
-  long value = 0;             // INFO: the slot content
-  bool on = false;            // GPI: the state
+  int line = 0;              // line in the text, from 1
+  unsigned long device = 0;  // INFO and GPI
+  unsigned long number = 0;  // the slot (INFO) or the GPI number (GPI)
+  long value = 0;            // INFO: the slot content
+  bool on = false;           // GPI: the state
 
   // The step as a scenario line, in the canonical spelling: "gpi 40 7 on".
   wxString Describe() const;

@@ -9,8 +9,8 @@
 #include "TestFiles.h"
 #include "csi/CSIClient.h"
 
-using kxtool::CheckResult;
 using kxtool::Checker;
+using kxtool::CheckResult;
 using kxtool::ConfigDirectory;
 using kxtool::FileKind;
 using kxtool::Finding;
@@ -148,9 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
              "<k><networks><network id=\"1\">\n<switch slot_base=\"1\"/>\n"
              "</network></networks></k>",
              "unknown-element", 2, "<switch> belongs inside <platform>"},
-        Case{"UnknownSection", kxtool::SWITCHING,
-             "<k>\n<stuff/>\n</k>", "unknown-element", 2,
-             "not a section of this file"},
+        Case{"UnknownSection", kxtool::SWITCHING, "<k>\n<stuff/>\n</k>",
+             "unknown-element", 2, "not a section of this file"},
         Case{"MisspeltAttribute", kxtool::SWITCHING,
              "<k><networks>\n<network id=\"1\" nmae=\"x\"/>\n</networks></k>",
              "unknown-attribute", 2, "did you mean \"name\"?"},
@@ -194,8 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RangeEndNotANumber", kxtool::SWITCHING,
              "<k><workstations>\n<master_workstations>3-x"
              "</master_workstations>\n</workstations></k>",
-             "list-range-bad-end", 2,
-             "stands only for 3: the range end \"x\""},
+             "list-range-bad-end", 2, "stands only for 3: the range end \"x\""},
         Case{"RangeBackwards", kxtool::SWITCHING,
              "<k><workstations><workstation id=\"1\">\n<networks>5-3"
              "</networks>\n</workstation></workstations></k>",
@@ -401,9 +399,9 @@ struct TwoPlaces {
   FileKind file;
   const char* xml;
   const char* code;
-  int line;           // where the finding is: the element that loses
-  int note_line;      // where its note points; 0 for no note
-  const char* note;   // a part of the note
+  int line;          // where the finding is: the element that loses
+  int note_line;     // where its note points; 0 for no note
+  const char* note;  // a part of the note
 };
 
 void PrintTo(const TwoPlaces& c, std::ostream* out) { *out << c.label; }
@@ -467,7 +465,8 @@ INSTANTIATE_TEST_SUITE_P(
         TwoPlaces{"SecondNetwork", kxtool::SWITCHING,
                   "<k><networks>\n<network id=\"1\"/>\n<network id=\"1\"/>"
                   "\n</networks></k>",
-                  "duplicate", 3, 2, "the first <network> with id \"1\" is here"},
+                  "duplicate", 3, 2,
+                  "the first <network> with id \"1\" is here"},
         TwoPlaces{"SecondSource", kxtool::SWITCHING,
                   "<k><sources>\n<source index=\"5\"/>\n\n"
                   "<source index=\"05\"/>\n</sources></k>",
@@ -479,13 +478,15 @@ INSTANTIATE_TEST_SUITE_P(
         TwoPlaces{"SecondPage", kxtool::MCR,
                   "<m><pages>\n<page id=\"1\"/>\n<page id=\"1\"/>\n</pages>"
                   "</m>",
-                  "page-id-repeated", 3, 2, "the first <page> with id 1 is here"},
+                  "page-id-repeated", 3, 2,
+                  "the first <page> with id 1 is here"},
         TwoPlaces{"HiddenSwitch", kxtool::SWITCHING,
                   "<k><networks><network id=\"1\">\n<platform position=\"1\">"
                   "<switch id=\"A\" slot_base=\"5\"/></platform>\n"
                   "<platform position=\"2\"><switch id=\"B\" slot_base=\"5\"/>"
                   "</platform>\n</network></networks></k>",
-                  "switch-index-hidden", 3, 2, "switch \"A\" holds index 5 here"}));
+                  "switch-index-hidden", 3, 2,
+                  "switch \"A\" holds index 5 here"}));
 
 struct Clean {
   const char* label;
@@ -573,11 +574,12 @@ TEST(Checker, ExitStatusFollowsTheWorstFinding) {
   TempDir dir;
   EXPECT_EQ(0, CheckFiles(dir, "<k/>", nullptr, nullptr).ExitStatus());
   TempDir warned;
-  EXPECT_EQ(1, CheckFiles(warned, "<k><stuff/></k>", nullptr, nullptr)
-                   .ExitStatus());
+  EXPECT_EQ(
+      1, CheckFiles(warned, "<k><stuff/></k>", nullptr, nullptr).ExitStatus());
   TempDir broken;
-  EXPECT_EQ(2, CheckFiles(broken, "<k><stuff/></k>", "not xml", nullptr)
-                   .ExitStatus());
+  EXPECT_EQ(
+      2,
+      CheckFiles(broken, "<k><stuff/></k>", "not xml", nullptr).ExitStatus());
 }
 
 TEST(Checker, MissingFilesAreNotesAndNoFileIsAnError) {
@@ -586,7 +588,9 @@ TEST(Checker, MissingFilesAreNotesAndNoFileIsAnError) {
   EXPECT_EQ(1, some.files);
   EXPECT_EQ(2, some.Count(Finding::NOTE));
   EXPECT_EQ(0, some.ExitStatus());
-  for (const Finding& f : some.findings) EXPECT_EQ(wxString("missing-file"), f.code);
+  for (const Finding& f : some.findings) {
+    EXPECT_EQ(wxString("missing-file"), f.code);
+  }
 
   TempDir empty;
   const CheckResult none = CheckFiles(empty, nullptr, nullptr, nullptr);

@@ -43,19 +43,17 @@ Outcome Kxtool(const std::string& arguments, const std::string& input,
   const std::string stdin_file(dir.File("input").utf8_str());
 #if defined(_WIN32)
   const std::string command = "\"" + tool + "\" " + arguments;
-  const std::string line =
-      "cd /d \"" + source + "\" && " +
-      (piped ? "type \"" + stdin_file + "\" | " + command
-             : command + " <\"" + stdin_file + "\"") +
-      " 2>&1";
+  const std::string line = "cd /d \"" + source + "\" && " +
+                           (piped ? "type \"" + stdin_file + "\" | " + command
+                                  : command + " <\"" + stdin_file + "\"") +
+                           " 2>&1";
   FILE* pipe = _popen(line.c_str(), "rt");
 #else
   const std::string command = "'" + tool + "' " + arguments;
-  const std::string line =
-      "cd '" + source + "' && " +
-      (piped ? "cat '" + stdin_file + "' | " + command
-             : command + " <'" + stdin_file + "'") +
-      " 2>&1";
+  const std::string line = "cd '" + source + "' && " +
+                           (piped ? "cat '" + stdin_file + "' | " + command
+                                  : command + " <'" + stdin_file + "'") +
+                           " 2>&1";
   FILE* pipe = popen(line.c_str(), "r");
 #endif
   Outcome run{-1, std::string()};
@@ -84,9 +82,12 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* out) {
   *out << c.arguments << " <'";
   for (const char* i = c.input; *i; ++i) {
-    if (*i == '\n') *out << "\\n";
-    else if (*i == '\r') *out << "\\r";
-    else *out << *i;
+    if (*i == '\n')
+      *out << "\\n";
+    else if (*i == '\r')
+      *out << "\\r";
+    else
+      *out << *i;
   }
   *out << "'";
 }
@@ -113,19 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
              "error: no file of configuration 2"},
         Case{"check /nonexistent", "", 2,
              "kxtool: error: /nonexistent: no such directory"},
-        Case{"check examples", "", 2, "error: examples: no configuration files"},
+        Case{"check examples", "", 2,
+             "error: examples: no configuration files"},
         Case{"show examples/share", "", 0, "radio network 2 \"P2\"  split"},
         Case{"show examples/share --json", "", 0, "\"label\": \"P1\""},
         Case{"monitor examples/share examples/scenarios/demo_001.txt", "", 0,
              "== line 17: wait"},
         Case{"monitor examples/share examples/share/kxziziziro_001.xml", "", 2,
              "kxziziziro_001.xml:1: error: unknown step \"<?xml\""},
-        Case{"digest", "1234\n", 0,
-             "81dc9bdb52d04dc20036dbd8313ed055"},
-        Case{"digest", "1234\r\n", 0,
-             "81dc9bdb52d04dc20036dbd8313ed055"},
-        Case{"digest", "1234", 0,
-             "81dc9bdb52d04dc20036dbd8313ed055"},
+        Case{"digest", "1234\n", 0, "81dc9bdb52d04dc20036dbd8313ed055"},
+        Case{"digest", "1234\r\n", 0, "81dc9bdb52d04dc20036dbd8313ed055"},
+        Case{"digest", "1234", 0, "81dc9bdb52d04dc20036dbd8313ed055"},
         Case{"digest", "", 2, "no PIN on standard input"},
         Case{"digest", "\n", 2, "the PIN is empty"},
         Case{"digest 1234", "", 2, "takes no arguments"},
@@ -198,7 +197,7 @@ TEST_P(JsonFailure, IsStillAJsonDocument) {
   dir.Write("kxziziziro_002.xml", "<k>\n<a>\n</k>");
   std::vector<wxString> args;
   for (const std::string& arg : c.args) {
-    args.push_back(arg == "@" ? dir.Path()
+    args.push_back(arg == "@"        ? dir.Path()
                    : arg == "@empty" ? empty.Path()
                                      : wxString::FromUTF8(arg.c_str()));
   }
@@ -209,7 +208,8 @@ TEST_P(JsonFailure, IsStillAJsonDocument) {
     kxtool::Tool tool(out, err);
     EXPECT_EQ(2, tool.Run(run));
     GetClient()->Reset();
-    EXPECT_NE(std::string::npos, err.str().find("kxtool: error: ")) << err.str();
+    EXPECT_NE(std::string::npos, err.str().find("kxtool: error: "))
+        << err.str();
     if (!json) {
       EXPECT_EQ("", out.str());
       continue;
@@ -229,30 +229,47 @@ TEST_P(JsonFailure, IsStillAJsonDocument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, JsonFailure,
-    ::testing::Values(
-        FailureCase{"MissingDirectory",
-                    {"check", "/nonexistent/kxz", "--json"},
-                    "no-directory", "\"file\": \"/nonexistent/kxz\""},
-        FailureCase{"EmptyDirectory", {"check", "@empty", "--json"},
-                    "no-configuration", "\"line\": 0"},
-        FailureCase{"NoFileOfTheNumber", {"show", "@", "-n", "5", "--json"},
-                    "no-configuration", "no file of configuration 5"},
-        FailureCase{"SeveralConfigurations", {"show", "@", "--json"},
-                    "several-configurations", "choose one with -n"},
-        FailureCase{"NotXml", {"show", "@", "-n", "2", "--json"}, "not-xml",
-                    "\"line\": 3"},
-        FailureCase{"TooManyArguments", {"check", "--json", "a", "b"},
-                    "usage", "\"file\": \"\""},
-        FailureCase{"UnknownOption", {"check", "--frob", "@", "--json"},
-                    "usage", "unknown option \\\"--frob\\\""},
-        FailureCase{"DiffWithoutNew", {"diff", "@", "--json"}, "usage",
-                    "\"file\": \"\""},
-        FailureCase{"DiffMissingNew",
-                    {"diff", "@", "/nonexistent/kxz", "-n", "1", "--json"},
-                    "no-directory", "\"file\": \"/nonexistent/kxz\""},
-        FailureCase{"DiffNewNotXml",
-                    {"diff", "@", "@", "--old-number", "1", "--new-number",
-                     "2", "--json"},
-                    "not-xml", "\"line\": 3"}));
+    ::testing::Values(FailureCase{"MissingDirectory",
+                                  {"check", "/nonexistent/kxz", "--json"},
+                                  "no-directory",
+                                  "\"file\": \"/nonexistent/kxz\""},
+                      FailureCase{"EmptyDirectory",
+                                  {"check", "@empty", "--json"},
+                                  "no-configuration",
+                                  "\"line\": 0"},
+                      FailureCase{"NoFileOfTheNumber",
+                                  {"show", "@", "-n", "5", "--json"},
+                                  "no-configuration",
+                                  "no file of configuration 5"},
+                      FailureCase{"SeveralConfigurations",
+                                  {"show", "@", "--json"},
+                                  "several-configurations",
+                                  "choose one with -n"},
+                      FailureCase{"NotXml",
+                                  {"show", "@", "-n", "2", "--json"},
+                                  "not-xml",
+                                  "\"line\": 3"},
+                      FailureCase{"TooManyArguments",
+                                  {"check", "--json", "a", "b"},
+                                  "usage",
+                                  "\"file\": \"\""},
+                      FailureCase{"UnknownOption",
+                                  {"check", "--frob", "@", "--json"},
+                                  "usage",
+                                  "unknown option \\\"--frob\\\""},
+                      FailureCase{"DiffWithoutNew",
+                                  {"diff", "@", "--json"},
+                                  "usage",
+                                  "\"file\": \"\""},
+                      FailureCase{"DiffMissingNew",
+                                  {"diff", "@", "/nonexistent/kxz", "-n", "1",
+                                   "--json"},
+                                  "no-directory",
+                                  "\"file\": \"/nonexistent/kxz\""},
+                      FailureCase{"DiffNewNotXml",
+                                  {"diff", "@", "@", "--old-number", "1",
+                                   "--new-number", "2", "--json"},
+                                  "not-xml",
+                                  "\"line\": 3"}));
 
 }  // namespace

@@ -80,9 +80,8 @@ TEST_P(DeepNesting, CommandsReportTheLine) {
   }
   EXPECT_EQ(2, run.status);
   const std::string where =
-      std::string(dir.LoadedFile(kFiles[c.file].name).utf8_str()) +
-                            ":" + std::to_string(XmlFileParser::kMaxDepth + 1) +
-                            ": ";
+      std::string(dir.LoadedFile(kFiles[c.file].name).utf8_str()) + ":" +
+      std::to_string(XmlFileParser::kMaxDepth + 1) + ": ";
   const std::string why = "<a> nests deeper than 1000 elements";
   if (std::string(c.command) == "check") {
     EXPECT_NE(std::string::npos,

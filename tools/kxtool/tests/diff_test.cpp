@@ -95,78 +95,130 @@ struct Case {
 
 TEST_F(DiffTest, ListsEachKindOfChange) {
   const Case cases[] = {
-      {"slot of a switch", 0, "slot_base=\"21\"", "slot_base=\"22\"",
+      {"slot of a switch",
+       0,
+       "slot_base=\"21\"",
+       "slot_base=\"22\"",
        {"networks\n"
         "  ~ network 1 platform 2 \"North\" switch B: index 21 -> 22\n"
         "  ~ network 1 platform 2 \"North\" switch B: slot 210 -> 220\n"}},
-      {"switch lookup", 0, "<platform name=\"North\"",
+      {"switch lookup",
+       0,
+       "<platform name=\"North\"",
        "<platform name=\"South\" type=\"FM\" position=\"1\">"
        "<switch id=\"A\" slot_base=\"21\"/></platform><platform name=\"North\"",
        {"  + network 1 platform 1 \"South\"\n",
         "  ~ network 1 platform 2 \"North\" switch B: switch lookup holds it "
         "-> hidden\n"}},
-      {"platform renamed", 0, "\"North\"", "\"Norra\"",
+      {"platform renamed",
+       0,
+       "\"North\"",
+       "\"Norra\"",
        {"  ~ network 1 platform 2 \"Norra\": name \"North\" -> \"Norra\"\n"}},
-      {"network added", 0, "</networks>",
+      {"network added",
+       0,
+       "</networks>",
        "<network id=\"5\" name=\"P5\"/></networks>",
        {"  + network 5\n"}},
-      {"platform left a group", 0, "platforms=\"2\"", "platforms=\"\"",
+      {"platform left a group",
+       0,
+       "platforms=\"2\"",
+       "platforms=\"\"",
        {"  ~ network 1 group \"G\": platforms 2 -> none\n"}},
-      {"source renamed", 0, "name=\"One\"", "name=\"Uno\"",
+      {"source renamed",
+       0,
+       "name=\"One\"",
+       "name=\"Uno\"",
        {"sources\n  ~ source 1 \"Uno\": name \"One\" -> \"Uno\"\n"}},
-      {"source re-coloured by its class", 0,
+      {"source re-coloured by its class",
+       0,
        "<source index=\"2\" name=\"Two\" class=\"s\"/>",
        "<source index=\"2\" name=\"Two\" class=\"t\"/>",
        {"  ~ source 2 \"Two\": class \"s\" -> \"t\"\n"
         "  ~ source 2 \"Two\": colour #123456 -> #777575\n"}},
-      {"class re-coloured", 0, "colour=\"#123456\"", "colour=\"#654321\"",
+      {"class re-coloured",
+       0,
+       "colour=\"#123456\"",
+       "colour=\"#654321\"",
        {"  ~ source 1 \"One\": colour #123456 -> #654321\n",
         "  ~ source 2 \"Two\": colour #123456 -> #654321\n"}},
-      {"monitor", 0, "index=\"11\"", "index=\"12\"",
+      {"monitor",
+       0,
+       "index=\"11\"",
+       "index=\"12\"",
        {"  ~ source 1 \"One\": monitors mcr=11 -> mcr=12\n"}},
-      {"exclusion", 0, "<source index=\"2\" name=\"Two\" class=\"s\"/>",
+      {"exclusion",
+       0,
+       "<source index=\"2\" name=\"Two\" class=\"s\"/>",
        "<source index=\"2\" name=\"Two\" class=\"s\"><exclude id=\"1\"/>"
        "</source>",
        {"  ~ source 2 \"Two\": excluded from networks none -> 1\n"}},
-      {"source removed", 0, "<source index=\"2\" name=\"Two\" class=\"s\"/>",
-       "", {"  - source 2 \"Two\"\n"}},
-      {"networks of a workstation", 0, "<networks>1</networks>",
+      {"source removed",
+       0,
+       "<source index=\"2\" name=\"Two\" class=\"s\"/>",
+       "",
+       {"  - source 2 \"Two\"\n"}},
+      {"networks of a workstation",
+       0,
+       "<networks>1</networks>",
        "<networks></networks>",
        {"workstations\n  ~ workstation 3: networks 1 -> none\n"}},
-      {"source platform of a workstation", 0,
+      {"source platform of a workstation",
+       0,
        "<platform type=\"FM\"><source id=\"S1\" index=\"1\"/>",
        "<platform type=\"FM\"><source id=\"S1\" index=\"2\"/>",
        {"  ~ workstation 3 platform FM: sources S1=1 -> S1=2\n"}},
-      {"master workstations", 0, "<master_workstations>3",
+      {"master workstations",
+       0,
+       "<master_workstations>3",
        "<master_workstations>",
        {"master workstations\n  ~ master workstations: 3 -> none\n",
         "workstations\n  ~ workstation 3: master yes -> no\n"}},
-      {"crash platform", 0, "<source id=\"T\" index=\"2\"/>",
+      {"crash platform",
+       0,
+       "<source id=\"T\" index=\"2\"/>",
        "<source id=\"T\" index=\"1\"/>",
        {"crash platform\n  ~ crash platform: T=2 -> T=1\n"}},
-      {"MCR platform source", 1, "name=\"Studios\"", "name=\"Studio\"",
+      {"MCR platform source",
+       1,
+       "name=\"Studios\"",
+       "name=\"Studio\"",
        {"platform sources\n"
         "  ~ platform 7 \"Studio\": name \"Studios\" -> \"Studio\"\n"}},
-      {"favourites", 1, "<favourites>7</favourites>",
+      {"favourites",
+       1,
+       "<favourites>7</favourites>",
        "<favourites></favourites>",
        {"favourites\n  ~ network 1: platforms 7 \"Studios\" -> none\n"}},
-      {"button routes another source", 1, "source=\"1\"/></page>",
+      {"button routes another source",
+       1,
+       "source=\"1\"/></page>",
        "source=\"2\"/></page>",
        {"pages\n  ~ page 1 \"Main\" button row 0 col 1: source 1 \"One\" -> "
         "2 \"Two\"\n"}},
-      {"button moved", 1, "col=\"1\"", "col=\"2\"",
+      {"button moved",
+       1,
+       "col=\"1\"",
+       "col=\"2\"",
        {"  - page 1 \"Main\" button row 0 col 1\n"
         "  + page 1 \"Main\" button row 0 col 2\n"}},
-      {"chain role on a new device", 2, "driver=\"101\"", "driver=\"102\"",
+      {"chain role on a new device",
+       2,
+       "driver=\"101\"",
+       "driver=\"102\"",
        {"radio networks\n"
         "  ~ radio network 1 \"P1\" platform 2 dcs P: device 101 -> 102\n"}},
-      {"chain slot", 2, "<mr_selected index=\"5\"/>",
+      {"chain slot",
+       2,
+       "<mr_selected index=\"5\"/>",
        "<mr_selected index=\"6\"/>",
        {"  ~ radio network 1 \"P1\" platform 2: main/reserve slot 5 -> 6\n"}},
-      {"radio platform removed", 2,
+      {"radio platform removed",
+       2,
        "<platform id=\"2\"><mr_selected index=\"5\"/><dcs_p driver=\"101\">"
        "<input>1</input></dcs_p></platform>",
-       "", {"  - radio network 1 \"P1\" platform 2\n"}},
+       "",
+       {"  - radio network 1 \"P1\" platform 2\n"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -185,14 +237,20 @@ TEST_F(DiffTest, ListsEachKindOfChange) {
 
 TEST_F(DiffTest, WhatLeavesTheModelAloneComparesEqual) {
   const Case cases[] = {
-      {"white space and comments", 0, "<networks>",
-       "\n  <!-- the networks -->\n  <networks>\n", {}},
+      {"white space and comments",
+       0,
+       "<networks>",
+       "\n  <!-- the networks -->\n  <networks>\n",
+       {}},
       {"case of element names", 0, "<switch id", "<SWITCH id", {}},
-      {"element order", 0,
+      {"element order",
+       0,
        "<source index=\"2\" name=\"Two\" class=\"s\"/></sources>",
-       "</sources>", {}},
+       "</sources>",
+       {}},
       {"skipped element", 0, "</networks>", "<swtich/></networks>", {}},
-      {"second definition the loader discards", 0,
+      {"second definition the loader discards",
+       0,
        "<switch id=\"B\" slot_base=\"21\"/>",
        "<switch id=\"B\" slot_base=\"21\"/><switch id=\"B\" slot_base=\"9\"/>",
        {}},
@@ -219,8 +277,8 @@ TEST_F(DiffTest, PointsAtWhatTheLoaderPassedOverInNew) {
   EXPECT_EQ(1, Diff());
   const std::string expected =
       "  ~ network 1 platform 2 \"North\" switch B: slot 210 -> 220\n"
-      "      " + std::string(after.Path().utf8_str()) +
-      "/kxziziziro_001.xml:2: warning: ";
+      "      " +
+      std::string(after.Path().utf8_str()) + "/kxziziziro_001.xml:2: warning: ";
   EXPECT_NE(std::string::npos, out.str().find(expected)) << out.str();
   // The platform's name is not the switch's business.
   EXPECT_EQ(std::string::npos, out.str().find("name")) << out.str();
@@ -308,8 +366,8 @@ TEST(DiffSamples, SampleAgainstItselfAndAReorderedCopy) {
   // the switching file in capitals, every file on one line.
   TempDir copy;
   for (const char* name : kNames) {
-    std::string text = ReadSample(
-        (std::string("examples/share/") + name).c_str());
+    std::string text =
+        ReadSample((std::string("examples/share/") + name).c_str());
     for (size_t open; (open = text.find("<!--")) != std::string::npos;) {
       text.erase(open, text.find("-->", open) + 3 - open);
     }

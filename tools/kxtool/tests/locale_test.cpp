@@ -21,10 +21,12 @@ std::string Capitals(const std::string& text) {
     if (out[i] != '<') continue;
     size_t j = i + 1;
     if (out[j] == '/') ++j;
-    for (; j < out.size() && ((out[j] >= 'a' && out[j] <= 'z') ||
-                              (out[j] >= 'A' && out[j] <= 'Z') || out[j] == '_');
+    for (;
+         j < out.size() && ((out[j] >= 'a' && out[j] <= 'z') ||
+                            (out[j] >= 'A' && out[j] <= 'Z') || out[j] == '_');
          ++j) {
-      if (out[j] >= 'a' && out[j] <= 'z') out[j] = static_cast<char>(out[j] - 32);
+      if (out[j] >= 'a' && out[j] <= 'z')
+        out[j] = static_cast<char>(out[j] - 32);
     }
   }
   return out;
@@ -49,10 +51,11 @@ class TurkishLocale : public ::testing::Test {
       const std::string text = ReadFile(path);
       plain.Write(name, text);
       // The chains file compares its names exactly, but for "network".
-      capitals.Write(name, std::string(name).find("chains") != std::string::npos
-                               ? Replaced(Replaced(text, "<network", "<NETWORK"),
-                                          "</network", "</NETWORK")
-                               : Capitals(text));
+      capitals.Write(name,
+                     std::string(name).find("chains") != std::string::npos
+                         ? Replaced(Replaced(text, "<network", "<NETWORK"),
+                                    "</network", "</NETWORK")
+                         : Capitals(text));
     }
   }
   void TearDown() override {
@@ -66,7 +69,8 @@ class TurkishLocale : public ::testing::Test {
     if (!f) return text;
     char buffer[4096];
     size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
+    while ((got = fread(buffer, 1, sizeof buffer, f)) > 0)
+      text.append(buffer, got);
     fclose(f);
     return text;
   }

@@ -35,7 +35,8 @@ class MonitorTest : public ::testing::Test {
     dir.Write("kxziziziro_chains_001.xml", kChains);
     dir.Write("scenario.txt", scenario);
     kxtool::Tool tool(out, err);
-    return tool.Run({"monitor", dir.Path(), "-n", "1", dir.File("scenario.txt")});
+    return tool.Run(
+        {"monitor", dir.Path(), "-n", "1", dir.File("scenario.txt")});
   }
 
   // The block that a wait on the line printed, up to the next block.
@@ -75,13 +76,15 @@ TEST_F(MonitorTest, PrintsEventsAndStatusAfterEachWait) {
   const std::string first = Block("line 3: wait");
   EXPECT_NE(std::string::npos, first.find("TXS, DCS")) << first;
   EXPECT_NE(std::string::npos,
-            first.find("1        4         main    main    5/0/0/0              "
-                       "-                    local    -        off    -      P"))
+            first.find("1        4         main    main    5/0/0/0"
+                       "              -                    local    -"
+                       "        off    -      P"))
       << first;
 
   const std::string second = Block("line 8: wait");
   EXPECT_NE(std::string::npos, second.find("TXS x2, ALARM")) << second;
-  EXPECT_NE(std::string::npos, second.find("reserve  main    5/0/0/0")) << second;
+  EXPECT_NE(std::string::npos, second.find("reserve  main    5/0/0/0"))
+      << second;
   EXPECT_NE(std::string::npos, second.find("remote   -        off    -      Q"))
       << second;
 
@@ -110,8 +113,9 @@ TEST_F(MonitorTest, SaysWhenNothingWatchesAStep) {
       {"gpi 201 9 on",
        "nothing watches GPI 9 of device 201: the platforms registered only "
        "1-3 of it"},
-      {"info 101 7 5", "nothing watches slot 7 of device 101: the platforms "
-                       "registered only 1-4 of it"},
+      {"info 101 7 5",
+       "nothing watches slot 7 of device 101: the platforms "
+       "registered only 1-4 of it"},
       {"gpi 201 2 on", ""},
       {"info 22 1 1", ""},
   };
@@ -153,8 +157,8 @@ TEST_F(MonitorTest, NeedsAReadableChainsFileAndScenario) {
   EXPECT_NE(std::string::npos, err.str().find("cannot be read as XML"))
       << err.str();
   dir.Write("kxziziziro_chains_001.xml", kChains);
-  EXPECT_EQ(2, tool.Run({"monitor", dir.Path(), "-n", "1",
-                         dir.File("missing.txt")}));
+  EXPECT_EQ(
+      2, tool.Run({"monitor", dir.Path(), "-n", "1", dir.File("missing.txt")}));
   EXPECT_NE(std::string::npos, err.str().find("cannot read")) << err.str();
 }
 

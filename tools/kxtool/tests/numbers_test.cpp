@@ -10,8 +10,6 @@ namespace {
 TEST(Numbers, QuoteShowsWhiteSpace) {
   EXPECT_EQ(wxString("\"4\\n  \\t\""), Numbers::Quote("4\n  \t"));
   EXPECT_EQ(wxString("\"a\\\"b\""), Numbers::Quote("a\"b"));
-  EXPECT_TRUE(Numbers::IsBlank(" \n\t"));
-  EXPECT_FALSE(Numbers::IsBlank(" 1"));
 }
 
 TEST(JsonWriter, NestsAndEscapes) {
@@ -22,17 +20,18 @@ TEST(JsonWriter, NestsAndEscapes) {
   json.EndArray();
   json.Key("empty").BeginObject().EndObject();
   json.EndObject();
-  EXPECT_EQ("{\n"
-            "  \"text\": \"a\\\"b\\\\c\\n\\u0001\xc3\xa5\",\n"
-            "  \"list\": [\n"
-            "    1,\n"
-            "    -2,\n"
-            "    true,\n"
-            "    null\n"
-            "  ],\n"
-            "  \"empty\": {}\n"
-            "}\n",
-            json.Text());
+  EXPECT_EQ(
+      "{\n"
+      "  \"text\": \"a\\\"b\\\\c\\n\\u0001\xc3\xa5\",\n"
+      "  \"list\": [\n"
+      "    1,\n"
+      "    -2,\n"
+      "    true,\n"
+      "    null\n"
+      "  ],\n"
+      "  \"empty\": {}\n"
+      "}\n",
+      json.Text());
 }
 
 }  // namespace

@@ -54,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"show --number=4294967295 d", true, Options::SHOW, "d",
              4294967295LL, false, ""},
         Case{"show d --number 0", true, Options::SHOW, "d", 0, false, ""},
-        Case{"monitor d s.txt -n 1", true, Options::MONITOR, "d", 1, false,
-             ""},
+        Case{"monitor d s.txt -n 1", true, Options::MONITOR, "d", 1, false, ""},
         Case{"check -- -d", true, Options::CHECK, "-d", -1, false, ""},
         Case{"digest", true, Options::DIGEST, "", -1, false, ""},
         Case{"--help", true, Options::HELP, "", -1, false, ""},
@@ -64,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"", false, Options::NONE, "", -1, false, "no command"},
         Case{"chek d", false, Options::NONE, "", -1, false,
              "unknown command \"chek\""},
-        Case{"check", false, Options::NONE, "", -1, false,
-             "found 0 arguments"},
+        Case{"check", false, Options::NONE, "", -1, false, "found 0 arguments"},
         Case{"check a b", false, Options::NONE, "", -1, false,
              "found 2 arguments"},
         Case{"monitor d", false, Options::NONE, "", -1, false,
@@ -102,13 +100,13 @@ TEST(HelpText, DocumentsEveryCommand) {
                                        Options::MONITOR, Options::DIGEST};
   for (Options::Command command : commands) {
     const wxString name = Options::CommandName(command);
-    EXPECT_TRUE(kxtool::HelpText::For(command).StartsWith(
-        "usage: kxtool " + name))
+    EXPECT_TRUE(
+        kxtool::HelpText::For(command).StartsWith("usage: kxtool " + name))
         << name;
     EXPECT_NE(wxNOT_FOUND, kxtool::HelpText::For(command).Find("exit status"))
         << name;
-    EXPECT_NE(wxNOT_FOUND, kxtool::HelpText::For(Options::NONE).Find(
-                               "  " + name + " "))
+    EXPECT_NE(wxNOT_FOUND,
+              kxtool::HelpText::For(Options::NONE).Find("  " + name + " "))
         << name;
   }
 }

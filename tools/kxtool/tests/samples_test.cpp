@@ -13,8 +13,8 @@
 #include "TestFiles.h"
 #include "csi/CSIClient.h"
 
-using kxtool::CheckResult;
 using kxtool::Checker;
+using kxtool::CheckResult;
 using kxtool::ConfigDirectory;
 using kxtool::Finding;
 
@@ -51,10 +51,9 @@ std::vector<Expected> DocumentedFindings() {
     if (line.rfind("| kxziziziro", 0) != 0) continue;
     const wxArrayString cells = wxStringTokenize(line, "|", wxTOKEN_STRTOK);
     if (cells.size() < 5) continue;
-    rows.emplace_back(std::string(Cell(cells, 0).utf8_str()),
-                      NumberCell(cells, 1),
-                      std::string(Cell(cells, 2).utf8_str()),
-                      NumberCell(cells, 3));
+    rows.emplace_back(
+        std::string(Cell(cells, 0).utf8_str()), NumberCell(cells, 1),
+        std::string(Cell(cells, 2).utf8_str()), NumberCell(cells, 3));
   }
   return rows;
 }
@@ -78,10 +77,9 @@ TEST(Samples, TheBadSetGivesTheDocumentedFindings) {
     EXPECT_EQ(Finding::WARNING, f.severity) << f.Format().utf8_str();
     EXPECT_LE(f.notes.size(), 1u) << f.Format().utf8_str();
     for (const Finding::Note& note : f.notes) EXPECT_EQ(f.file, note.file);
-    reported.emplace_back(
-        std::string(f.file.AfterLast('/').utf8_str()), f.line,
-        std::string(f.code.utf8_str()),
-        f.notes.empty() ? 0 : f.notes[0].line);
+    reported.emplace_back(std::string(f.file.AfterLast('/').utf8_str()), f.line,
+                          std::string(f.code.utf8_str()),
+                          f.notes.empty() ? 0 : f.notes[0].line);
   }
   EXPECT_EQ(documented, reported);
   EXPECT_EQ(1, result.ExitStatus());

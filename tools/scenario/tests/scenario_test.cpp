@@ -14,8 +14,8 @@ namespace {
 
 struct ParseCase {
   const char* text;
-  int error_line;      // 0: parses
-  const char* error;   // a part of the message
+  int error_line;     // 0: parses
+  const char* error;  // a part of the message
 };
 
 class ScenarioParse : public ::testing::TestWithParam<ParseCase> {};
@@ -32,8 +32,7 @@ TEST_P(ScenarioParse, ReportsTheFirstMalformedLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScenarioParse,
     ::testing::Values(
-        ParseCase{"", 0, ""},
-        ParseCase{"# only a comment\n\n   \n", 0, ""},
+        ParseCase{"", 0, ""}, ParseCase{"# only a comment\n\n   \n", 0, ""},
         ParseCase{"info 1 2 3\r\nwait\r\n", 0, ""},
         ParseCase{"INFO 1 2 3 # trailing comment\nGpi 1 2 OFF\n", 0, ""},
         ParseCase{"info 1 2 3\ninf 1 2 3\n", 2, "unknown step \"inf\""},
@@ -53,14 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Scenario, KeepsStepsWithLinesAndValues) {
   Scenario scenario;
-  ASSERT_TRUE(scenario.Parse("# demo\n"
-                             "info 22 7 1\n"
-                             "\n"
-                             "gpi 40 100 on\n"
-                             "info 30 1 -1\n"
-                             "info 30 2 4294967295\n"
-                             "info 30 3 +5\n"
-                             "wait\n"));
+  ASSERT_TRUE(
+      scenario.Parse("# demo\n"
+                     "info 22 7 1\n"
+                     "\n"
+                     "gpi 40 100 on\n"
+                     "info 30 1 -1\n"
+                     "info 30 2 4294967295\n"
+                     "info 30 3 +5\n"
+                     "wait\n"));
   const std::vector<ScenarioStep>& steps = scenario.GetSteps();
   ASSERT_EQ(6u, steps.size());
   EXPECT_EQ(ScenarioStep::INFO, steps[0].kind);
