@@ -102,7 +102,7 @@ BENCH_FLAGS ?=
 bench:
 	scripts/install-deps.sh build bench
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release \
-	  -DKXZ_BUILD_BENCHMARKS=ON -DKXZ_BUILD_TESTS=OFF -DKXZ_BUILD_TOOLS=OFF \
+	  -DKXZ_BUILD_BENCHMARKS=ON -DKXZ_BUILD_TESTS=OFF -DKXZ_BUILD_TOOLS=ON \
 	  $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-bench -j $(JOBS) --target kxz_bench
 	$(BUILD)-bench/bench/kxz_bench $(BENCH_FLAGS)

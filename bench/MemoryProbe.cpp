@@ -11,11 +11,20 @@
 
 #include "csi/CSIClient.h"
 #include "generator/ConfigGenerator.h"
+#include "mcr/McrConfiguration.h"
 #include "switching/Configuration.h"
+#include "switching/Network.h"
+#include "switching/Platform.h"
+#include "switching/Switch.h"
+#include "switching/Workstation.h"
+#include "txchain/TxChainConfiguration.h"
+#include "txchain/kxRadioNetwork.h"
+#include "txchain/kxRadioPlatform.h"
 
 namespace {
 
 const char kFlag[] = "--kxz_memory_probe=";
+const char kRelayFlag[] = "--kxz_relay";
 
 // The high-water mark of this process image. getrusage's ru_maxrss would
 // serve in a process of its own, but Linux carries it over from the parent
@@ -38,9 +47,126 @@ long HighWaterKb() {
   return usage.ru_maxrss;  // kilobytes on Linux
 }
 
+// Visits every object of the three models, as a checker or a display of
+// them does; the count keeps the walk from being optimized away.
+size_t WalkModels() {
+  size_t seen = 0;
+  const Configuration* config = Configuration::Get();
+  for (auto n = config->GetNetworksBegin(); n != config->GetNetworksEnd();
+       ++n) {
+    for (auto p = n->second->GetPlatformsBegin();
+         p != n->second->GetPlatformsEnd(); ++p) {
+      seen += p->second->GetName().length();
+      for (auto s = p->second->GetSwitchBegin(); s != p->second->GetSwitchEnd();
+           ++s) {
+        seen += s->second->GetName().length() + s->second->GetIndex();
+      }
+    }
+  }
+  for (auto s = config->GetSourcesBegin(); s != config->GetSourcesEnd(); ++s)
+    seen += s->second.GetName().length();
+  for (auto w = config->GetWorkstationsBegin();
+       w != config->GetWorkstationsEnd(); ++w) {
+    seen += w->second->GetId();
+  }
+  const McrConfiguration* mcr = McrConfiguration::Get();
+  for (auto p = mcr->GetSourcePlatformBegin(); p != mcr->GetSourcePlatformEnd();
+       ++p) {
+    seen += p->second.GetName().length();
+  }
+  for (auto f = mcr->GetFavouritesBegin(); f != mcr->GetFavouritesEnd(); ++f)
+    seen += f->second.size();
+  for (auto p = mcr->GetSourcePageBegin(); p != mcr->GetSourcePageEnd(); ++p)
+    ++seen;
+  const TxChainConfiguration* chains = TxChainConfiguration::Get();
+  for (auto n = chains->GetRadioNetworksBegin();
+       n != chains->GetRadioNetworksEnd(); ++n) {
+    for (auto p = n->second->GetPlatformsBegin();
+         p != n->second->GetPlatformsEnd(); ++p) {
+      seen += p->second->GetId();
+    }
+  }
+  return seen;
+}
+
+// In the relay: runs argv[2..] with its output discarded and prints its peak
+// memory and its CPU time (user and system), in Measure's format; exits with
+// 0 when the program did.
+int Relay(char** command) {
+  const pid_t child = fork();
+  if (child == 0) {
+    FILE* null = fopen("/dev/null", "w");
+    if (null) dup2(fileno(null), STDOUT_FILENO);
+    execv(command[0], command);
+    _exit(127);
+  }
+  if (child < 0) return 1;
+  int status = 0;
+  struct rusage usage;
+  if (wait4(child, &status, 0, &usage) != child) return 1;
+  // CPU time rather than wall time: on a shared machine the wall time of a
+  // run holds whatever waited for a core, which varies from run to run.
+  const double seconds =
+      static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) /
+          1e6;
+  const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  printf("%ld %ld %.6f\n", 0L, usage.ru_maxrss, seconds);
+  fflush(stdout);
+  return ok ? 0 : 1;
+}
+
+std::string Self() {
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) return std::string();
+  self[length] = '\0';
+  return self;
+}
+
+// Runs command with its output read back: the first line, and whether it
+// exited with 0.
+bool RunReading(const std::vector<std::string>& command, char* line,
+                size_t size) {
+  if (command.empty() || command[0].empty()) return false;
+  std::vector<char*> args;
+  for (const std::string& arg : command)
+    args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return false;
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  if (child < 0) {
+    close(pipeEnds[0]);
+    return false;
+  }
+  FILE* in = fdopen(pipeEnds[0], "r");
+  const bool read = in && fgets(line, static_cast<int>(size), in) != nullptr;
+  if (in) {
+    fclose(in);
+  } else {
+    close(pipeEnds[0]);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 bool MemoryProbe::RunIfAsked(int argc, char** argv, int* exitCode) {
+  if (argc > 2 && strcmp(argv[1], kRelayFlag) == 0) {
+    *exitCode = Relay(argv + 2);
+    return true;
+  }
   if (argc != 4 || strncmp(argv[1], kFlag, sizeof kFlag - 1) != 0) return false;
   const std::string kind = argv[1] + sizeof kFlag - 1;
   const std::string directory = argv[2];
@@ -57,6 +183,11 @@ bool MemoryProbe::RunIfAsked(int argc, char** argv, int* exitCode) {
     const std::string path =
         directory + "/" + kxz::ConfigGenerator::SwitchingName(number);
     ok = document.Load(wxString::FromUTF8(path.c_str()), "UTF-8");
+  } else if (kind == "models") {
+    ok = Configuration::Get()->LoadConfiguration(number) &&
+         McrConfiguration::Get()->LoadConfiguration(number) &&
+         TxChainConfiguration::Get()->LoadConfiguration(number) &&
+         WalkModels() != 0;
   }
   const long peak = HighWaterKb();
   printf("%ld %ld\n", baseline, peak);
@@ -65,47 +196,32 @@ bool MemoryProbe::RunIfAsked(int argc, char** argv, int* exitCode) {
   return true;
 }
 
+std::vector<std::string> MemoryProbe::ProbeCommand(Kind kind,
+                                                   const std::string& directory,
+                                                   unsigned number) {
+  const char* const names[] = {"load", "parse", "models"};
+  return {Self(), kFlag + std::string(names[kind]), directory,
+          std::to_string(number)};
+}
+
 MemoryProbe::Result MemoryProbe::Measure(Kind kind,
                                          const std::string& directory,
                                          unsigned number) {
   Result result;
-  char self[4096];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (length <= 0) return result;
-  self[length] = '\0';
-
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return result;
-  const std::string flag =
-      std::string(kFlag) + (kind == LOAD ? "load" : "parse");
-  const std::string numberText = std::to_string(number);
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    char* const args[] = {self, const_cast<char*>(flag.c_str()),
-                          const_cast<char*>(directory.c_str()),
-                          const_cast<char*>(numberText.c_str()), nullptr};
-    execv(self, args);
-    _exit(127);
-  }
-  close(pipeEnds[1]);
-  if (child < 0) {
-    close(pipeEnds[0]);
-    return result;
-  }
   char line[128] = {};
-  FILE* in = fdopen(pipeEnds[0], "r");
-  const bool read = in && fgets(line, sizeof line, in) != nullptr;
-  if (in) {
-    fclose(in);
-  } else {
-    close(pipeEnds[0]);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  result.ok = read && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-              sscanf(line, "%ld %ld", &result.baselineKb, &result.peakKb) == 2;
+  result.ok =
+      RunReading(ProbeCommand(kind, directory, number), line, sizeof line) &&
+      sscanf(line, "%ld %ld", &result.baselineKb, &result.peakKb) == 2;
+  return result;
+}
+
+MemoryProbe::Result MemoryProbe::Run(const std::vector<std::string>& command) {
+  std::vector<std::string> relayed = {Self(), kRelayFlag};
+  relayed.insert(relayed.end(), command.begin(), command.end());
+  Result result;
+  char line[128] = {};
+  result.ok = RunReading(relayed, line, sizeof line) &&
+              sscanf(line, "%ld %ld %lf", &result.baselineKb, &result.peakKb,
+                     &result.seconds) == 3;
   return result;
 }

@@ -6,6 +6,9 @@
 #ifndef KXZ_BENCH_PAIREDTIMING_H
 #define KXZ_BENCH_PAIREDTIMING_H
 
+#include <malloc.h>
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -21,14 +24,15 @@ class PairedTiming {
   template <typename Library, typename Floor, typename After>
   static void Run(benchmark::State& state, int batch, Library library,
                   Floor floor, After after) {
-    Loop(state, batch, library, floor, after, false);
+    Loop(
+        state, batch, [&] { return Batch(batch, library, after); },
+        [&] { return Batch(batch, floor, after); });
   }
 
   template <typename Library, typename Floor>
   static void Run(benchmark::State& state, int batch, Library library,
                   Floor floor) {
-    Loop(
-        state, batch, library, floor, [] {}, false);
+    Run(state, batch, library, floor, [] {});
   }
 
   // One call at a time, each timed call just after an untimed call of the
@@ -38,14 +42,42 @@ class PairedTiming {
   // one the other member left.
   template <typename Library, typename Floor>
   static void RunPrimed(benchmark::State& state, Library library, Floor floor) {
+    const auto nothing = [] {};
     Loop(
-        state, 1, library, floor, [] {}, true);
+        state, 1,
+        [&] {
+          library();
+          return Batch(1, library, nothing);
+        },
+        [&] {
+          floor();
+          return Batch(1, floor, nothing);
+        });
+  }
+
+  // One call at a time, each alone on a heap trimmed just before it
+  // (malloc_trim), in the thread's CPU time: what an application meets when
+  // it starts or reloads after other work, with no free lists left by a call
+  // of the same kind.
+  template <typename Library, typename Floor>
+  static void RunFresh(benchmark::State& state, Library library, Floor floor) {
+    Loop(
+        state, 1, [&] { return Fresh(library); }, [&] { return Fresh(floor); });
+  }
+
+  // Members that time themselves, for operations that need untimed work
+  // between their timed parts: each returns the seconds of its timed parts,
+  // for `per` calls.
+  template <typename Library, typename Floor>
+  static void RunTimed(benchmark::State& state, int per, Library library,
+                       Floor floor) {
+    Loop(state, per, library, floor);
   }
 
  private:
-  template <typename Library, typename Floor, typename After>
-  static void Loop(benchmark::State& state, int batch, Library& library,
-                   Floor& floor, After after, bool prime) {
+  template <typename Library, typename Floor>
+  static void Loop(benchmark::State& state, int batch, Library library,
+                   Floor floor) {
     std::vector<double> ratios;
     double librarySeconds = 0;
     double floorSeconds = 0;
@@ -54,11 +86,11 @@ class PairedTiming {
       double l = 0;
       double f = 0;
       if (libraryFirst) {
-        l = Time(batch, library, after, prime);
-        f = Time(batch, floor, after, prime);
+        l = library();
+        f = floor();
       } else {
-        f = Time(batch, floor, after, prime);
-        l = Time(batch, library, after, prime);
+        f = floor();
+        l = library();
       }
       libraryFirst = !libraryFirst;
       state.SetIterationTime(l);
@@ -74,16 +106,26 @@ class PairedTiming {
   }
 
   template <typename Call, typename After>
-  static double Time(int batch, Call& call, After& after, bool prime) {
-    if (prime) {
-      call();
-      after();
-    }
+  static double Batch(int batch, Call& call, After& after) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < batch; ++i) call();
     const auto end = std::chrono::steady_clock::now();
     after();
     return std::chrono::duration<double>(end - start).count();
+  }
+
+  template <typename Call>
+  static double Fresh(Call& call) {
+    malloc_trim(0);
+    const double start = ThreadSeconds();
+    call();
+    return ThreadSeconds() - start;
+  }
+
+  static double ThreadSeconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * now.tv_nsec;
   }
 
   static double Median(std::vector<double>* values) {

@@ -28,30 +28,80 @@ wxString Path(const std::string& path) {
   return wxString::FromUTF8(path.c_str());
 }
 
-// Each timed load also clears the model it built, as the floor destroys its
-// document: both members start and end on an empty heap. A model left
-// standing would make the floor's parse allocate around it, in a heap the
-// load itself never sees, and slow the floor instead of the load.
-void SwitchingLoad(benchmark::State& state) {
+// The three loads. Each timed load also clears the model it built, as the
+// floor destroys its document: both members start and end on an empty heap.
+// A model left standing would make the floor's parse allocate around it, in
+// a heap the load itself never sees, and slow the floor instead of the load.
+// The MCR load checks its sources and networks against the switching
+// configuration, which stays loaded for both members.
+enum File { SWITCHING, MCR, CHAINS };
+
+std::string FilePath(File file, unsigned scale) {
+  return file == SWITCHING ? BenchSet::SwitchingPath(scale)
+         : file == MCR     ? BenchSet::McrPath(scale)
+                           : BenchSet::ChainsPath(scale);
+}
+
+// Loads the file and says whether it loaded whole.
+bool Load(File file, unsigned scale) {
+  switch (file) {
+    case SWITCHING:
+      return Configuration::Get()->LoadConfiguration(scale) &&
+             Configuration::Get()->GetNumberOfNetworks() ==
+                 BenchSet::Counts(scale).networks;
+    case MCR:
+      return McrConfiguration::Get()->LoadConfiguration(scale) &&
+             McrConfiguration::Get()->GetSourcePageBegin() !=
+                 McrConfiguration::Get()->GetSourcePageEnd();
+    case CHAINS:
+      return TxChainConfiguration::Get()->LoadConfiguration(scale) &&
+             TxChainConfiguration::Get()->GetRadioNetworksBegin() !=
+                 TxChainConfiguration::Get()->GetRadioNetworksEnd();
+  }
+  return false;
+}
+
+void Clear(File file) {
+  switch (file) {
+    case SWITCHING: Configuration::Get()->Clear(); break;
+    case MCR: McrConfiguration::Get()->Clear(); break;
+    case CHAINS: TxChainConfiguration::Get()->Clear(); break;
+  }
+}
+
+// Load and Clear against parse and free, warm (each call just after one of
+// its own kind, PairedTiming::RunPrimed) or fresh (each alone on a trimmed
+// heap, PairedTiming::RunFresh).
+void LoadAgainstParse(benchmark::State& state, File file, bool fresh) {
   const unsigned scale = static_cast<unsigned>(state.range(0));
-  Configuration* config = Configuration::Get();
-  const wxString path = Path(BenchSet::SwitchingPath(scale));
-  if (!Parse(path) || !config->LoadConfiguration(scale) ||
-      config->GetNumberOfNetworks() != BenchSet::Counts(scale).networks) {
+  const wxString path = Path(FilePath(file, scale));
+  Configuration::Get()->Clear();
+  if (file == MCR && !Load(SWITCHING, scale)) {
     state.SkipWithError("the generated switching file does not load whole");
     return;
   }
-  config->Clear();
-  PairedTiming::RunPrimed(
-      state,
-      [&] {
-        config->LoadConfiguration(scale);
-        config->Clear();
-      },
-      [&] { Parse(path); });
-  state.counters["switches"] =
-      static_cast<double>(BenchSet::Counts(scale).switches);
-  state.counters["MB"] = BenchSet::Megabytes(BenchSet::SwitchingPath(scale));
+  if (!Parse(path) || !Load(file, scale)) {
+    state.SkipWithError("the generated file does not load whole");
+    Configuration::Get()->Clear();
+    return;
+  }
+  Clear(file);
+  const auto load = [&] {
+    Load(file, scale);
+    Clear(file);
+  };
+  const auto parse = [&] { Parse(path); };
+  if (fresh) {
+    PairedTiming::RunFresh(state, load, parse);
+  } else {
+    PairedTiming::RunPrimed(state, load, parse);
+  }
+  Configuration::Get()->Clear();
+  state.counters["MB"] = BenchSet::Megabytes(FilePath(file, scale));
+  if (file == SWITCHING) {
+    state.counters["switches"] =
+        static_cast<double>(BenchSet::Counts(scale).switches);
+  }
 }
 
 // Time per switch at scale 100 against scale 10, on the same number of
@@ -93,71 +143,32 @@ void SwitchingParseGrowth(benchmark::State& state) {
       });
 }
 
-// The MCR load checks its sources and networks against the switching
-// configuration, which stays loaded for both members. Each load clears what
-// it built, as for the switching load.
-void McrLoad(benchmark::State& state) {
-  const unsigned scale = BenchSet::kLarge;
-  McrConfiguration* mcr = McrConfiguration::Get();
-  const wxString path = Path(BenchSet::McrPath(scale));
-  if (!Configuration::Get()->LoadConfiguration(scale) ||
-      !mcr->LoadConfiguration(scale) ||
-      mcr->GetSourcePageBegin() == mcr->GetSourcePageEnd()) {
-    state.SkipWithError("the generated MCR file does not load");
-    return;
-  }
-  mcr->Clear();
-  PairedTiming::RunPrimed(
-      state,
-      [&] {
-        mcr->LoadConfiguration(scale);
-        mcr->Clear();
-      },
-      [&] { Parse(path); });
-  Configuration::Get()->Clear();
-  state.counters["MB"] = BenchSet::Megabytes(BenchSet::McrPath(scale));
-}
-
-// The chains load adds to what is held; each load clears what it built, as
-// for the two others.
-void ChainsLoad(benchmark::State& state) {
-  const unsigned scale = BenchSet::kLarge;
-  TxChainConfiguration* chains = TxChainConfiguration::Get();
-  const wxString path = Path(BenchSet::ChainsPath(scale));
-  chains->Clear();
-  if (!chains->LoadConfiguration(scale) ||
-      chains->GetRadioNetworksBegin() == chains->GetRadioNetworksEnd()) {
-    state.SkipWithError("the generated chains file does not load");
-    return;
-  }
-  chains->Clear();
-  PairedTiming::RunPrimed(
-      state,
-      [&] {
-        chains->LoadConfiguration(scale);
-        chains->Clear();
-      },
-      [&] { Parse(path); });
-  state.counters["MB"] = BenchSet::Megabytes(BenchSet::ChainsPath(scale));
-}
-
 const bool kRegistered = [] {
-  for (unsigned scale : BenchSet::kScales) {
-    benchmark::RegisterBenchmark("SwitchingLoad", SwitchingLoad)
-        ->Arg(scale)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+  const struct {
+    const char* name;
+    File file;
+  } files[] = {
+      {"SwitchingLoad", SWITCHING}, {"McrLoad", MCR}, {"ChainsLoad", CHAINS}};
+  for (const auto& f : files) {
+    for (bool fresh : {false, true}) {
+      const File file = f.file;
+      benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(
+          (std::string(f.name) + (fresh ? "Fresh" : "")).c_str(),
+          [file, fresh](benchmark::State& state) {
+            LoadAgainstParse(state, file, fresh);
+          });
+      // The warm switching load also runs at scale 1, for the table of
+      // loads by scale.
+      for (unsigned scale : BenchSet::kScales) {
+        if (scale > 1 || (file == SWITCHING && !fresh)) b->Arg(scale);
+      }
+      b->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
   }
   benchmark::RegisterBenchmark("SwitchingLoadGrowth", SwitchingLoadGrowth)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("SwitchingParseGrowth", SwitchingParseGrowth)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("McrLoad", McrLoad)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("ChainsLoad", ChainsLoad)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
   return true;

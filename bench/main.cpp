@@ -9,6 +9,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,13 @@ Row Format(const Pair& pair) {
                              : "MISSED"};
 }
 
+double Median(std::vector<double>* values) {
+  std::sort(values->begin(), values->end());
+  const size_t n = values->size();
+  return n % 2 ? (*values)[n / 2]
+               : ((*values)[n / 2 - 1] + (*values)[n / 2]) / 2;
+}
+
 // The seconds per call of a pair's member ("library" or "floor"), divided by
 // per; negative when it did not run.
 double Per(const ResultLog& log, const std::string& name, const char* member,
@@ -121,21 +129,34 @@ Table Ratios(const ResultLog& log) {
   table.header = {"pair", "library", "floor", "ratio", "target", "result"};
   const unsigned large = BenchSet::kLarge;
 
+  // Each load at scales 10 and 100 on a fresh trimmed heap (as a start or a
+  // reload after other work meets it), then on the heap its own kind warmed.
   struct Load {
     const char* what;
-    std::string name, path;
+    const char* name;
+    std::string (*path)(unsigned);
   };
   const Load loads[] = {
-      {"switching load vs bare parse", "SwitchingLoad/100",
-       BenchSet::SwitchingPath(large)},
-      {"MCR load vs bare parse", "McrLoad", BenchSet::McrPath(large)},
-      {"chains load vs bare parse", "ChainsLoad", BenchSet::ChainsPath(large)},
+      {"switching", "SwitchingLoad", BenchSet::SwitchingPath},
+      {"MCR", "McrLoad", BenchSet::McrPath},
+      {"chains", "ChainsLoad", BenchSet::ChainsPath},
   };
   for (const Load& l : loads) {
-    table.rows.push_back(Format(
-        {std::string(l.what) + Printf(", %.1f MB", BenchSet::Megabytes(l.path)),
-         Time(Per(log, l.name, "library")), Time(Per(log, l.name, "floor")),
-         log.Counter(l.name, "ratio"), 1.25, true}));
+    for (unsigned scale : {large / 10, large}) {
+      const std::string file =
+          Printf(", %.1f MB", BenchSet::Megabytes(l.path(scale)));
+      const std::string arg = "/" + std::to_string(scale);
+      const std::string fresh = std::string(l.name) + "Fresh" + arg;
+      const std::string warm = std::string(l.name) + arg;
+      table.rows.push_back(Format(
+          {std::string(l.what) + " load vs bare parse, fresh heap" + file,
+           Time(Per(log, fresh, "library")), Time(Per(log, fresh, "floor")),
+           log.Counter(fresh, "ratio"), 1.15, true}));
+      table.rows.push_back(Format(
+          {std::string(l.what) + " load vs bare parse, warm heap" + file,
+           Time(Per(log, warm, "library")), Time(Per(log, warm, "floor")),
+           log.Counter(warm, "ratio"), 1.25, true}));
+    }
   }
 
   // One load of scale 100 against ten of scale 10: the same switches.
@@ -150,6 +171,15 @@ Table Ratios(const ResultLog& log) {
               Time(Per(log, "SwitchingParseGrowth", "library", switches)),
               Time(Per(log, "SwitchingParseGrowth", "floor", switches)),
               log.Counter("SwitchingParseGrowth", "ratio"), 0, true}));
+
+  // One watch of scale 100 against ten of scale 10: the same platforms.
+  const double platforms =
+      static_cast<double>(BenchSet::Counts(large).radioPlatforms);
+  table.rows.push_back(
+      Format({"watching every platform per platform, scale 100 vs scale 10",
+              Time(Per(log, "WatchGrowth", "library", platforms)),
+              Time(Per(log, "WatchGrowth", "floor", platforms)),
+              log.Counter("WatchGrowth", "ratio"), 1.2, true}));
 
   table.rows.push_back(
       Format({"kxtool diff of two scale-100 sets vs loading one twice",
@@ -197,6 +227,49 @@ Table Ratios(const ResultLog& log) {
        Time(Per(log, "Md5Pin", "library")), Time(Per(log, "Md5Pin", "floor")),
        log.Counter("Md5Pin", "ratio"), 3, true}));
   return table;
+}
+
+// kxtool check and show against the library's own three loads of the same
+// set and a walk of the models, each a program started afresh: CPU time and
+// peak memory of the whole process, ratios taken in interleaved rounds.
+void AddToolPairs(Table* table) {
+  const int rounds = 5;
+  for (const char* command : {"check", "show"}) {
+    for (unsigned scale : {BenchSet::kLarge / 10, BenchSet::kLarge}) {
+      const std::string what = std::string("kxtool ") + command +
+                               " vs the library's three loads, scale " +
+                               std::to_string(scale);
+      const std::vector<std::string> tool = {KXZ_KXTOOL, command,
+                                             BenchSet::Directory(), "-n",
+                                             std::to_string(scale)};
+      const std::vector<std::string> library = MemoryProbe::ProbeCommand(
+          MemoryProbe::MODELS, BenchSet::Directory(), scale);
+      std::vector<double> times, memories;
+      MemoryProbe::Result t, l;
+      for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) {
+          t = MemoryProbe::Run(tool);
+          l = MemoryProbe::Run(library);
+        } else {
+          l = MemoryProbe::Run(library);
+          t = MemoryProbe::Run(tool);
+        }
+        if (!t.ok || !l.ok) break;
+        times.push_back(t.seconds / l.seconds);
+        memories.push_back(static_cast<double>(t.peakKb) / l.peakKb);
+      }
+      const bool ran = times.size() == static_cast<size_t>(rounds);
+      table->rows.push_back(
+          Format({what + ", CPU time", ran ? Time(t.seconds) : "failed",
+                  ran ? Time(l.seconds) : "failed", ran ? Median(&times) : -1,
+                  1.5, true}));
+      table->rows.push_back(
+          Format({what + ", peak memory",
+                  ran ? Printf("%.0f MB", t.peakKb / 1024.0) : "failed",
+                  ran ? Printf("%.0f MB", l.peakKb / 1024.0) : "failed",
+                  ran ? Median(&memories) : -1, 1.5, true}));
+    }
+  }
 }
 
 Table Scaling(const ResultLog& log) {
@@ -286,7 +359,10 @@ int main(int argc, char** argv) {
       static_cast<benchmark::ConsoleReporter::OutputOptions>(options));
   benchmark::RunSpecifiedBenchmarks(&log);
 
-  const Table ratios = Ratios(log);
+  Table ratios = Ratios(log);
+#ifdef KXZ_KXTOOL
+  AddToolPairs(&ratios);
+#endif
   const Table scaling = Scaling(log);
   BenchSet::Remove();
 

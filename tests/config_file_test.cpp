@@ -29,7 +29,10 @@
 #include "common/LoadReport.h"
 #include "common/XmlRead.h"
 #include "csi/CSIClient.h"
+#include "mcr/McrConfiguration.h"
 #include "switching/Configuration.h"
+#include "switching/Network.h"
+#include "txchain/TxChainConfiguration.h"
 
 using kxz::ConfigFile;
 
@@ -279,6 +282,74 @@ TEST_F(ConfigFileTest, ReportsNameTheFileOnlyWhileItLoads) {
       "", ConfigFile("kxziziziro_", 1).LoadPath(), "", "inner.xml", "outer.xml",
       ""};
   EXPECT_EQ(expected, files);
+}
+
+// Takes the tree of every load, as a checker that reads each file beside its
+// model does, and keeps what it needs of it.
+class TreeTaker : public LoadObserver {
+ public:
+  struct Taken {
+    wxString file;
+    wxString root;
+    int last_line;  // of the deepest last element: the tree came whole
+  };
+  std::vector<Taken> taken;
+
+  void OnSkip(const Skip&) override {}
+  void OnLoaded(const wxString& file, wxXmlDocument* document) override {
+    wxXmlDocument kept;
+    kept.SetDocumentNode(document->DetachDocumentNode());
+    const wxXmlNode* node = kept.GetRoot();
+    Taken t = {file, node ? node->GetName() : wxString(), 0};
+    for (; node; node = node->GetChildren()) {
+      while (node->GetNext()) node = node->GetNext();
+      t.last_line = node->GetLineNumber();
+    }
+    taken.push_back(t);
+  }
+};
+
+TEST_F(ConfigFileTest, AnObserverMayTakeTheTreeOfEachLoad) {
+  dirs.local.Write("kxziziziro_001.xml",
+                   "<sw>\n<networks>\n<network id='7' name='Seven'/>\n"
+                   "<network id='8' name='Eight'/>\n</networks>\n</sw>");
+  dirs.local.Write("kxziziziro_mcr_001.xml", "<mcr>\n<pages/>\n</mcr>");
+  dirs.local.Write("kxziziziro_chains_001.xml", "<chains/>");
+  dirs.local.Write("kxziziziro_002.xml", "<a><b></a>");
+  TreeTaker taker;
+  LoadObserver* previous = LoadObserver::Install(&taker);
+  // A file that does not parse has no tree to give.
+  EXPECT_FALSE(Configuration::Get()->LoadConfiguration(2));
+  EXPECT_TRUE(taker.taken.empty());
+  EXPECT_TRUE(Configuration::Get()->LoadConfiguration(1));
+  EXPECT_TRUE(McrConfiguration::Get()->LoadConfiguration(1));
+  TxChainConfiguration::Get()->Clear();
+  EXPECT_TRUE(TxChainConfiguration::Get()->LoadConfiguration(1));
+  LoadObserver::Install(previous);
+
+  ASSERT_EQ(3u, taker.taken.size());
+  const struct {
+    const char* file;
+    const char* root;
+    int last_line;
+  } expected[] = {
+      {"kxziziziro_001.xml", "sw", 4},
+      {"kxziziziro_mcr_001.xml", "mcr", 2},
+      {"kxziziziro_chains_001.xml", "chains", 1},
+  };
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(expected[i].file);
+    EXPECT_EQ(dirs.local.LoadedFile(expected[i].file), taker.taken[i].file);
+    EXPECT_EQ(wxString(expected[i].root), taker.taken[i].root);
+    EXPECT_EQ(expected[i].last_line, taker.taken[i].last_line);
+  }
+  // The model keeps nothing of the tree it was read from.
+  Configuration* config = Configuration::Get();
+  ASSERT_EQ(2u, config->GetNumberOfNetworks());
+  EXPECT_EQ(wxString("Eight"), config->FindNetwork(8)->second->GetName());
+  config->Clear();
+  McrConfiguration::Get()->Clear();
+  TxChainConfiguration::Get()->Clear();
 }
 
 TEST(XmlRead, ContentAndAttributes) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "TestFiles.h"
@@ -146,6 +149,153 @@ TEST_F(CSIClientTest, UnregisterOfARangeEndsOnlyThatRange) {
   ProcessPendingEvents();
   ASSERT_EQ(1u, r.got.size());
   EXPECT_EQ(1ul, r.got[0].slot);
+}
+
+// Handlers that write their name into one shared log: who receives a
+// change, and in which order.
+class Named : public wxEvtHandler {
+ public:
+  Named(char name, std::string* log) : name_(name), log_(log) {
+    Connect(wxID_ANY, wxID_ANY, wxEVT_NI_INFO, wxNIEventHandler(Named::On));
+  }
+
+ private:
+  void On(wxNIEvent&) { *log_ += name_; }
+  char name_;
+  std::string* log_;
+};
+
+class CSIClientReachTest : public CSIClientTest {
+ protected:
+  // The names of the handlers that a change of the slot reaches, in order.
+  std::string Reached(unsigned long device, unsigned long slot) {
+    log.clear();
+    client->SetInfo(device, slot, 1);
+    ProcessPendingEvents();
+    return log;
+  }
+  std::string log;
+  Named a{'a', &log}, b{'b', &log}, c{'c', &log}, d{'d', &log};
+};
+
+TEST_F(CSIClientReachTest, RangesThatSpanOrOverlapOthersReachEveryCoverer) {
+  client->Register(&b, 1, 12, 12, false);
+  client->Register(&c, 1, 15, 18, false);
+  client->Register(&a, 1, 10, 20, false);  // spans b's and c's
+  client->Register(&d, 1, 18, 25, false);  // overlaps a's end
+  client->Register(&a, 2, 0, 4294967295ul, false);
+  const struct {
+    unsigned long device, slot;
+    const char* reached;
+  } cases[] = {
+      {1, 9, ""},    {1, 10, "a"},           {1, 11, "a"},   {1, 12, "ba"},
+      {1, 13, "a"},  {1, 15, "ca"},          {1, 18, "cad"}, {1, 19, "ad"},
+      {1, 20, "ad"}, {1, 21, "d"},           {1, 25, "d"},   {1, 26, ""},
+      {2, 0, "a"},   {2, 4294967295ul, "a"}, {3, 12, ""},
+  };
+  for (const auto& t : cases) {
+    EXPECT_EQ(t.reached, Reached(t.device, t.slot))
+        << "device " << t.device << " slot " << t.slot;
+  }
+}
+
+TEST_F(CSIClientReachTest, UnregisteringOneRangeLeavesTheOthersWhole) {
+  client->Register(&b, 1, 12, 12, false);
+  client->Register(&a, 1, 10, 20, false);
+  client->Register(&c, 1, 15, 18, false);
+  client->Register(&a, 1, 16, 16, false);
+  client->Unregister(&a, 1, 16, 16);  // a's wide range stays
+  EXPECT_EQ("ac", Reached(1, 16));
+  client->Unregister(&a, 1, 10, 20);
+  EXPECT_EQ("b", Reached(1, 12));
+  EXPECT_EQ("", Reached(1, 13));
+  EXPECT_EQ("c", Reached(1, 16));
+  client->Unregister(&c, 1, 0, 4294967295ul);
+  client->Unregister(&b, 0, 0, 0);
+  EXPECT_EQ("", Reached(1, 12));
+  EXPECT_EQ("", Reached(1, 16));
+  // Everything gone, a device starts afresh.
+  client->Register(&d, 1, 14, 14, false);
+  EXPECT_EQ("d", Reached(1, 14));
+  EXPECT_EQ("", Reached(1, 15));
+}
+
+TEST_F(CSIClientReachTest, HandlersReceiveInTheOrderOfTheirFirstCoveringRange) {
+  client->Register(&b, 1, 5, 5, false);
+  client->Register(&a, 1, 0, 10, false);
+  client->Register(&b, 1, 0, 10, false);
+  client->Register(&c, 1, 5, 5, false);
+  EXPECT_EQ("bac", Reached(1, 5));
+  EXPECT_EQ("ab", Reached(1, 3));  // b's first range does not cover 3
+  client->Unregister(&b, 1, 5, 5);
+  EXPECT_EQ("abc", Reached(1, 5));
+  client->Unregister(&a, 0, 0, 0);
+  client->Register(&a, 1, 5, 5, false);  // now the latest
+  EXPECT_EQ("bca", Reached(1, 5));
+}
+
+TEST_F(CSIClientTest, ManyHandlersOnOneDeviceEachReceiveTheirOwnSlots) {
+  // As the platforms of a network share their alarm device, one slot each,
+  // and one watcher takes the whole device.
+  std::vector<std::unique_ptr<Recorder>> platforms;
+  Recorder watcher;
+  client->Register(&watcher, 22, 1, 1000, false);
+  for (unsigned long slot = 1; slot <= 1000; ++slot) {
+    platforms.emplace_back(new Recorder);
+    client->Register(platforms.back().get(), 22, slot, slot, false);
+  }
+  client->InfoPoll(22, 1, 1000, 0, false);
+  client->SetInfo(22, 500, 7);
+  client->Unregister(platforms[0].get(), 0, 0, 0);
+  client->SetInfo(22, 1, 7);
+  ProcessPendingEvents();
+  EXPECT_TRUE(platforms[0]->got.empty());
+  for (unsigned long slot = 2; slot <= 1000; ++slot) {
+    const std::vector<Received>& got = platforms[slot - 1]->got;
+    ASSERT_EQ(slot == 500 ? 2u : 1u, got.size()) << slot;
+    EXPECT_EQ(slot, got[0].slot);
+  }
+  EXPECT_EQ(1002u, watcher.got.size());
+}
+
+TEST_F(CSIClientTest, AHandlerRegisteredAgainGetsOnlyWhatCameAfter) {
+  Recorder r;
+  client->Register(&r, 1, 1, 1, false);
+  client->SetInfo(1, 1, 5);
+  client->Unregister(&r, 0, 0, 0);
+  client->Register(&r, 1, 1, 1, false);
+  client->SetInfo(1, 1, 6);
+  ProcessPendingEvents();
+  ASSERT_EQ(1u, r.got.size());
+  EXPECT_EQ(6l, r.got[0].data);
+}
+
+TEST_F(CSIClientTest, UnregisterOfARangeKeepsWhatWasQueued) {
+  Recorder r;
+  client->Register(&r, 1, 1, 1, false);
+  client->SetInfo(1, 1, 5);
+  client->Unregister(&r, 1, 1, 1);
+  client->SetInfo(1, 1, 6);
+  ProcessPendingEvents();
+  ASSERT_EQ(1u, r.got.size());
+  EXPECT_EQ(5l, r.got[0].data);
+}
+
+TEST_F(CSIClientTest, AHandlerBornWhereADestroyedOneWasStartsUnregistered) {
+  // Both handlers in the same storage, so they share the address.
+  alignas(Recorder) unsigned char storage[sizeof(Recorder)];
+  Recorder* gone = new (storage) Recorder;
+  client->Register(gone, 1, 1, 1, false);
+  gone->~Recorder();
+  Recorder* born = new (storage) Recorder;
+  client->SetInfo(1, 1, 5);  // only the destroyed one registered it
+  client->Register(born, 1, 2, 2, false);
+  client->SetInfo(1, 1, 6);
+  client->SetInfo(1, 2, 7);
+  ProcessPendingEvents();
+  ASSERT_EQ(1u, born->got.size());
+  EXPECT_EQ(2ul, born->got[0].slot);
+  born->~Recorder();
 }
 
 TEST_F(CSIClientTest, LogsEveryCallInOrder) {

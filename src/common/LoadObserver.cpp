@@ -10,6 +10,8 @@ LoadObserver::~LoadObserver() {}
 
 void LoadObserver::OnDownloadFailed(const DownloadFailure&) {}
 
+void LoadObserver::OnLoaded(const wxString&, wxXmlDocument*) {}
+
 const char* LoadObserver::ReasonName(Reason reason) {
   switch (reason) {
     case NOT_A_NUMBER: return "NOT_A_NUMBER";

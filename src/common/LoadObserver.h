@@ -16,6 +16,8 @@
 #undef DUPLICATE
 #endif
 
+class wxXmlDocument;
+
 // The observer is process-wide and not owned; the loaders call it on the
 // loading thread, synchronously. With none installed the loaders pay only a
 // pointer test.
@@ -70,6 +72,11 @@ class KXZ_API LoadObserver {
   // Called once per failed download, after logging is restored. The
   // default does nothing, so a checker of loads need not implement it.
   virtual void OnDownloadFailed(const DownloadFailure& failure);
+  // Once a load has read all it wants of a file it parsed, before it frees
+  // the tree: an observer that reads the file beside the model may take the
+  // tree (DetachDocumentNode) instead of parsing the file a second time. The
+  // loader holds no node of it by then. Does nothing unless overridden.
+  virtual void OnLoaded(const wxString& file, wxXmlDocument* document);
 
   // The reason's enumerator name, as "NOT_A_NUMBER"; "?" for no reason.
   static const char* ReasonName(Reason reason);

@@ -2,6 +2,8 @@
 
 #include <wx/xml/xml.h>
 
+#include "common/XmlRead.h"
+
 namespace kxz {
 
 namespace {
@@ -41,6 +43,11 @@ LoadReport::FileScope::FileScope(const wxString& file) : outer_(CurrentFile()) {
 
 LoadReport::FileScope::~FileScope() { CurrentFile() = outer_; }
 
+void LoadReport::Loaded(wxXmlDocument* document) {
+  if (LoadObserver* observer = LoadObserver::Installed())
+    observer->OnLoaded(CurrentFile(), document);
+}
+
 void LoadReport::Skip(const wxXmlNode* node, LoadObserver::Reason reason,
                       const wxString& attribute, const wxString& value) {
   if (!Active()) return;
@@ -72,7 +79,9 @@ void LoadReport::UnknownAttributes(const wxXmlNode* node,
   if (!Active()) return;
   for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
     bool listed = false;
-    for (const char* name : known) listed = listed || a->GetName() == name;
+    for (const char* name : known) {
+      listed = listed || XmlRead::Equals(a->GetName(), name);
+    }
     if (!listed) {
       Skip(node, LoadObserver::UNKNOWN_ATTRIBUTE, a->GetName(), a->GetValue());
     }

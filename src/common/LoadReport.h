@@ -11,6 +11,7 @@
 #include "common/IdList.h"
 #include "common/LoadObserver.h"
 
+class wxXmlDocument;
 class wxXmlNode;
 
 namespace kxz {
@@ -32,6 +33,10 @@ class LoadReport {
    private:
     wxString outer_;
   };
+
+  // Hands the tree of the file just loaded to the observer, which may keep
+  // it; a loader calls it last, when it no longer reads the document.
+  static void Loaded(wxXmlDocument* document);
 
   static void Skip(const wxXmlNode* node, LoadObserver::Reason reason,
                    const wxString& attribute = wxString(),

@@ -46,6 +46,10 @@ bool XmlRead::NameIsExactly(const wxXmlNode* node, const char* name) {
          SameName(node->GetName(), name);
 }
 
+bool XmlRead::Equals(const wxString& text, const char* name) {
+  return SameName(text, name);
+}
+
 wxString XmlRead::Attribute(const wxXmlNode* node, const char* name,
                             const wxString& def) {
   const wxXmlAttribute* attribute = FindAttribute(node, name);

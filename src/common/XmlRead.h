@@ -19,6 +19,10 @@ class XmlRead {
   // True for an element node whose name equals name exactly.
   static bool NameIsExactly(const wxXmlNode* node, const char* name);
 
+  // True when text equals name exactly, as text == name without making name
+  // a wxString.
+  static bool Equals(const wxString& text, const char* name);
+
   // The attribute's value; def when the attribute is missing. A present but
   // empty attribute gives the empty text. Names match exactly.
   static wxString Attribute(const wxXmlNode* node, const char* name,

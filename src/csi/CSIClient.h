@@ -8,9 +8,13 @@
 #ifndef KXZ_CSI_CSICLIENT_H
 #define KXZ_CSI_CSICLIENT_H
 
+#include <stddef.h>
+
 #include <deque>
+#include <list>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,7 +29,9 @@ class wxEvtHandler;
 
 // Events are never delivered inside a call: they are queued and reach their
 // handlers when the application processes pending events, on its thread. All
-// calls come from that thread.
+// calls come from that thread. A change or a poll answer costs the same
+// however many registrations there are; the handlers it reaches receive it in
+// the order of their first registration that covers it.
 class KXZ_API CSIClient {
  public:
   // The local configuration directory, without a trailing separator.
@@ -62,22 +68,43 @@ class KXZ_API CSIClient {
  private:
   friend KXZ_API CSIClient* GetClient();
   class Pump;
-  // Weak references, so that a handler destroyed without unregistering is
-  // passed over instead of being called.
+  struct Handler;
   struct Registration {
-    wxWeakRef<wxEvtHandler> handler;
+    Handler* handler;
     unsigned long device, first, last;
   };
+  // One per handler that registered and has not unregistered everything. A
+  // weak reference, so that a handler destroyed without unregistering is
+  // passed over instead of being called; what was queued for it is dropped
+  // with it.
+  struct Handler : std::enable_shared_from_this<Handler> {
+    wxWeakRef<wxEvtHandler> ref;
+    std::list<Registration> registrations;
+    bool dropped = false;
+    unsigned long long reached = 0;  // the last delivery that queued for it
+  };
+  // The registrations of one device as consecutive ranges of numbers: each
+  // key starts a range that the same registrations cover, up to the next
+  // key, and holds them in the order they were made. A delivery then finds
+  // its handlers with one search, however many registrations there are; a
+  // registration that spans others is in each range it covers.
+  typedef std::map<unsigned long, std::vector<const Registration*>> Ranges;
   struct Queued {
-    wxWeakRef<wxEvtHandler> handler;
-    std::shared_ptr<wxNIEvent> event;
+    std::shared_ptr<Handler> handler;
+    wxNIEvent event;
   };
   typedef std::pair<unsigned long, unsigned long> Key;  // device, number
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
 
   CSIClient();
   CSIClient(const CSIClient&) = delete;
   CSIClient& operator=(const CSIClient&) = delete;
 
+  void Index(const Registration& registration);
+  void Unindex(const Registration& registration);
+  void Drop(wxEvtHandler* handler);
   void Deliver(const wxNIEvent& event, unsigned long number);
   void Poll(wxEventType type, unsigned long device, unsigned long first,
             unsigned long last);
@@ -86,9 +113,11 @@ class KXZ_API CSIClient {
 
   wxString config_path_;
   unsigned long workstation_;
-  std::vector<Registration> registrations_;
-  std::map<Key, long> info_;
-  std::map<Key, bool> gpi_;
+  std::unordered_map<wxEvtHandler*, std::shared_ptr<Handler>> handlers_;
+  std::unordered_map<unsigned long, Ranges> devices_;
+  unsigned long long deliveries_;
+  std::unordered_map<Key, long, KeyHash> info_;
+  std::unordered_map<Key, bool, KeyHash> gpi_;
   std::vector<CSICall> calls_;
   std::deque<Queued> queue_;
   bool flush_posted_;

@@ -76,6 +76,7 @@ bool McrConfiguration::LoadConfiguration(unsigned long number) {
       if (!known) LoadReport::UnknownElement(child);
     }
   }
+  LoadReport::Loaded(&document);
   guard.done = true;
   return true;
 }

@@ -96,6 +96,7 @@ bool Configuration::LoadConfiguration(unsigned long number) {
     Clear();
     throw;
   }
+  LoadReport::Loaded(&document);
   return true;
 }
 

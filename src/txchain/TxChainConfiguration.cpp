@@ -84,6 +84,7 @@ bool TxChainConfiguration::LoadConfiguration(unsigned long number) {
       }
     }
   }
+  LoadReport::Loaded(&document);
   networks_.merge(loaded);
   return true;
 }

@@ -172,19 +172,29 @@ void ChainCheck::Run(const XmlFile& file, const wxString& path,
   for (TxChainConfiguration::RadioNetworkMap::const_iterator network =
            chains->GetRadioNetworksBegin();
        network != chains->GetRadioNetworksEnd(); ++network) {
+    // The elements are looked for only for a platform with a collision:
+    // searching the file for every platform of a large one would cost more
+    // than the rest of the check.
+    bool network_found = false;
+    const wxXmlNode* network_node = nullptr;
     for (kxRadioNetwork::PlatformMap::const_iterator platform =
              network->second->GetPlatformsBegin();
          platform != network->second->GetPlatformsEnd(); ++platform) {
       const std::vector<Role> roles = Roles(*platform->second);
-      const wxXmlNode* node =
-          locator.ChainPlatform(network->first, platform->first);
-      const wxString where = wxString::Format("<platform> %lu of network %lu",
-                                              platform->first, network->first);
       for (size_t later = 2; later < roles.size(); ++later) {
         if (roles[later].device == 0) continue;
         for (size_t earlier = 0; earlier < later; ++earlier) {
           if (roles[earlier].device == roles[later].device &&
               roles[earlier].group != roles[later].group) {
+            if (!network_found) {
+              network_node = locator.ChainNetwork(network->first);
+              network_found = true;
+            }
+            const wxXmlNode* node =
+                ModelLocator::ChainPlatform(network_node, platform->first);
+            const wxString where =
+                wxString::Format("<platform> %lu of network %lu",
+                                 platform->first, network->first);
             findings->push_back(
                 Collision(path, where, roles[later].device, roles[earlier],
                           RoleElement(node, roles[earlier]), roles[later],

@@ -1,7 +1,6 @@
 #include "Checker.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "ChainCheck.h"
 #include "McrCheck.h"
@@ -63,26 +62,15 @@ Checker::Checker(const ConfigDirectory& directory) : directory_(directory) {}
 void Checker::Check(unsigned long number, CheckResult* result) const {
   result->numbers.push_back(number);
   std::vector<Finding> findings[kFileKinds];
-  std::unique_ptr<XmlFile> files[kFileKinds];
   wxString paths[kFileKinds];
   bool present[kFileKinds];
-  bool readable[kFileKinds];
+  bool readable[kFileKinds] = {};
   int count = 0;
   for (int kind = 0; kind < kFileKinds; ++kind) {
     const FileKind k = static_cast<FileKind>(kind);
     paths[kind] = directory_.FilePath(k, number);
     present[kind] = directory_.HasFile(k, number);
-    files[kind].reset(new XmlFile);
-    readable[kind] = present[kind] && files[kind]->Load(paths[kind]);
     if (present[kind]) ++count;
-    if (present[kind] && !readable[kind]) {
-      Finding finding =
-          FileFinding(paths[kind], Finding::ERROR, "not-xml",
-                      XmlError::Describe(paths[kind], *files[kind]) +
-                          "; the library loads nothing of it");
-      finding.line = files[kind]->ErrorLine();
-      findings[kind].push_back(finding);
-    }
   }
   result->files += count;
   if (count == 0) {
@@ -104,62 +92,87 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
                          number)));
   }
 
+  // Each file is checked right after its load, on the tree that the load
+  // read, and that tree is freed before the next load: no file is parsed
+  // twice, and no two trees are held at once. What a file's checks read of
+  // the model is loaded by then (the MCR file refers to the switching model
+  // only).
   GetClient()->SetConfigPath(directory_.Path());
-  std::vector<LoadObserver::Skip> skips;
-  {
-    SkipCollector collector;
-    Configuration::Get()->LoadConfiguration(number);
-    McrConfiguration::Get()->LoadConfiguration(number);
-    // The chains load adds to what is held; a check sees this file alone.
-    TxChainConfiguration::Get()->Clear();
-    TxChainConfiguration::Get()->LoadConfiguration(number);
-    skips = collector.Skips();
-  }
-
-  const ModelLocator locator(files[SWITCHING].get(), files[MCR].get(),
-                             files[CHAINS].get());
-  // Without sources and networks every reference of the MCR file misses;
-  // one note says so instead of a warning per reference.
-  const bool switching_loaded = readable[SWITCHING];
+  SkipCollector collector;
   bool references_dropped = false;
-  for (const LoadObserver::Skip& skip : skips) {
-    const int kind = KindOf(skip, directory_, number);
-    // A file that did not read is one finding already.
-    if (kind < 0 || !readable[kind]) continue;
-    if (kind == MCR && !switching_loaded &&
-        skip.reason == LoadObserver::UNKNOWN_REFERENCE &&
-        !NameCase::Equal(skip.element, "favourites")) {
-      references_dropped = true;
-      continue;
+  for (int kind = 0; kind < kFileKinds; ++kind) {
+    XmlFile file;
+    collector.KeepNextTree(&file);
+    switch (kind) {
+      case SWITCHING: Configuration::Get()->LoadConfiguration(number); break;
+      case MCR: McrConfiguration::Get()->LoadConfiguration(number); break;
+      case CHAINS:
+        // The chains load adds to what is held; a check sees this file
+        // alone.
+        TxChainConfiguration::Get()->Clear();
+        TxChainConfiguration::Get()->LoadConfiguration(number);
+        break;
     }
-    const SkipExplainer explainer(static_cast<FileKind>(kind), paths[kind],
-                                  *files[kind], locator);
-    findings[kind].push_back(explainer.Explain(skip));
-  }
-  if (readable[MCR] && !switching_loaded) {
-    findings[MCR].push_back(
-        FileFinding(paths[MCR], Finding::NOTE, "references-not-checked",
-                    "sources, networks and buttons are not checked against the "
-                    "switching configuration, which did not load" +
-                        wxString(references_dropped
-                                     ? "; the library skips every one of them"
-                                     : "")));
-  }
+    collector.KeepNextTree(nullptr);
+    const std::vector<LoadObserver::Skip> skips = collector.TakeSkips();
+    readable[kind] =
+        file.Root() != nullptr || (present[kind] && file.Load(paths[kind]));
+    if (present[kind] && !readable[kind]) {
+      Finding finding = FileFinding(paths[kind], Finding::ERROR, "not-xml",
+                                    XmlError::Describe(paths[kind], file) +
+                                        "; the library loads nothing of it");
+      finding.line = file.ErrorLine();
+      findings[kind].push_back(finding);
+    }
 
-  if (readable[SWITCHING]) {
-    NumberCheck::Run(SWITCHING, *files[SWITCHING], paths[SWITCHING],
-                     &findings[SWITCHING]);
-    SwitchingCheck::Run(*files[SWITCHING], paths[SWITCHING],
-                        &findings[SWITCHING]);
-  }
-  if (readable[MCR]) {
-    NumberCheck::Run(MCR, *files[MCR], paths[MCR], &findings[MCR]);
-    McrCheck::Run(*files[MCR], paths[MCR], locator, switching_loaded,
-                  &findings[MCR]);
-  }
-  if (readable[CHAINS]) {
-    NumberCheck::Run(CHAINS, *files[CHAINS], paths[CHAINS], &findings[CHAINS]);
-    ChainCheck::Run(*files[CHAINS], paths[CHAINS], locator, &findings[CHAINS]);
+    const ModelLocator locator(kind == SWITCHING ? &file : nullptr,
+                               kind == MCR ? &file : nullptr,
+                               kind == CHAINS ? &file : nullptr);
+    // Without sources and networks every reference of the MCR file misses;
+    // one note says so instead of a warning per reference.
+    const bool switching_loaded = readable[SWITCHING];
+    for (const LoadObserver::Skip& skip : skips) {
+      const int of = KindOf(skip, directory_, number);
+      // A file that did not read is one finding already.
+      if (of < 0 || !readable[of]) continue;
+      if (of == MCR && !switching_loaded &&
+          skip.reason == LoadObserver::UNKNOWN_REFERENCE &&
+          !NameCase::Equal(skip.element, "favourites")) {
+        references_dropped = true;
+        continue;
+      }
+      // A load reports on the file it reads.
+      if (of != kind) continue;
+      const SkipExplainer explainer(static_cast<FileKind>(kind), paths[kind],
+                                    file, locator);
+      findings[kind].push_back(explainer.Explain(skip));
+    }
+    if (!readable[kind]) continue;
+    switch (kind) {
+      case SWITCHING:
+        NumberCheck::Run(SWITCHING, file, paths[SWITCHING],
+                         &findings[SWITCHING]);
+        SwitchingCheck::Run(file, paths[SWITCHING], &findings[SWITCHING]);
+        break;
+      case MCR:
+        if (!switching_loaded) {
+          findings[MCR].push_back(FileFinding(
+              paths[MCR], Finding::NOTE, "references-not-checked",
+              "sources, networks and buttons are not checked against the "
+              "switching configuration, which did not load" +
+                  wxString(references_dropped
+                               ? "; the library skips every one of them"
+                               : "")));
+        }
+        NumberCheck::Run(MCR, file, paths[MCR], &findings[MCR]);
+        McrCheck::Run(file, paths[MCR], locator, switching_loaded,
+                      &findings[MCR]);
+        break;
+      case CHAINS:
+        NumberCheck::Run(CHAINS, file, paths[CHAINS], &findings[CHAINS]);
+        ChainCheck::Run(file, paths[CHAINS], locator, &findings[CHAINS]);
+        break;
+    }
   }
 
   for (std::vector<Finding>& list : findings) {

@@ -244,7 +244,16 @@ bool FormatTable::SameName(FileKind kind, const wxString& written,
   if (kind != CHAINS || strcmp(name, "network") == 0) {
     return NameCase::Equal(written, name);
   }
-  return written == name;
+  // As written == name, compared in place: making wxString(name) goes
+  // through the C library's locale conversion, which cost more than the rest
+  // of a check's walk of the file.
+  const size_t length = strlen(name);
+  if (written.length() != length) return false;
+  wxString::const_iterator it = written.begin();
+  for (size_t i = 0; i < length; ++i, ++it) {
+    if ((*it).GetValue() != static_cast<unsigned char>(name[i])) return false;
+  }
+  return true;
 }
 
 const ElementFormat* FormatTable::Find(FileKind kind, const wxString& parent,

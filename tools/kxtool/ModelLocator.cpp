@@ -112,11 +112,10 @@ const wxXmlNode* ModelLocator::ChainNetwork(unsigned long network) const {
   return nullptr;
 }
 
-const wxXmlNode* ModelLocator::ChainPlatform(unsigned long network,
-                                             unsigned long platform) const {
-  const wxXmlNode* net = ChainNetwork(network);
-  if (!net) return nullptr;
-  for (const wxXmlNode* element : XmlFile::Elements(net)) {
+const wxXmlNode* ModelLocator::ChainPlatform(const wxXmlNode* network,
+                                             unsigned long platform) {
+  if (!network) return nullptr;
+  for (const wxXmlNode* element : XmlFile::Elements(network)) {
     if (FormatTable::SameName(CHAINS, element->GetName(), "platform") &&
         LenientIs(element, "id", platform)) {
       return element;

@@ -30,8 +30,10 @@ class ModelLocator {
   const wxXmlNode* Button(unsigned long page, unsigned long row,
                           unsigned long column, unsigned long source) const;
   const wxXmlNode* ChainNetwork(unsigned long network) const;
-  const wxXmlNode* ChainPlatform(unsigned long network,
-                                 unsigned long platform) const;
+  // The platform among the children of network, an element that
+  // ChainNetwork gave (or null).
+  static const wxXmlNode* ChainPlatform(const wxXmlNode* network,
+                                        unsigned long platform);
 
  private:
   const XmlFile* switching_;

@@ -1,6 +1,8 @@
 #include "NumberCheck.h"
 #include <kxzizizirolib.h>
 
+#include <string.h>
+
 #include <set>
 #include <utility>
 #include <vector>
@@ -16,9 +18,15 @@ namespace kxtool {
 namespace {
 
 // Where a lenient 0 makes the loader skip the element and say so itself.
-bool LoaderReportsZero(FileKind kind, const wxString& attribute) {
-  return kind == SWITCHING &&
-         (attribute == "position" || attribute == "slot_base");
+bool LoaderReportsZero(FileKind kind, const char* attribute) {
+  return kind == SWITCHING && (strcmp(attribute, "position") == 0 ||
+                               strcmp(attribute, "slot_base") == 0);
+}
+
+// How a message names the number: " id " for an attribute, " content " for
+// the element's text (attribute null).
+wxString What(const char* attribute) {
+  return attribute ? wxString(" ") + attribute + " " : wxString(" content ");
 }
 
 class Walker {
@@ -37,21 +45,21 @@ class Walker {
       pending.pop_back();
       for (const char* attribute : format.lenient) {
         wxString text;
-        if (node->GetAttribute(attribute, &text)) {
-          Check(node, wxString(" ") + attribute + " ", text, attribute);
+        if (XmlFile::Attribute(node, attribute, &text)) {
+          Check(node, attribute, text);
         }
       }
       for (const char* attribute : format.strict) {
         wxString text;
         unsigned long value = 0;
         // A strict number that does not read is the loader's to report.
-        if (node->GetAttribute(attribute, &text) &&
+        if (XmlFile::Attribute(node, attribute, &text) &&
             NumberText::ReadStrict(text, &value)) {
-          Minus(node, wxString(" ") + attribute + " ", text, value);
+          Minus(node, attribute, text, value);
         }
       }
       if (format.lenient_content) {
-        Check(node, " content ", node->GetNodeContent(), wxString());
+        Check(node, nullptr, node->GetNodeContent());
       }
       const std::vector<const wxXmlNode*> children = XmlFile::Elements(node);
       for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -64,37 +72,38 @@ class Walker {
   }
 
  private:
-  void Check(const wxXmlNode* node, const wxString& what, const wxString& text,
-             const wxString& attribute) {
+  // Most numbers read as they look, so a message is put together only for
+  // one that does not. attribute is null for the element's content.
+  void Check(const wxXmlNode* node, const char* attribute,
+             const wxString& text) {
     wxString rest;
     bool overflow = false;
     const unsigned long value = NumberText::ReadLenient(text, &rest, &overflow);
-    const wxString head =
-        "<" + node->GetName() + ">" + what + Numbers::Quote(text);
-    if (value == 0 && LoaderReportsZero(kind_, attribute)) return;
-    if (!overflow) Minus(node, what, text, value);
-    wxString message;
+    if (value == 0 && attribute && LoaderReportsZero(kind_, attribute)) return;
+    if (!overflow) Minus(node, attribute, text, value);
+    wxString problem;
     if (overflow) {
-      message = head + " does not fit in 32 bits and reads as 4294967295";
+      problem = " does not fit in 32 bits and reads as 4294967295";
     } else if (rest == text) {
-      message = head + (NumberText::IsBlank(text)
-                            ? " is empty and reads as 0"
-                            : " is not a number and reads as 0");
+      problem = NumberText::IsBlank(text) ? " is empty and reads as 0"
+                                          : " is not a number and reads as 0";
     } else if (!NumberText::IsBlank(rest)) {
-      message = head + wxString::Format(" reads as %lu; ", value) +
+      problem = wxString::Format(" reads as %lu; ", value) +
                 Numbers::Quote(rest) + " after the number is ignored";
     } else {
       return;
     }
-    Add(node, "lenient-number", message);
+    Add(node, "lenient-number",
+        "<" + node->GetName() + ">" + What(attribute) + Numbers::Quote(text) +
+            problem);
   }
 
   // Files mean no negative numbers; a minus wraps the value round 2^32.
-  void Minus(const wxXmlNode* node, const wxString& what, const wxString& text,
+  void Minus(const wxXmlNode* node, const char* attribute, const wxString& text,
              unsigned long value) {
     if (value == 0 || !NumberText::HasMinus(text)) return;
     Add(node, "minus-number",
-        "<" + node->GetName() + ">" + what + Numbers::Quote(text) +
+        "<" + node->GetName() + ">" + What(attribute) + Numbers::Quote(text) +
             wxString::Format(" reads as %lu: a minus sign negates the "
                              "number modulo 2^32, and no number of the "
                              "file is meant to be negative",

@@ -1,5 +1,5 @@
 // The load observer of kxtool: keeps every report of the loaders while it is
-// installed.
+// installed, and the tree of a loaded file when asked to.
 #ifndef KXTOOL_SKIPCOLLECTOR_H
 #define KXTOOL_SKIPCOLLECTOR_H
 
@@ -8,6 +8,8 @@
 #include "common/LoadObserver.h"
 
 namespace kxtool {
+
+class XmlFile;
 
 // Installs itself for its lifetime and puts back the observer it replaced.
 class SkipCollector : public LoadObserver {
@@ -18,12 +20,18 @@ class SkipCollector : public LoadObserver {
   SkipCollector& operator=(const SkipCollector&) = delete;
 
   void OnSkip(const Skip& skip) override;
+  void OnLoaded(const wxString& file, wxXmlDocument* document) override;
 
-  const std::vector<Skip>& Skips() const { return skips_; }
+  // The tree of the next file that loads goes to file, which must outlive
+  // that load.
+  void KeepNextTree(XmlFile* file) { tree_ = file; }
+  // The reports so far, which the collector then forgets.
+  std::vector<Skip> TakeSkips();
 
  private:
   LoadObserver* previous_;
   std::vector<Skip> skips_;
+  XmlFile* tree_ = nullptr;
 };
 
 }  // namespace kxtool

@@ -27,7 +27,8 @@ wxString TextTable::Format(const wxString& indent) const {
       }
     }
     line.Trim(true);
-    text += line + "\n";
+    text += line;
+    text += L'\n';
   }
   return text;
 }

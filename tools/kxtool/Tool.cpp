@@ -260,7 +260,7 @@ int Tool::Diff(const Options& options) {
   {
     SkipCollector collector;
     if (!Load(new_directory, sets[1].number, &files[1])) return kUnusable;
-    skips = collector.Skips();
+    skips = collector.TakeSkips();
   }
   const ModelNode after = Tree(sets[1].number, files[1]);
   std::vector<ModelDiff::Change> changes = ModelDiff::Compare(before, after);
@@ -281,8 +281,14 @@ int Tool::Monitor(const Options& options) {
         "missing-file", path, 0,
         wxString::Format("no chains file for configuration %lu", number)));
   }
+  // The file is read again, for the reason, only when the load fails.
+  GetClient()->SetConfigPath(directory.Path());
+  TxChainConfiguration::Get()->Clear();
   Finding error;
-  if (Unreadable(path, &error)) return Fail(error);
+  if (!TxChainConfiguration::Get()->LoadConfiguration(number) &&
+      Unreadable(path, &error)) {
+    return Fail(error);
+  }
 
   Scenario scenario;
   if (!scenario.Load(options.scenario)) {
@@ -293,9 +299,6 @@ int Tool::Monitor(const Options& options) {
     return kUnusable;
   }
 
-  GetClient()->SetConfigPath(directory.Path());
-  TxChainConfiguration::Get()->Clear();
-  TxChainConfiguration::Get()->LoadConfiguration(number);
   Print(out_, "chains  " + path + "\nscenario  " + options.scenario + "\n");
   kxtool::Monitor monitor(out_);
   monitor.Play(scenario);

@@ -1,5 +1,9 @@
 #include "XmlFile.h"
 
+#include <string.h>
+
+#include <algorithm>
+
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/regex.h>
@@ -90,6 +94,20 @@ bool XmlFile::Load(const wxString& path) {
   return true;
 }
 
+bool XmlFile::Adopt(wxXmlDocument* document) {
+  error_.clear();
+  error_line_ = 0;
+  lines_.clear();
+  document_.SetDocumentNode(document->DetachDocumentNode());
+  loaded_ = document_.GetRoot() != nullptr;
+  if (!loaded_) {
+    error_ = "no root element";
+    return false;
+  }
+  Index(document_.GetRoot());
+  return true;
+}
+
 const wxXmlNode* XmlFile::Root() const {
   return loaded_ ? document_.GetRoot() : nullptr;
 }
@@ -100,7 +118,7 @@ void XmlFile::Index(const wxXmlNode* root) {
   while (!pending.empty()) {
     const wxXmlNode* node = pending.back();
     pending.pop_back();
-    lines_[node->GetLineNumber()].push_back(node);
+    lines_.emplace_back(node->GetLineNumber(), node);
     const std::vector<const wxXmlNode*> children = Elements(node);
     pending.insert(pending.end(), children.rbegin(), children.rend());
   }
@@ -109,10 +127,12 @@ void XmlFile::Index(const wxXmlNode* root) {
 const wxXmlNode* XmlFile::Find(int line, const wxString& name,
                                const wxString& attribute,
                                const wxString& value) const {
-  const auto at = lines_.find(line);
-  if (at == lines_.end()) return nullptr;
+  auto at = std::lower_bound(lines_.begin(), lines_.end(), line,
+                             [](const std::pair<int, const wxXmlNode*>& entry,
+                                int wanted) { return entry.first < wanted; });
   const wxXmlNode* first = nullptr;
-  for (const wxXmlNode* node : at->second) {
+  for (; at != lines_.end() && at->first == line; ++at) {
+    const wxXmlNode* node = at->second;
     if (node->GetName() != name) continue;
     if (!first) first = node;
     wxString text;
@@ -131,6 +151,25 @@ std::vector<const wxXmlNode*> XmlFile::Elements(const wxXmlNode* node) {
     if (child->GetType() == wxXML_ELEMENT_NODE) elements.push_back(child);
   }
   return elements;
+}
+
+bool XmlFile::Attribute(const wxXmlNode* node, const char* name,
+                        wxString* value) {
+  const size_t length = strlen(name);
+  for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+    const wxString& written = a->GetName();
+    if (written.length() != length) continue;
+    size_t i = 0;
+    for (wxString::const_iterator it = written.begin();
+         i < length && (*it).GetValue() == static_cast<unsigned char>(name[i]);
+         ++it) {
+      ++i;
+    }
+    if (i < length) continue;
+    *value = a->GetValue();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace kxtool

@@ -1,10 +1,11 @@
-// A configuration file read a second time, the way the library reads it, so
-// that kxtool can say why a file is not XML and find the element behind a
-// report or a loaded object.
+// A configuration file as the library reads it, so that kxtool can say why a
+// file is not XML and find the element behind a report or a loaded object:
+// the tree of the library's own load where kxtool loads the model, or a
+// parse of its own.
 #ifndef KXTOOL_XMLFILE_H
 #define KXTOOL_XMLFILE_H
 
-#include <map>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -22,6 +23,9 @@ class XmlFile {
   // be read, is not well-formed, nests too deep or has no root element;
   // then Error says why and ErrorLine where (0 when the parser gave none).
   bool Load(const wxString& path);
+  // Takes the tree of a file that the library parsed and loaded, which
+  // reads the same as Load's; false when it has no root element.
+  bool Adopt(wxXmlDocument* document);
 
   const wxString& Error() const { return error_; }
   int ErrorLine() const { return error_line_; }
@@ -37,6 +41,10 @@ class XmlFile {
 
   // The elements among node's children, in document order.
   static std::vector<const wxXmlNode*> Elements(const wxXmlNode* node);
+  // As node->GetAttribute(name, value), without making name a wxString,
+  // which goes through the C library's locale conversion; name is ASCII.
+  static bool Attribute(const wxXmlNode* node, const char* name,
+                        wxString* value);
 
  private:
   void Index(const wxXmlNode* root);
@@ -45,7 +53,9 @@ class XmlFile {
   bool loaded_ = false;
   wxString error_;
   int error_line_ = 0;
-  std::map<int, std::vector<const wxXmlNode*>> lines_;
+  // Every element with the line of its start tag, in document order, which
+  // is the order of lines too.
+  std::vector<std::pair<int, const wxXmlNode*>> lines_;
 };
 
 }  // namespace kxtool
