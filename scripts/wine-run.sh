@@ -36,4 +36,15 @@ if [ ! -e "$WINEPREFIX/.made" ]; then
     fi
   ) 9>"$cache/wineprefix.lock"
 fi
-exec wine "$@"
+# A Windows program that crashes ends with its exception code (0xC0000005
+# as 5); a status above 128 is wine itself killed by a signal, which happens
+# now and then when many programs start at once. Such a run is tried once
+# more, and says so.
+status=0
+wine "$@" || status=$?
+if [ "$status" -gt 128 ]; then
+  echo "wine-run: wine died by signal $((status - 128)); running again" >&2
+  status=0
+  wine "$@" || status=$?
+fi
+exit "$status"
