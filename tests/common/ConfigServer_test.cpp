@@ -82,4 +82,22 @@ TEST_F(Share, DefaultIsTheMountedConfigShareOfTheHost) {
 
 #endif
 
+TEST(ConfigServer, DefaultsAndRestore) {
+  EXPECT_EQ(wxString("nwsconfig"), ConfigServer::GetHost());
+#if defined(_WIN32)
+  EXPECT_EQ(wxString("\\\\nwsconfig\\Config"),
+            ConfigServer::GetShareDirectory());
+#else
+  EXPECT_EQ(wxString("/mnt/nwsconfig/Config"),
+            ConfigServer::GetShareDirectory());
+#endif
+  ConfigServer::SetHost("other");
+  EXPECT_NE(wxNOT_FOUND, ConfigServer::GetShareDirectory().Find("other"));
+  ConfigServer::SetShareDirectory("/srv/share");
+  EXPECT_EQ(wxString("/srv/share"), ConfigServer::GetShareDirectory());
+  ConfigServer::SetShareDirectory("");
+  ConfigServer::SetHost("nwsconfig");
+  EXPECT_EQ(wxString::npos, ConfigServer::GetShareDirectory().find("other"));
+}
+
 }  // namespace

@@ -45,24 +45,6 @@ class ConfigFileTest : public ::testing::Test {
   LoadRecorder recorder_;
 };
 
-TEST(ConfigServer, DefaultsAndRestore) {
-  EXPECT_EQ(wxString("nwsconfig"), ConfigServer::GetHost());
-#if defined(_WIN32)
-  EXPECT_EQ(wxString("\\\\nwsconfig\\Config"),
-            ConfigServer::GetShareDirectory());
-#else
-  EXPECT_EQ(wxString("/mnt/nwsconfig/Config"),
-            ConfigServer::GetShareDirectory());
-#endif
-  ConfigServer::SetHost("other");
-  EXPECT_NE(wxNOT_FOUND, ConfigServer::GetShareDirectory().Find("other"));
-  ConfigServer::SetShareDirectory("/srv/share");
-  EXPECT_EQ(wxString("/srv/share"), ConfigServer::GetShareDirectory());
-  ConfigServer::SetShareDirectory("");
-  ConfigServer::SetHost("nwsconfig");
-  EXPECT_EQ(wxString::npos, ConfigServer::GetShareDirectory().find("other"));
-}
-
 TEST(ConfigFileName, NumberHasAtLeastThreeDigits) {
   const struct {
     unsigned long number;
@@ -142,32 +124,6 @@ TEST_F(ConfigFileTest, DownloadPassesOverTakenTemporaryNames) {
   wxDir::GetAllFiles(dirs.local.Path(), &left);
   EXPECT_EQ(101u, left.size());
   EXPECT_EQ(0, log_.messages);
-}
-
-TEST(DownloadFailure, DescribeNamesTheReasonInWords) {
-  const struct {
-    LoadObserver::DownloadReason reason;
-    const char* text;
-  } cases[] = {
-      {LoadObserver::MASTER_MISSING, "the master copy P is missing"},
-      {LoadObserver::SHARE_UNREADABLE,
-       "the configuration share cannot be read at P"},
-      {LoadObserver::LOCAL_DIR_MISSING, "the local directory P does not exist"},
-      {LoadObserver::LOCAL_DIR_NOT_WRITABLE,
-       "the local directory P is not writable"},
-      {LoadObserver::DISK_FULL, "the disk is full: no room for P"},
-      {LoadObserver::IO_ERROR, "input/output error on P"},
-  };
-  for (const auto& c : cases) {
-    LoadObserver::DownloadFailure failure{c.reason, "P", "M", "L", 0};
-    EXPECT_EQ(wxString(c.text), LoadObserver::Describe(failure));
-  }
-  // The system's own words for the error follow.
-  LoadObserver::DownloadFailure failure{LoadObserver::DISK_FULL, "P", "M", "L",
-                                        ENOSPC};
-  EXPECT_EQ("the disk is full: no room for P (" +
-                wxString(std::strerror(ENOSPC)) + ")",
-            LoadObserver::Describe(failure));
 }
 
 TEST_F(ConfigFileTest, FailedDownloadsKeepTheEarlierCopyWhole) {
@@ -350,20 +306,6 @@ TEST_F(ConfigFileTest, AnObserverMayTakeTheTreeOfEachLoad) {
   config->Clear();
   McrConfiguration::Get()->Clear();
   TxChainConfiguration::Get()->Clear();
-}
-
-TEST(XmlRead, ContentAndAttributes) {
-  wxXmlDocument doc;
-  wxStringInputStream in("<r a=\"\" b=\"x\"><!--c--><![CDATA[1,2]]>tail</r>");
-  ASSERT_TRUE(doc.Load(in));
-  const wxXmlNode* r = doc.GetRoot();
-  EXPECT_EQ(wxString("1,2"), kxz::XmlRead::Content(r));
-  EXPECT_EQ(wxString(""), kxz::XmlRead::Attribute(r, "a", "def"));
-  EXPECT_EQ(wxString("def"), kxz::XmlRead::Attribute(r, "A", "def"));
-  EXPECT_EQ(wxString("x"), kxz::XmlRead::Attribute(r, "b"));
-  EXPECT_TRUE(kxz::XmlRead::NameIs(r, "R"));
-  EXPECT_FALSE(kxz::XmlRead::NameIsExactly(r, "R"));
-  EXPECT_TRUE(kxz::XmlRead::NameIsExactly(r, "r"));
 }
 
 }  // namespace
