@@ -11,7 +11,7 @@ sources=0
 for group in "$@"; do
   case "$group" in
     build) packages+=(cmake make g++ pkg-config libwxgtk3.2-dev) ;;
-    test)  packages+=(libgtest-dev libssl-dev binutils locales) ;;
+    test)  packages+=(libgtest-dev libssl-dev binutils locales libxml2-utils) ;;
     i386)  foreign+=(i386)
            packages+=(g++-multilib libwxgtk3.2-dev:i386 libgtest-dev:i386
                       libssl-dev:i386) ;;

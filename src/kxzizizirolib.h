@@ -7,6 +7,7 @@
 // Settings and what the subsystems share
 #include "common/ConfigServer.h"
 #include "common/Export.h"
+#include "common/FileFormat.h"
 #include "common/LoadObserver.h"
 #include "common/NameCase.h"
 #include "common/NumberText.h"

@@ -37,7 +37,7 @@ if(internal)
 endif()
 foreach(expected IN ITEMS "GetClient()" "CSIClient::Register" "wxNIEvent::Clone"
                           "ConfigServer::SetHost" "LoadObserver::Install"
-                          "NumberText::ReadStrict"
+                          "NumberText::ReadStrict" "FileFormat::Elements"
                           "md5::k" "Workstation::SetNetworks"
                           "Configuration::LoadConfiguration" "Network::CheckPin"
                           "McrConfiguration::Get()"
@@ -57,7 +57,7 @@ if(WINDOWS)
   set(public Configuration Network Platform Switch Source SourcePlatform
              Workstation McrConfiguration TxChainConfiguration kxRadioNetwork
              kxRadioPlatform CSIClient wxNIEvent md5 ConfigServer LoadObserver
-             NumberText NameCase XmlFileParser GetClient)
+             NumberText NameCase XmlFileParser FileFormat GetClient)
   string(REPLACE "\n" ";" lines "${symbols}")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^(vtable|typeinfo|typeinfo name) for " "" name "${line}")

@@ -74,20 +74,6 @@ void LoadReport::UnknownChildren(const wxXmlNode* node) {
   }
 }
 
-void LoadReport::UnknownAttributes(const wxXmlNode* node,
-                                   std::initializer_list<const char*> known) {
-  if (!Active()) return;
-  for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
-    bool listed = false;
-    for (const char* name : known) {
-      listed = listed || XmlRead::Equals(a->GetName(), name);
-    }
-    if (!listed) {
-      Skip(node, LoadObserver::UNKNOWN_ATTRIBUTE, a->GetName(), a->GetValue());
-    }
-  }
-}
-
 void LoadReport::ListItems(const wxXmlNode* node, const wxString& attribute,
                            const std::vector<IdList::Rejected>& rejected) {
   for (const IdList::Rejected& r : rejected) {

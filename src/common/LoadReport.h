@@ -3,7 +3,6 @@
 #ifndef KXZ_COMMON_LOADREPORT_H
 #define KXZ_COMMON_LOADREPORT_H
 
-#include <initializer_list>
 #include <vector>
 
 #include <wx/string.h>
@@ -51,10 +50,6 @@ class LoadReport {
 
   // Reports every element child of node, for elements that hold none.
   static void UnknownChildren(const wxXmlNode* node);
-
-  // Reports each attribute of node whose name is not among known.
-  static void UnknownAttributes(const wxXmlNode* node,
-                                std::initializer_list<const char*> known);
 
   // Reports the rejected items of an id list read from node's attribute
   // (attribute empty for element content).

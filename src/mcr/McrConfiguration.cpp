@@ -3,19 +3,20 @@
 #include <wx/xml/xml.h>
 
 #include "common/ConfigFile.h"
+#include "common/FormatRead.h"
 #include "common/LoadReport.h"
 #include "common/NumberText.h"
 #include "common/XmlRead.h"
 #include "switching/Configuration.h"
 
+using kxz::FormatRead;
 using kxz::LoadReport;
+using namespace kxz::format;
 using kxz::XmlRead;
 
 namespace {
 
 const char kFilePrefix[] = "kxziziziro_mcr_";
-
-const char* const kSections[] = {"platform_sources", "favourites", "pages"};
 
 void ReportUnknownReference(const wxXmlNode* node, const char* attribute,
                             unsigned long value) {
@@ -46,6 +47,7 @@ bool McrConfiguration::LoadConfiguration(unsigned long number) {
   wxXmlDocument document;
   if (!file.Parse(&document)) return false;
   const wxXmlNode* root = document.GetRoot();
+  FormatRead::UnknownAttributes(root, mcr_root);
   // A load that runs out of memory leaves the store empty, as a failed load
   // does: a page or a platform source cut short is not one of the file.
   struct EmptyUnlessDone {
@@ -56,24 +58,23 @@ bool McrConfiguration::LoadConfiguration(unsigned long number) {
     }
   } guard{this, false};
 
-  if (wxXmlNode* section = XmlRead::FindSection(root, kSections[0])) {
+  if (wxXmlNode* section =
+          XmlRead::FindSection(root, mcr_platform_sources.name)) {
     LoadPlatformSources(section);
   }
-  if (wxXmlNode* section = XmlRead::FindSection(root, kSections[1])) {
+  if (wxXmlNode* section = XmlRead::FindSection(root, mcr_favourites.name)) {
     LoadFavourites(section);
   }
-  if (wxXmlNode* section = XmlRead::FindSection(root, kSections[2])) {
+  if (wxXmlNode* section = XmlRead::FindSection(root, mcr_pages.name)) {
     LoadPages(section);
   }
 
   if (LoadReport::Active()) {
     for (const wxXmlNode* child = root->GetChildren(); child;
          child = child->GetNext()) {
-      bool known = false;
-      for (const char* name : kSections) {
-        known = known || XmlRead::NameIs(child, name);
+      if (!FileFormat::Child(FileFormat::MCR, mcr_root, child)) {
+        LoadReport::UnknownElement(child);
       }
-      if (!known) LoadReport::UnknownElement(child);
     }
   }
   LoadReport::Loaded(&document);
@@ -182,10 +183,10 @@ McrConfiguration::FindSourcePage(unsigned long id) const {
 }
 
 void McrConfiguration::LoadPlatformSources(wxXmlNode* section) {
-  LoadReport::UnknownAttributes(section, {});
+  FormatRead::UnknownAttributes(section, mcr_platform_sources);
   for (wxXmlNode* child = section->GetChildren(); child;
        child = child->GetNext()) {
-    if (XmlRead::NameIs(child, "platform")) {
+    if (FormatRead::Is(child, mcr_platform)) {
       LoadPlatformSource(child);
     } else {
       LoadReport::UnknownElement(child);
@@ -194,28 +195,29 @@ void McrConfiguration::LoadPlatformSources(wxXmlNode* section) {
 }
 
 void McrConfiguration::LoadPlatformSource(wxXmlNode* platform) {
-  LoadReport::UnknownAttributes(platform, {"id", "name", "type"});
+  FormatRead::UnknownAttributes(platform, mcr_platform);
   unsigned long id = 0;
   if (!XmlRead::StrictNumber(platform, "id", &id)) return;
   if (platforms_.count(id) != 0) {
     LoadReport::Skip(platform, LoadObserver::DUPLICATE, "id",
-                     XmlRead::Attribute(platform, "id"));
+                     FormatRead::Attribute(platform, mcr_platform, "id"));
     return;
   }
   SourcePlatform& stored =
       platforms_
           .insert(SourcePlatformMap::value_type(
-              id, SourcePlatform(id, XmlRead::Attribute(platform, "name"),
-                                 XmlRead::Attribute(platform, "type"))))
+              id, SourcePlatform(
+                      id, FormatRead::Attribute(platform, mcr_platform, "name"),
+                      FormatRead::Attribute(platform, mcr_platform, "type"))))
           .first->second;
 
   for (const wxXmlNode* child = platform->GetChildren(); child;
        child = child->GetNext()) {
-    if (!XmlRead::NameIs(child, "source")) {
+    if (!FormatRead::Is(child, mcr_source)) {
       LoadReport::UnknownElement(child);
       continue;
     }
-    LoadReport::UnknownAttributes(child, {"index", "id"});
+    FormatRead::UnknownAttributes(child, mcr_source);
     LoadReport::UnknownChildren(child);
     unsigned long index = 0;
     if (!XmlRead::StrictNumber(child, "index", &index)) continue;
@@ -225,7 +227,7 @@ void McrConfiguration::LoadPlatformSource(wxXmlNode* platform) {
       ReportUnknownReference(child, "index", index);
       continue;
     }
-    const wxString source_id = XmlRead::Attribute(child, "id");
+    const wxString source_id = FormatRead::Attribute(child, mcr_source, "id");
     if (!stored.AddSource(source_id, index)) {
       LoadReport::Skip(child, LoadObserver::DUPLICATE, "id", source_id);
     }
@@ -233,14 +235,14 @@ void McrConfiguration::LoadPlatformSource(wxXmlNode* platform) {
 }
 
 void McrConfiguration::LoadFavourites(wxXmlNode* section) {
-  LoadReport::UnknownAttributes(section, {});
+  FormatRead::UnknownAttributes(section, mcr_favourites);
   for (const wxXmlNode* network = section->GetChildren(); network;
        network = network->GetNext()) {
-    if (!XmlRead::NameIs(network, "network")) {
+    if (!FormatRead::Is(network, mcr_network)) {
       LoadReport::UnknownElement(network);
       continue;
     }
-    LoadReport::UnknownAttributes(network, {"id"});
+    FormatRead::UnknownAttributes(network, mcr_network);
     unsigned long network_id = 0;
     if (!XmlRead::StrictNumber(network, "id", &network_id)) continue;
     Configuration* switching = Configuration::Get();
@@ -251,11 +253,11 @@ void McrConfiguration::LoadFavourites(wxXmlNode* section) {
 
     for (const wxXmlNode* list = network->GetChildren(); list;
          list = list->GetNext()) {
-      if (!XmlRead::NameIs(list, "favourites")) {
+      if (!FormatRead::Is(list, mcr_network_favourites)) {
         LoadReport::UnknownElement(list);
         continue;
       }
-      LoadReport::UnknownAttributes(list, {});
+      FormatRead::UnknownAttributes(list, mcr_network_favourites);
       LoadReport::UnknownChildren(list);
       // Several "favourites" elements, and several "network" elements of one
       // id, add to one list; an empty element still makes the entry.
@@ -287,29 +289,29 @@ void McrConfiguration::LoadFavourites(wxXmlNode* section) {
 }
 
 void McrConfiguration::LoadPages(wxXmlNode* section) {
-  LoadReport::UnknownAttributes(section, {});
+  FormatRead::UnknownAttributes(section, mcr_pages);
   for (const wxXmlNode* node = section->GetChildren(); node;
        node = node->GetNext()) {
-    if (!XmlRead::NameIs(node, "page")) {
+    if (!FormatRead::Is(node, mcr_page)) {
       LoadReport::UnknownElement(node);
       continue;
     }
-    LoadReport::UnknownAttributes(node, {"id", "name", "colour"});
+    FormatRead::UnknownAttributes(node, mcr_page);
     unsigned long id = 0;
     if (!XmlRead::StrictNumber(node, "id", &id)) continue;
     // The one place where a repeated id does not keep the first element: the
     // later name and colour win and the buttons of both are merged.
     SourcePage& page = pages_[id];
-    page.name = XmlRead::Attribute(node, "name");
-    page.colour = XmlRead::Attribute(node, "colour");
+    page.name = FormatRead::Attribute(node, mcr_page, "name");
+    page.colour = FormatRead::Attribute(node, mcr_page, "colour");
 
     for (const wxXmlNode* button = node->GetChildren(); button;
          button = button->GetNext()) {
-      if (!XmlRead::NameIs(button, "button")) {
+      if (!FormatRead::Is(button, mcr_button)) {
         LoadReport::UnknownElement(button);
         continue;
       }
-      LoadReport::UnknownAttributes(button, {"row", "col", "source"});
+      FormatRead::UnknownAttributes(button, mcr_button);
       LoadReport::UnknownChildren(button);
       unsigned long row = 0;
       unsigned long column = 0;

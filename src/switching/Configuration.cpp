@@ -6,6 +6,7 @@
 #include <wx/xml/xml.h>
 
 #include "common/ConfigFile.h"
+#include "common/FormatRead.h"
 #include "common/IdList.h"
 #include "common/LoadReport.h"
 #include "common/NumberText.h"
@@ -16,7 +17,9 @@
 #include "switching/Switch.h"
 #include "switching/Workstation.h"
 
+using kxz::FormatRead;
 using kxz::IdList;
+using namespace kxz::format;
 using kxz::LoadReport;
 using kxz::XmlRead;
 
@@ -24,20 +27,14 @@ namespace {
 
 const char kFilePrefix[] = "kxziziziro_";
 
-// The sections of the file, in the order they are loaded.
-const char kConfigurationSection[] = "configuration";
-const char kNetworksSection[] = "networks";
-const char kSourcesSection[] = "sources";
-const char kWorkstationsSection[] = "workstations";
-const char kCrashPlatformSection[] = "crash_platform";
-
 // A "source" of a workstation platform or of the crash platform.
-void LoadSourceEntry(SourcePlatform* platform, const wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {"index", "id"});
+void LoadSourceEntry(SourcePlatform* platform, const wxXmlNode* node,
+                     const FileFormat::Element& format) {
+  FormatRead::UnknownAttributes(node, format);
   LoadReport::UnknownChildren(node);
   unsigned long index = 0;
   if (!XmlRead::StrictNumber(node, "index", &index)) return;
-  const wxString id = XmlRead::Attribute(node, "id");
+  const wxString id = FormatRead::Attribute(node, format, "id");
   if (!platform->AddSource(id, index)) {
     LoadReport::Skip(node, LoadObserver::DUPLICATE, "id", id);
   }
@@ -66,15 +63,11 @@ bool Configuration::LoadConfiguration(unsigned long number) {
   wxXmlDocument document;
   if (!file.Parse(&document)) return false;
   const wxXmlNode* root = document.GetRoot();
-  LoadReport::UnknownAttributes(root, {});
+  FormatRead::UnknownAttributes(root, switching_root);
   if (LoadReport::Active()) {
     for (const wxXmlNode* child = root->GetChildren(); child;
          child = child->GetNext()) {
-      if (!XmlRead::NameIs(child, kConfigurationSection) &&
-          !XmlRead::NameIs(child, kNetworksSection) &&
-          !XmlRead::NameIs(child, kSourcesSection) &&
-          !XmlRead::NameIs(child, kWorkstationsSection) &&
-          !XmlRead::NameIs(child, kCrashPlatformSection)) {
+      if (!FileFormat::Child(FileFormat::SWITCHING, switching_root, child)) {
         LoadReport::UnknownElement(child);
       }
     }
@@ -82,15 +75,19 @@ bool Configuration::LoadConfiguration(unsigned long number) {
   // A loader that runs out of memory must not leave half a model, nor
   // lookup entries of switches that were unwound.
   try {
-    if (wxXmlNode* section = XmlRead::FindSection(root, kConfigurationSection))
+    if (wxXmlNode* section =
+            XmlRead::FindSection(root, switching_configuration.name))
       LoadConfigurationNode(section);
-    if (wxXmlNode* section = XmlRead::FindSection(root, kNetworksSection))
+    if (wxXmlNode* section =
+            XmlRead::FindSection(root, switching_networks.name))
       LoadNetworks(section);
-    if (wxXmlNode* section = XmlRead::FindSection(root, kSourcesSection))
+    if (wxXmlNode* section = XmlRead::FindSection(root, switching_sources.name))
       LoadSourcesNode(section);
-    if (wxXmlNode* section = XmlRead::FindSection(root, kWorkstationsSection))
+    if (wxXmlNode* section =
+            XmlRead::FindSection(root, switching_workstations.name))
       LoadWorkstationsNode(section);
-    if (wxXmlNode* section = XmlRead::FindSection(root, kCrashPlatformSection))
+    if (wxXmlNode* section =
+            XmlRead::FindSection(root, switching_crash_platform.name))
       LoadCrashSource(section);
   } catch (...) {
     Clear();
@@ -277,27 +274,28 @@ void Configuration::ForgetSwitches(const Platform* platform) {
 }
 
 void Configuration::LoadConfigurationNode(wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {});
+  FormatRead::UnknownAttributes(node, switching_configuration);
   // Classes of earlier loads stay, so only a repeat within this file, or a
   // colour that differs from the one kept, is worth a report.
   std::set<wxString> loadedHere;
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    if (!XmlRead::NameIs(child, "source_classes")) {
+    if (!FormatRead::Is(child, switching_source_classes)) {
       LoadReport::UnknownElement(child);
       continue;
     }
-    LoadReport::UnknownAttributes(child, {});
+    FormatRead::UnknownAttributes(child, switching_source_classes);
     for (wxXmlNode* entry = child->GetChildren(); entry;
          entry = entry->GetNext()) {
-      if (!XmlRead::NameIs(entry, "class")) {
+      const FileFormat::Element& format = switching_class;
+      if (!FormatRead::Is(entry, format)) {
         LoadReport::UnknownElement(entry);
         continue;
       }
-      LoadReport::UnknownAttributes(entry, {"name", "colour"});
+      FormatRead::UnknownAttributes(entry, format);
       LoadReport::UnknownChildren(entry);
-      const wxString name = XmlRead::Attribute(entry, "name");
-      const wxString colour = XmlRead::Attribute(entry, "colour");
+      const wxString name = FormatRead::Attribute(entry, format, "name");
+      const wxString colour = FormatRead::Attribute(entry, format, "colour");
       const std::pair<ClassMap::iterator, bool> added =
           classes_.emplace(name, colour);
       if (!LoadReport::Active()) continue;
@@ -312,32 +310,33 @@ void Configuration::LoadConfigurationNode(wxXmlNode* node) {
 }
 
 void Configuration::LoadNetworks(wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {});
+  FormatRead::UnknownAttributes(node, switching_networks);
+  const FileFormat::Element& format = switching_network;
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    if (!XmlRead::NameIs(child, "network")) {
+    if (!FormatRead::Is(child, format)) {
       LoadReport::UnknownElement(child);
       continue;
     }
-    LoadReport::UnknownAttributes(child, {"id", "name", "readonly", "mvp"});
+    FormatRead::UnknownAttributes(child, format);
     wxString idText;
     unsigned long id = 0;
     if (!XmlRead::StrictNumber(child, "id", &id, &idText)) continue;
-    std::unique_ptr<Network> network(
-        new Network(XmlRead::Attribute(child, "name"), id,
-                    XmlRead::Attribute(child, "readonly") == "true"));
-    network->SetMvp(XmlRead::Attribute(child, "mvp", "1") == "1");
+    std::unique_ptr<Network> network(new Network(
+        FormatRead::Attribute(child, format, "name"), id,
+        FormatRead::Attribute(child, format, "readonly") == "true"));
+    network->SetMvp(FormatRead::Attribute(child, format, "mvp") == "1");
 
     for (wxXmlNode* part = child->GetChildren(); part; part = part->GetNext()) {
-      if (XmlRead::NameIs(part, "platform")) {
+      if (FormatRead::Is(part, switching_platform)) {
         LoadNetworkPlatformNode(network.get(), part);
-      } else if (!XmlRead::NameIs(part, "platform_groups")) {
+      } else if (!FormatRead::Is(part, switching_platform_groups)) {
         LoadReport::UnknownElement(part);
       }
     }
     // Groups come after all platforms, wherever they stand in the file.
     for (wxXmlNode* part = child->GetChildren(); part; part = part->GetNext()) {
-      if (XmlRead::NameIs(part, "platform_groups")) {
+      if (FormatRead::Is(part, switching_platform_groups)) {
         LoadNetworkPlatformGroupsNode(network.get(), part);
       }
     }
@@ -356,19 +355,20 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
 }
 
 void Configuration::LoadNetworkPlatformNode(Network* network, wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {"name", "type", "position"});
-  const wxString positionText = XmlRead::Attribute(node, "position");
+  const FileFormat::Element& format = switching_platform;
+  FormatRead::UnknownAttributes(node, format);
+  const wxString positionText = FormatRead::Attribute(node, format, "position");
   const unsigned long position = NumberText::ReadLenient(positionText);
   if (position == 0) {
     LoadReport::Skip(node, LoadObserver::ZERO, "position", positionText);
     return;
   }
   std::unique_ptr<Platform> platform(
-      new Platform(network, XmlRead::Attribute(node, "name"),
-                   XmlRead::Attribute(node, "type"), position));
+      new Platform(network, FormatRead::Attribute(node, format, "name"),
+                   FormatRead::Attribute(node, format, "type"), position));
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    if (XmlRead::NameIs(child, "switch")) {
+    if (FormatRead::Is(child, switching_switch)) {
       LoadPlatformSwitchNode(platform.get(), child);
     } else {
       LoadReport::UnknownElement(child);
@@ -384,10 +384,12 @@ void Configuration::LoadNetworkPlatformNode(Network* network, wxXmlNode* node) {
 
 void Configuration::LoadPlatformSwitchNode(Platform* platform,
                                            wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {"id", "slot_base"});
+  const FileFormat::Element& format = switching_switch;
+  FormatRead::UnknownAttributes(node, format);
   LoadReport::UnknownChildren(node);
-  const wxString name = XmlRead::Attribute(node, "id");
-  const wxString slotBaseText = XmlRead::Attribute(node, "slot_base");
+  const wxString name = FormatRead::Attribute(node, format, "id");
+  const wxString slotBaseText =
+      FormatRead::Attribute(node, format, "slot_base");
   const unsigned long slotBase = NumberText::ReadLenient(slotBaseText);
   if (slotBase == 0) {
     LoadReport::Skip(node, LoadObserver::ZERO, "slot_base", slotBaseText);
@@ -407,18 +409,20 @@ void Configuration::LoadPlatformSwitchNode(Platform* platform,
 
 void Configuration::LoadNetworkPlatformGroupsNode(Network* network,
                                                   wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {});
+  FormatRead::UnknownAttributes(node, switching_platform_groups);
+  const FileFormat::Element& format = switching_group;
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    if (!XmlRead::NameIs(child, "group")) {
+    if (!FormatRead::Is(child, format)) {
       LoadReport::UnknownElement(child);
       continue;
     }
-    LoadReport::UnknownAttributes(child, {"name", "panel", "platforms"});
+    FormatRead::UnknownAttributes(child, format);
     LoadReport::UnknownChildren(child);
-    const wxString panel = XmlRead::Attribute(child, "panel", "All");
-    const wxString platforms = XmlRead::Attribute(child, "platforms");
-    const wxString name = XmlRead::Attribute(child, "name");
+    const wxString panel = FormatRead::Attribute(child, format, "panel");
+    const wxString platforms =
+        FormatRead::Attribute(child, format, "platforms");
+    const wxString name = FormatRead::Attribute(child, format, "name");
     if (LoadReport::Active()) {
       if (network->FindGroup(name) != network->GetGroupsEnd()) {
         LoadReport::Skip(child, LoadObserver::DUPLICATE, "name", name);
@@ -447,40 +451,40 @@ void Configuration::LoadNetworkPlatformGroupsNode(Network* network,
 }
 
 void Configuration::LoadSourcesNode(wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {});
+  FormatRead::UnknownAttributes(node, switching_sources);
+  const FileFormat::Element& format = switching_source;
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    if (!XmlRead::NameIs(child, "source")) {
+    if (!FormatRead::Is(child, format)) {
       LoadReport::UnknownElement(child);
       continue;
     }
-    LoadReport::UnknownAttributes(child,
-                                  {"index", "name", "class", "switch_type"});
+    FormatRead::UnknownAttributes(child, format);
     wxString indexText;
     unsigned long index = 0;
     if (!XmlRead::StrictNumber(child, "index", &index, &indexText)) continue;
-    Source source(index, XmlRead::Attribute(child, "name"),
-                  XmlRead::Attribute(child, "class"));
+    Source source(index, FormatRead::Attribute(child, format, "name"),
+                  FormatRead::Attribute(child, format, "class"));
     // Only for the report: a repeated monitor id keeps its first index.
     std::set<wxString> monitors;
     for (wxXmlNode* part = child->GetChildren(); part; part = part->GetNext()) {
-      if (XmlRead::NameIs(part, "monitor")) {
-        LoadReport::UnknownAttributes(part, {"id", "index"});
+      if (FormatRead::Is(part, switching_monitor)) {
+        const FileFormat::Element& monitor = switching_monitor;
+        FormatRead::UnknownAttributes(part, monitor);
         LoadReport::UnknownChildren(part);
-        const wxString id = XmlRead::Attribute(part, "id");
+        const wxString id = FormatRead::Attribute(part, monitor, "id");
         if (LoadReport::Active() && !monitors.insert(id).second) {
           LoadReport::Skip(part, LoadObserver::DUPLICATE, "id", id);
         }
-        const wxString index = XmlRead::Attribute(part, "index", "0");
-        source.SetMonitorIndex(id, NumberText::ReadLenient(index));
-      } else if (XmlRead::NameIs(part, "exclude")) {
-        LoadReport::UnknownAttributes(part, {"id"});
+        source.SetMonitorIndex(id, FormatRead::Lenient(part, monitor, "index"));
+      } else if (FormatRead::Is(part, switching_exclude)) {
+        FormatRead::UnknownAttributes(part, switching_exclude);
         LoadReport::UnknownChildren(part);
         source.ExcludeNetwork(
-            NumberText::ReadLenient(XmlRead::Attribute(part, "id", "0")));
-      } else if (XmlRead::NameIs(part, "level")) {
+            FormatRead::Lenient(part, switching_exclude, "id"));
+      } else if (FormatRead::Is(part, switching_level)) {
         // Part of the format, but nothing the library keeps.
-        LoadReport::UnknownAttributes(part, {"id", "index"});
+        FormatRead::UnknownAttributes(part, switching_level);
         LoadReport::UnknownChildren(part);
       } else {
         LoadReport::UnknownElement(part);
@@ -493,13 +497,13 @@ void Configuration::LoadSourcesNode(wxXmlNode* node) {
 }
 
 void Configuration::LoadWorkstationsNode(wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {});
+  FormatRead::UnknownAttributes(node, switching_workstations);
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    if (XmlRead::NameIs(child, "workstation")) {
+    if (FormatRead::Is(child, switching_workstation)) {
       LoadWorkstation(child);
-    } else if (XmlRead::NameIs(child, "master_workstations")) {
-      LoadReport::UnknownAttributes(child, {});
+    } else if (FormatRead::Is(child, switching_master_workstations)) {
+      FormatRead::UnknownAttributes(child, switching_master_workstations);
       LoadReport::UnknownChildren(child);
       // As AddMasterWorkstationRange, keeping the rejected items.
       std::vector<IdList::Rejected> rejected;
@@ -513,7 +517,7 @@ void Configuration::LoadWorkstationsNode(wxXmlNode* node) {
 }
 
 void Configuration::LoadWorkstation(wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {"id"});
+  FormatRead::UnknownAttributes(node, switching_workstation);
   wxString idText;
   unsigned long id = 0;
   if (!XmlRead::StrictNumber(node, "id", &id, &idText)) return;
@@ -524,12 +528,12 @@ void Configuration::LoadWorkstation(wxXmlNode* node) {
   std::unique_ptr<Workstation> workstation(new Workstation(id));
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    if (XmlRead::NameIs(child, "platform")) {
+    if (FormatRead::Is(child, switching_workstation_platform)) {
       LoadWorkstationPlatform(workstation.get(), child);
-    } else if (XmlRead::NameIs(child, "networks")) {
+    } else if (FormatRead::Is(child, switching_workstation_networks)) {
       LoadWorkstationNetworks(workstation.get(), child);
-    } else if (XmlRead::NameIs(child, "tolvan")) {
-      LoadReport::UnknownAttributes(child, {});
+    } else if (FormatRead::Is(child, switching_tolvan)) {
+      FormatRead::UnknownAttributes(child, switching_tolvan);
       LoadReport::UnknownChildren(child);
       workstation->SetRemote(true);
     } else {
@@ -544,7 +548,7 @@ void Configuration::LoadWorkstation(wxXmlNode* node) {
 
 void Configuration::LoadWorkstationNetworks(Workstation* workstation,
                                             wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {});
+  FormatRead::UnknownAttributes(node, switching_workstation_networks);
   LoadReport::UnknownChildren(node);
   const wxString networks = XmlRead::Content(node);
   if (LoadReport::Active()) {
@@ -559,13 +563,14 @@ void Configuration::LoadWorkstationNetworks(Workstation* workstation,
 
 void Configuration::LoadWorkstationPlatform(Workstation* workstation,
                                             wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {"type"});
-  const wxString type = XmlRead::Attribute(node, "type");
+  const FileFormat::Element& format = switching_workstation_platform;
+  FormatRead::UnknownAttributes(node, format);
+  const wxString type = FormatRead::Attribute(node, format, "type");
   std::unique_ptr<SourcePlatform> platform(new SourcePlatform());
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    if (XmlRead::NameIs(child, "source")) {
-      LoadSourceEntry(platform.get(), child);
+    if (FormatRead::Is(child, switching_workstation_source)) {
+      LoadSourceEntry(platform.get(), child, switching_workstation_source);
     } else {
       LoadReport::UnknownElement(child);
     }
@@ -578,12 +583,12 @@ void Configuration::LoadWorkstationPlatform(Workstation* workstation,
 }
 
 void Configuration::LoadCrashSource(wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {});
+  FormatRead::UnknownAttributes(node, switching_crash_platform);
   std::unique_ptr<SourcePlatform> platform(new SourcePlatform());
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    if (XmlRead::NameIs(child, "source")) {
-      LoadSourceEntry(platform.get(), child);
+    if (FormatRead::Is(child, switching_crash_source)) {
+      LoadSourceEntry(platform.get(), child, switching_crash_source);
     } else {
       LoadReport::UnknownElement(child);
     }

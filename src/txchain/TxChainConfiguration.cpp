@@ -5,12 +5,15 @@
 #include <wx/xml/xml.h>
 
 #include "common/ConfigFile.h"
+#include "common/FormatRead.h"
 #include "common/LoadReport.h"
 #include "common/NumberText.h"
 #include "common/XmlRead.h"
 #include "txchain/kxRadioNetwork.h"
 
+using kxz::FormatRead;
 using kxz::LoadReport;
+using namespace kxz::format;
 using kxz::XmlRead;
 
 namespace {
@@ -49,23 +52,23 @@ bool TxChainConfiguration::LoadConfiguration(unsigned long number) {
       for (auto& entry : networks) delete entry.second;
     }
   } pending{loaded};
-  LoadReport::UnknownAttributes(root, {});
+  FormatRead::UnknownAttributes(root, chains_root);
   for (wxXmlNode* router = root->GetChildren(); router;
        router = router->GetNext()) {
-    if (!XmlRead::NameIsExactly(router, "txrouter")) {
+    if (!FormatRead::Is(router, chains_txrouter)) {
       LoadReport::UnknownElement(router);
       continue;
     }
-    LoadReport::UnknownAttributes(router, {"alarm_p", "alarm_q", "nws"});
+    FormatRead::UnknownAttributes(router, chains_txrouter);
     const unsigned long alarm_p =
-        NumberText::ReadLenient(XmlRead::Attribute(router, "alarm_p", "22"));
+        FormatRead::Lenient(router, chains_txrouter, "alarm_p");
     const unsigned long alarm_q =
-        NumberText::ReadLenient(XmlRead::Attribute(router, "alarm_q", "322"));
+        FormatRead::Lenient(router, chains_txrouter, "alarm_q");
     const unsigned long nws =
-        NumberText::ReadLenient(XmlRead::Attribute(router, "nws", "28"));
+        FormatRead::Lenient(router, chains_txrouter, "nws");
     for (wxXmlNode* node = router->GetChildren(); node;
          node = node->GetNext()) {
-      if (!XmlRead::NameIs(node, "network")) {
+      if (!FormatRead::Is(node, chains_network)) {
         LoadReport::UnknownElement(node);
         continue;
       }

@@ -4,13 +4,14 @@
 
 #include <wx/xml/xml.h>
 
+#include "common/FormatRead.h"
 #include "common/LoadReport.h"
 #include "common/NumberText.h"
-#include "common/XmlRead.h"
 #include "txchain/kxRadioPlatform.h"
 
+using kxz::FormatRead;
 using kxz::LoadReport;
-using kxz::XmlRead;
+using namespace kxz::format;
 
 kxRadioNetwork::kxRadioNetwork() : split_(false) {}
 
@@ -21,12 +22,12 @@ kxRadioNetwork::~kxRadioNetwork() {
 void kxRadioNetwork::LoadNetwork(wxXmlNode* node, unsigned long alarm_p_device,
                                  unsigned long alarm_q_device,
                                  unsigned long nws_device) {
-  LoadReport::UnknownAttributes(node, {"id", "label", "split"});
-  label_ = XmlRead::Attribute(node, "label");
-  split_ = XmlRead::Attribute(node, "split", "false") == "true";
+  FormatRead::UnknownAttributes(node, chains_network);
+  label_ = FormatRead::Attribute(node, chains_network, "label");
+  split_ = FormatRead::Attribute(node, chains_network, "split") == "true";
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    if (!XmlRead::NameIsExactly(child, "platform")) {
+    if (!FormatRead::Is(child, chains_platform)) {
       LoadReport::UnknownElement(child);
       continue;
     }
@@ -36,7 +37,7 @@ void kxRadioNetwork::LoadNetwork(wxXmlNode* node, unsigned long alarm_p_device,
     const unsigned long id = platform->GetId();
     if (platforms_.count(id) != 0) {
       LoadReport::Skip(child, LoadObserver::DUPLICATE, "id",
-                       XmlRead::Attribute(child, "id"));
+                       FormatRead::Attribute(child, chains_platform, "id"));
       continue;
     }
     platforms_.emplace(id, platform.get());

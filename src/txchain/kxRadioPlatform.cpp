@@ -5,20 +5,18 @@
 
 #include <wx/xml/xml.h>
 
+#include "common/FormatRead.h"
 #include "common/LoadReport.h"
 #include "common/NumberText.h"
 #include "common/XmlRead.h"
 #include "csi/CSIClient.h"
 
+using kxz::FormatRead;
 using kxz::LoadReport;
+using namespace kxz::format;
 using kxz::XmlRead;
 
 namespace {
-
-unsigned long Lenient(const wxXmlNode* node, const char* attribute,
-                      const char* def) {
-  return NumberText::ReadLenient(XmlRead::Attribute(node, attribute, def));
-}
 
 // A driver of 0 stands for an absent device, which no event comes from.
 bool IsDevice(unsigned long driver, unsigned long device) {
@@ -27,29 +25,11 @@ bool IsDevice(unsigned long driver, unsigned long device) {
 
 // An element read for its attributes or text only: anything else in it is
 // passed over, and a checker hears of it.
-void CheckLeaf(const wxXmlNode* node,
-               std::initializer_list<const char*> known) {
+void CheckLeaf(const wxXmlNode* node, const FileFormat::Element& format) {
   if (!LoadReport::Active()) return;
-  LoadReport::UnknownAttributes(node, known);
-  for (const wxXmlNode* child = node->GetChildren(); child;
-       child = child->GetNext()) {
-    LoadReport::UnknownElement(child);
-  }
+  FormatRead::UnknownAttributes(node, format);
+  LoadReport::UnknownChildren(node);
 }
-
-// In the order of the platform's monitoring points.
-struct MonitorFormat {
-  const char* name;
-  const char* first;
-  const char* second;
-};
-
-const MonitorFormat kMonitors[] = {
-    {"router", "p", "q"},    {"pre", "p", "q"},
-    {"dist", "pre", "post"}, {"post", "p", "q"},
-    {"tx_shelf", "p", "q"},  {"coder", "p", "q"},
-    {"decoder", "p", "q"},   {"check", "main", "alternate"},
-};
 
 }  // namespace
 
@@ -75,22 +55,23 @@ kxRadioPlatform::kxRadioPlatform(unsigned long alarm_p_device,
 kxRadioPlatform::~kxRadioPlatform() { GetClient()->Unregister(this, 0, 0, 0); }
 
 void kxRadioPlatform::LoadPlatform(wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {"id"});
-  id_ = Lenient(node, "id", "0");
+  FormatRead::UnknownAttributes(node, chains_platform);
+  id_ = FormatRead::Lenient(node, chains_platform, "id");
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    if (XmlRead::NameIsExactly(child, "mr_selected")) {
-      CheckLeaf(child, {"index"});
-      main_reserve_slot_ = Lenient(child, "index", "0");
-    } else if (XmlRead::NameIsExactly(child, "dcs_p")) {
+    if (FormatRead::Is(child, chains_mr_selected)) {
+      CheckLeaf(child, chains_mr_selected);
+      main_reserve_slot_ =
+          FormatRead::Lenient(child, chains_mr_selected, "index");
+    } else if (FormatRead::Is(child, chains_dcs_p)) {
       LoadDcs(child, dcs_p_);
-    } else if (XmlRead::NameIsExactly(child, "dcs_q")) {
+    } else if (FormatRead::Is(child, chains_dcs_q)) {
       LoadDcs(child, dcs_q_);
-    } else if (XmlRead::NameIsExactly(child, "tx_shelves")) {
+    } else if (FormatRead::Is(child, chains_tx_shelves)) {
       LoadTxShelves(child);
-    } else if (XmlRead::NameIsExactly(child, "bcd_co")) {
+    } else if (FormatRead::Is(child, chains_bcd_co)) {
       LoadBCDChangeOvers(child);
-    } else if (XmlRead::NameIsExactly(child, "monitoring")) {
+    } else if (FormatRead::Is(child, chains_monitoring)) {
       LoadMonitoring(child);
     } else {
       LoadReport::UnknownElement(child);
@@ -99,48 +80,52 @@ void kxRadioPlatform::LoadPlatform(wxXmlNode* node) {
 }
 
 void kxRadioPlatform::LoadDcs(wxXmlNode* node, dcs& record) {
-  LoadReport::UnknownAttributes(node, {"driver"});
-  record.driver = Lenient(node, "driver", "0");
+  // Both sides have the same parts; the side's own entries name them.
+  const bool p = &record == &dcs_p_;
+  const FileFormat::Element& format = p ? chains_dcs_p : chains_dcs_q;
+  FormatRead::UnknownAttributes(node, format);
+  record.driver = FormatRead::Lenient(node, format, "driver");
+  const FileFormat::Element* const parts[] = {
+      p ? &chains_dcs_p_input : &chains_dcs_q_input,
+      p ? &chains_dcs_p_trigger : &chains_dcs_q_trigger,
+      p ? &chains_dcs_p_countdown : &chains_dcs_q_countdown,
+      p ? &chains_dcs_p_ecd : &chains_dcs_q_ecd};
+  unsigned long* const slots[] = {&record.input_slot, &record.trigger_slot,
+                                  &record.countdown_slot, &record.ecd_slot};
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    unsigned long* slot = nullptr;
-    if (XmlRead::NameIsExactly(child, "input")) {
-      slot = &record.input_slot;
-    } else if (XmlRead::NameIsExactly(child, "trigger")) {
-      slot = &record.trigger_slot;
-    } else if (XmlRead::NameIsExactly(child, "countdown")) {
-      slot = &record.countdown_slot;
-    } else if (XmlRead::NameIsExactly(child, "ecd")) {
-      slot = &record.ecd_slot;
-    }
-    if (!slot) {
+    int part = 0;
+    while (part < 4 && !FormatRead::Is(child, *parts[part])) ++part;
+    if (part == 4) {
       LoadReport::UnknownElement(child);
       continue;
     }
-    CheckLeaf(child, {});
+    unsigned long* slot = slots[part];
+    CheckLeaf(child, *parts[part]);
     *slot = NumberText::ReadLenient(XmlRead::Content(child));
   }
 }
 
 void kxRadioPlatform::LoadTxShelves(wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {});
+  FormatRead::UnknownAttributes(node, chains_tx_shelves);
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    txshelf* shelf = XmlRead::NameIsExactly(child, "p")   ? &tx_shelf_p_
-                     : XmlRead::NameIsExactly(child, "q") ? &tx_shelf_q_
-                                                          : nullptr;
-    if (!shelf) {
+    const bool p = FormatRead::Is(child, chains_shelf_p);
+    if (!p && !FormatRead::Is(child, chains_shelf_q)) {
       LoadReport::UnknownElement(child);
       continue;
     }
-    CheckLeaf(child, {"revertive_driver", "revertive_base", "command_driver",
-                      "command_base"});
+    txshelf* shelf = p ? &tx_shelf_p_ : &tx_shelf_q_;
+    const FileFormat::Element& format = p ? chains_shelf_p : chains_shelf_q;
+    CheckLeaf(child, format);
     static const char* const kDrivers[2] = {"revertive_driver",
                                             "command_driver"};
     static const char* const kBases[2] = {"revertive_base", "command_base"};
     for (int group = 0; group < 2; ++group) {
-      shelf->driver[group] = Lenient(child, kDrivers[group], "0");
-      shelf->local_gpi[group] = Lenient(child, kBases[group], "0");
+      shelf->driver[group] =
+          FormatRead::Lenient(child, format, kDrivers[group]);
+      shelf->local_gpi[group] =
+          FormatRead::Lenient(child, format, kBases[group]);
       // GPI numbers are 32-bit on the control system, so base + 1 and
       // base + 2 wrap as they do there.
       const unsigned long base = shelf->local_gpi[group];
@@ -151,47 +136,52 @@ void kxRadioPlatform::LoadTxShelves(wxXmlNode* node) {
 }
 
 void kxRadioPlatform::LoadBCDChangeOvers(wxXmlNode* node) {
-  LoadReport::UnknownAttributes(node, {});
+  FormatRead::UnknownAttributes(node, chains_bcd_co);
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
-    bcd_co* record = XmlRead::NameIsExactly(child, "p")   ? &bcd_[true]
-                     : XmlRead::NameIsExactly(child, "q") ? &bcd_[false]
-                                                          : nullptr;
-    if (!record) {
+    const bool p = FormatRead::Is(child, chains_bcd_p);
+    if (!p && !FormatRead::Is(child, chains_bcd_q)) {
       LoadReport::UnknownElement(child);
       continue;
     }
-    CheckLeaf(child, {"revertive_driver", "q_selected", "command_driver",
-                      "pref_q", "force_p", "force_q"});
-    record->revertive_driver = Lenient(child, "revertive_driver", "0");
-    record->q_selected_gpi = Lenient(child, "q_selected", "0");
-    record->command_driver = Lenient(child, "command_driver", "0");
-    record->prefer_q_gpi = Lenient(child, "pref_q", "0");
-    record->force_p_gpi = Lenient(child, "force_p", "0");
-    record->force_q_gpi = Lenient(child, "force_q", "0");
+    bcd_co* record = &bcd_[p];
+    const FileFormat::Element& format = p ? chains_bcd_p : chains_bcd_q;
+    CheckLeaf(child, format);
+    record->revertive_driver =
+        FormatRead::Lenient(child, format, "revertive_driver");
+    record->q_selected_gpi = FormatRead::Lenient(child, format, "q_selected");
+    record->command_driver =
+        FormatRead::Lenient(child, format, "command_driver");
+    record->prefer_q_gpi = FormatRead::Lenient(child, format, "pref_q");
+    record->force_p_gpi = FormatRead::Lenient(child, format, "force_p");
+    record->force_q_gpi = FormatRead::Lenient(child, format, "force_q");
   }
 }
 
 void kxRadioPlatform::LoadMonitoring(wxXmlNode* node) {
-  static_assert(sizeof kMonitors / sizeof kMonitors[0] == MONITORS,
-                "one format per monitoring point");
-  LoadReport::UnknownAttributes(node, {});
+  static_assert(kMonitoringPoints == MONITORS,
+                "one entry of the table per monitoring point");
+  FormatRead::UnknownAttributes(node, chains_monitoring);
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
     int point = 0;
     while (point < MONITORS &&
-           !XmlRead::NameIsExactly(child, kMonitors[point].name)) {
+           !FormatRead::Is(child, chains_monitoring_points[point])) {
       ++point;
     }
     if (point == MONITORS) {
       LoadReport::UnknownElement(child);
       continue;
     }
-    const MonitorFormat& format = kMonitors[point];
-    CheckLeaf(child, {format.first, format.second, "driver"});
-    monitors_[point].first = Lenient(child, format.first, "");
-    monitors_[point].second = Lenient(child, format.second, "");
-    monitors_[point].driver = XmlRead::Attribute(child, "driver");
+    // Attributes 0, 1 and 2: the first number, the second, the driver.
+    const FileFormat::Element& format = chains_monitoring_points[point];
+    CheckLeaf(child, format);
+    monitors_[point].first =
+        FormatRead::Lenient(child, format, format.attributes[0].name);
+    monitors_[point].second =
+        FormatRead::Lenient(child, format, format.attributes[1].name);
+    monitors_[point].driver =
+        FormatRead::Attribute(child, format, format.attributes[2].name);
   }
 }
 
@@ -516,33 +506,37 @@ unsigned long kxRadioPlatform::GetOnlineDCSECD() const {
   return GetDCSECD(GetOnlineSide());
 }
 
-unsigned long kxRadioPlatform::Mon(int point, bool first) const {
+unsigned long kxRadioPlatform::GetMonitoring(size_t point, bool first) const {
   return first ? monitors_[point].first : monitors_[point].second;
 }
 
+const wxString& kxRadioPlatform::GetMonitoringDriver(size_t point) const {
+  return monitors_[point].driver;
+}
+
 unsigned long kxRadioPlatform::GetMonRouter(bool first) const {
-  return Mon(ROUTER, first);
+  return GetMonitoring(ROUTER, first);
 }
 unsigned long kxRadioPlatform::GetMonPre(bool first) const {
-  return Mon(PRE, first);
+  return GetMonitoring(PRE, first);
 }
 unsigned long kxRadioPlatform::GetMonDist(bool first) const {
-  return Mon(DIST, first);
+  return GetMonitoring(DIST, first);
 }
 unsigned long kxRadioPlatform::GetMonPost(bool first) const {
-  return Mon(POST, first);
+  return GetMonitoring(POST, first);
 }
 unsigned long kxRadioPlatform::GetMonTxShelf(bool first) const {
-  return Mon(TX_SHELF, first);
+  return GetMonitoring(TX_SHELF, first);
 }
 unsigned long kxRadioPlatform::GetMonCoder(bool first) const {
-  return Mon(CODER, first);
+  return GetMonitoring(CODER, first);
 }
 unsigned long kxRadioPlatform::GetMonDecoder(bool first) const {
-  return Mon(DECODER, first);
+  return GetMonitoring(DECODER, first);
 }
 unsigned long kxRadioPlatform::GetMonCheck(bool first) const {
-  return Mon(CHECK, first);
+  return GetMonitoring(CHECK, first);
 }
 
 const wxString& kxRadioPlatform::GetMonRouterDriver() const {

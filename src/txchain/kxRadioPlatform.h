@@ -163,6 +163,11 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
   const wxString& GetMonCoderDriver() const;
   const wxString& GetMonDecoderDriver() const;
   const wxString& GetMonCheckDriver() const;
+  // The same by place: point counts the children of "monitoring" in the
+  // order FileFormat lists them, which is the order above; it must be
+  // below their number.
+  unsigned long GetMonitoring(size_t point, bool first) const;
+  const wxString& GetMonitoringDriver(size_t point) const;
 
  private:
   struct monitor {
@@ -173,7 +178,6 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
   enum { ROUTER, PRE, DIST, POST, TX_SHELF, CODER, DECODER, CHECK, MONITORS };
 
   void Post(wxEventType type);
-  unsigned long Mon(int point, bool first) const;
 
   wxEvtHandler* handler_;
   unsigned long id_;

@@ -18,14 +18,16 @@ void LoadRecorder::OnDownloadFailed(const DownloadFailure& failure) {
 
 std::vector<std::string> LoadRecorder::Lines() const {
   std::vector<std::string> lines;
-  for (const Skip& skip : skips) {
-    std::string line = std::to_string(skip.line) + " " + Utf8(skip.element);
-    if (!skip.attribute.empty() || !skip.value.empty()) {
-      line += " " + Utf8(skip.attribute) + "='" + Utf8(skip.value) + "'";
-    }
-    lines.push_back(line + " " + ReasonName(skip.reason));
-  }
+  for (const Skip& skip : skips) lines.push_back(Line(skip));
   return lines;
+}
+
+std::string LoadRecorder::Line(const Skip& skip) {
+  std::string line = std::to_string(skip.line) + " " + Utf8(skip.element);
+  if (!skip.attribute.empty() || !skip.value.empty()) {
+    line += " " + Utf8(skip.attribute) + "='" + Utf8(skip.value) + "'";
+  }
+  return line + " " + ReasonName(skip.reason);
 }
 
 std::string LoadRecorder::Summary() const {

@@ -23,6 +23,7 @@ class LoadRecorder : public LoadObserver {
   // One line per report, in order: "line element attribute='value' REASON",
   // without "attribute='value'" when both are empty.
   std::vector<std::string> Lines() const;
+  static std::string Line(const Skip& skip);
   // The lines joined by "; ", so that a whole load compares in one
   // expectation.
   std::string Summary() const;

@@ -7,6 +7,7 @@
 #include "LoadRecorder.h"
 #include "RadioTestSupport.h"
 #include "TestFiles.h"
+#include "common/FileFormat.h"
 #include "csi/CSIClient.h"
 #include "txchain/kxRadioPlatform.h"
 
@@ -682,33 +683,46 @@ TEST_F(RadioPlatformTest, AnswersItsConfiguredValues) {
   EXPECT_EQ(8ul, platform->GetBCDSlotForceB(false));
 
   const struct {
+    const char* name;
     unsigned long (kxRadioPlatform::*number)(bool) const;
     const wxString& (kxRadioPlatform::*driver)() const;
     unsigned long first, second;
     const char* text;
   } points[] = {
-      {&kxRadioPlatform::GetMonRouter, &kxRadioPlatform::GetMonRouterDriver, 1,
-       2, "rtr"},
-      {&kxRadioPlatform::GetMonPre, &kxRadioPlatform::GetMonPreDriver, 3, 4,
-       "pre drv"},
-      {&kxRadioPlatform::GetMonDist, &kxRadioPlatform::GetMonDistDriver, 5, 6,
-       "dst"},
-      {&kxRadioPlatform::GetMonPost, &kxRadioPlatform::GetMonPostDriver, 7, 8,
-       "pst"},
-      {&kxRadioPlatform::GetMonTxShelf, &kxRadioPlatform::GetMonTxShelfDriver,
-       9, 10, "txs"},
-      {&kxRadioPlatform::GetMonCoder, &kxRadioPlatform::GetMonCoderDriver, 11,
-       12, "cod"},
-      {&kxRadioPlatform::GetMonDecoder, &kxRadioPlatform::GetMonDecoderDriver,
-       13, 14, "dec"},
-      {&kxRadioPlatform::GetMonCheck, &kxRadioPlatform::GetMonCheckDriver, 15,
-       16, "chk"},
+      {"router", &kxRadioPlatform::GetMonRouter,
+       &kxRadioPlatform::GetMonRouterDriver, 1, 2, "rtr"},
+      {"pre", &kxRadioPlatform::GetMonPre, &kxRadioPlatform::GetMonPreDriver, 3,
+       4, "pre drv"},
+      {"dist", &kxRadioPlatform::GetMonDist, &kxRadioPlatform::GetMonDistDriver,
+       5, 6, "dst"},
+      {"post", &kxRadioPlatform::GetMonPost, &kxRadioPlatform::GetMonPostDriver,
+       7, 8, "pst"},
+      {"tx_shelf", &kxRadioPlatform::GetMonTxShelf,
+       &kxRadioPlatform::GetMonTxShelfDriver, 9, 10, "txs"},
+      {"coder", &kxRadioPlatform::GetMonCoder,
+       &kxRadioPlatform::GetMonCoderDriver, 11, 12, "cod"},
+      {"decoder", &kxRadioPlatform::GetMonDecoder,
+       &kxRadioPlatform::GetMonDecoderDriver, 13, 14, "dec"},
+      {"check", &kxRadioPlatform::GetMonCheck,
+       &kxRadioPlatform::GetMonCheckDriver, 15, 16, "chk"},
   };
-  for (const auto& point : points) {
-    SCOPED_TRACE(point.text);
+  const std::vector<const FileFormat::Element*> format = FileFormat::Children(
+      FileFormat::CHAINS,
+      *FileFormat::Find(FileFormat::CHAINS,
+                        "txrouter/network/platform/monitoring"));
+  ASSERT_EQ(sizeof points / sizeof points[0], format.size());
+  // In the order of the format's monitoring points, which GetMonitoring
+  // counts by.
+  for (size_t i = 0; i < sizeof points / sizeof points[0]; ++i) {
+    const auto& point = points[i];
+    SCOPED_TRACE(point.name);
+    EXPECT_STREQ(point.name, format[i]->name);
     EXPECT_EQ(point.first, (platform.get()->*point.number)(true));
     EXPECT_EQ(point.second, (platform.get()->*point.number)(false));
     EXPECT_EQ(wxString(point.text), (platform.get()->*point.driver)());
+    EXPECT_EQ(point.first, platform->GetMonitoring(i, true));
+    EXPECT_EQ(point.second, platform->GetMonitoring(i, false));
+    EXPECT_EQ(wxString(point.text), platform->GetMonitoringDriver(i));
   }
 }
 

@@ -77,12 +77,14 @@ std::vector<Role> Roles(const kxRadioPlatform& platform) {
   };
 }
 
-// The last child of node with that exact name; a later element replaces
-// what an earlier one set.
-const wxXmlNode* LastChild(const wxXmlNode* node, const char* name) {
+const char kPlatform[] = "txrouter/network/platform/";
+
+// The last child of node that is the element at path; a later element
+// replaces what an earlier one set.
+const wxXmlNode* LastChild(const wxXmlNode* node, const wxString& path) {
   const wxXmlNode* last = nullptr;
   for (const wxXmlNode* child : XmlFile::Elements(node)) {
-    if (FormatTable::SameName(CHAINS, child->GetName(), name)) last = child;
+    if (FormatTable::Is(child, CHAINS, path)) last = child;
   }
   return last;
 }
@@ -100,16 +102,17 @@ const wxXmlNode* RoleElement(const wxXmlNode* platform, const Role& role) {
     // Every <section> is read; the last one holding the element wins.
     const wxXmlNode* found = nullptr;
     for (const wxXmlNode* section : XmlFile::Elements(platform)) {
-      if (!FormatTable::SameName(CHAINS, section->GetName(), role.section)) {
-        continue;
-      }
-      if (const wxXmlNode* element = LastChild(section, role.element)) {
+      const wxString path = kPlatform + wxString(role.section);
+      if (!FormatTable::Is(section, CHAINS, path)) continue;
+      if (const wxXmlNode* element =
+              LastChild(section, path + "/" + role.element)) {
         found = element;
       }
     }
     return found ? found : platform;
   }
-  const wxXmlNode* element = LastChild(platform, role.element);
+  const wxXmlNode* element =
+      LastChild(platform, kPlatform + wxString(role.element));
   return element ? element : platform;
 }
 
@@ -148,14 +151,13 @@ void AlarmDevices(const XmlFile& file, const wxString& path,
                   std::vector<Finding>* findings) {
   const wxXmlNode* root = file.Root();
   if (!root) return;
+  const ElementFormat& format = FormatTable::At(CHAINS, "txrouter");
   for (const wxXmlNode* router : XmlFile::Elements(root)) {
-    if (!FormatTable::SameName(CHAINS, router->GetName(), "txrouter")) {
-      continue;
-    }
+    if (!FileFormat::Matches(format, router)) continue;
     const unsigned long p =
-        NumberText::ReadLenient(router->GetAttribute("alarm_p", "22"));
+        NumberText::ReadLenient(FormatTable::Value(router, format, "alarm_p"));
     const unsigned long q =
-        NumberText::ReadLenient(router->GetAttribute("alarm_q", "322"));
+        NumberText::ReadLenient(FormatTable::Value(router, format, "alarm_q"));
     if (p != q) continue;
     findings->push_back(Collision(path, "<txrouter>", p, Alarm(true, p), router,
                                   Alarm(false, q), router));

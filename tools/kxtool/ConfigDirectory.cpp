@@ -6,6 +6,8 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include "FormatTable.h"
+
 namespace kxtool {
 
 namespace {
@@ -73,12 +75,7 @@ std::set<unsigned long> ConfigDirectory::Numbers() const {
 }
 
 const char* ConfigDirectory::KindName(FileKind kind) {
-  switch (kind) {
-    case SWITCHING: return "switching";
-    case MCR: return "mcr";
-    case CHAINS: break;
-  }
-  return "chains";
+  return FileFormat::Name(FormatTable::FileOf(kind));
 }
 
 }  // namespace kxtool

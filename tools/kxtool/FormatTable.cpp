@@ -1,7 +1,5 @@
 #include "FormatTable.h"
 
-#include <string.h>
-
 #include <algorithm>
 
 #include <wx/xml/xml.h>
@@ -11,212 +9,6 @@
 namespace kxtool {
 
 namespace {
-
-const std::vector<ElementFormat>& Table() {
-  static const std::vector<ElementFormat> table = {
-      // The switching file.
-      {SWITCHING, "", "configuration", {}, {}, false, {}},
-      {SWITCHING, "configuration", "source_classes", {}, {}, false, {}},
-      {SWITCHING, "source_classes", "class", {"name", "colour"}, {}, false, {}},
-      {SWITCHING, "", "networks", {}, {}, false, {}},
-      {SWITCHING,
-       "networks",
-       "network",
-       {"id", "name", "readonly", "mvp"},
-       {},
-       false,
-       {"id"}},
-      {SWITCHING,
-       "network",
-       "platform",
-       {"name", "type", "position"},
-       {"position"},
-       false,
-       {}},
-      {SWITCHING,
-       "platform",
-       "switch",
-       {"id", "slot_base"},
-       {"slot_base"},
-       false,
-       {}},
-      {SWITCHING, "network", "platform_groups", {}, {}, false, {}},
-      {SWITCHING,
-       "platform_groups",
-       "group",
-       {"name", "panel", "platforms"},
-       {},
-       false,
-       {}},
-      {SWITCHING, "", "sources", {}, {}, false, {}},
-      {SWITCHING,
-       "sources",
-       "source",
-       {"index", "name", "class", "switch_type"},
-       {},
-       false,
-       {"index"}},
-      {SWITCHING, "source", "monitor", {"id", "index"}, {"index"}, false, {}},
-      {SWITCHING, "source", "exclude", {"id"}, {"id"}, false, {}},
-      {SWITCHING, "source", "level", {"id", "index"}, {}, false, {}},
-      {SWITCHING, "", "workstations", {}, {}, false, {}},
-      {SWITCHING, "workstations", "workstation", {"id"}, {}, false, {"id"}},
-      {SWITCHING, "workstations", "master_workstations", {}, {}, false, {}},
-      {SWITCHING, "workstation", "platform", {"type"}, {}, false, {}},
-      {SWITCHING, "platform", "source", {"index", "id"}, {}, false, {"index"}},
-      {SWITCHING, "workstation", "networks", {}, {}, false, {}},
-      {SWITCHING, "workstation", "tolvan", {}, {}, false, {}},
-      {SWITCHING, "", "crash_platform", {}, {}, false, {}},
-      {SWITCHING,
-       "crash_platform",
-       "source",
-       {"index", "id"},
-       {},
-       false,
-       {"index"}},
-      // The MCR file.
-      {MCR, "", "platform_sources", {}, {}, false, {}},
-      {MCR,
-       "platform_sources",
-       "platform",
-       {"id", "name", "type"},
-       {},
-       false,
-       {"id"}},
-      {MCR, "platform", "source", {"index", "id"}, {}, false, {"index"}},
-      {MCR, "", "favourites", {}, {}, false, {}},
-      {MCR, "favourites", "network", {"id"}, {}, false, {"id"}},
-      {MCR, "network", "favourites", {}, {}, false, {}},
-      {MCR, "", "pages", {}, {}, false, {}},
-      {MCR, "pages", "page", {"id", "name", "colour"}, {}, false, {"id"}},
-      {MCR,
-       "page",
-       "button",
-       {"row", "col", "source"},
-       {},
-       false,
-       {"row", "col", "source"}},
-      // The chains file.
-      {CHAINS,
-       "",
-       "txrouter",
-       {"alarm_p", "alarm_q", "nws"},
-       {"alarm_p", "alarm_q", "nws"},
-       false,
-       {}},
-      {CHAINS,
-       "txrouter",
-       "network",
-       {"id", "label", "split"},
-       {},
-       false,
-       {"id"}},
-      {CHAINS, "network", "platform", {"id"}, {"id"}, false, {}},
-      {CHAINS, "platform", "mr_selected", {"index"}, {"index"}, false, {}},
-      {CHAINS, "platform", "dcs_p", {"driver"}, {"driver"}, false, {}},
-      {CHAINS, "platform", "dcs_q", {"driver"}, {"driver"}, false, {}},
-      {CHAINS, "dcs_p", "input", {}, {}, true, {}},
-      {CHAINS, "dcs_p", "trigger", {}, {}, true, {}},
-      {CHAINS, "dcs_p", "countdown", {}, {}, true, {}},
-      {CHAINS, "dcs_p", "ecd", {}, {}, true, {}},
-      {CHAINS, "dcs_q", "input", {}, {}, true, {}},
-      {CHAINS, "dcs_q", "trigger", {}, {}, true, {}},
-      {CHAINS, "dcs_q", "countdown", {}, {}, true, {}},
-      {CHAINS, "dcs_q", "ecd", {}, {}, true, {}},
-      {CHAINS, "platform", "tx_shelves", {}, {}, false, {}},
-      {CHAINS,
-       "tx_shelves",
-       "p",
-       {"revertive_driver", "revertive_base", "command_driver", "command_base"},
-       {"revertive_driver", "revertive_base", "command_driver", "command_base"},
-       false,
-       {}},
-      {CHAINS,
-       "tx_shelves",
-       "q",
-       {"revertive_driver", "revertive_base", "command_driver", "command_base"},
-       {"revertive_driver", "revertive_base", "command_driver", "command_base"},
-       false,
-       {}},
-      {CHAINS, "platform", "bcd_co", {}, {}, false, {}},
-      {CHAINS,
-       "bcd_co",
-       "p",
-       {"revertive_driver", "q_selected", "command_driver", "pref_q", "force_p",
-        "force_q"},
-       {"revertive_driver", "q_selected", "command_driver", "pref_q", "force_p",
-        "force_q"},
-       false,
-       {}},
-      {CHAINS,
-       "bcd_co",
-       "q",
-       {"revertive_driver", "q_selected", "command_driver", "pref_q", "force_p",
-        "force_q"},
-       {"revertive_driver", "q_selected", "command_driver", "pref_q", "force_p",
-        "force_q"},
-       false,
-       {}},
-      {CHAINS, "platform", "monitoring", {}, {}, false, {}},
-      {CHAINS,
-       "monitoring",
-       "router",
-       {"p", "q", "driver"},
-       {"p", "q"},
-       false,
-       {}},
-      {CHAINS,
-       "monitoring",
-       "pre",
-       {"p", "q", "driver"},
-       {"p", "q"},
-       false,
-       {}},
-      {CHAINS,
-       "monitoring",
-       "dist",
-       {"pre", "post", "driver"},
-       {"pre", "post"},
-       false,
-       {}},
-      {CHAINS,
-       "monitoring",
-       "post",
-       {"p", "q", "driver"},
-       {"p", "q"},
-       false,
-       {}},
-      {CHAINS,
-       "monitoring",
-       "tx_shelf",
-       {"p", "q", "driver"},
-       {"p", "q"},
-       false,
-       {}},
-      {CHAINS,
-       "monitoring",
-       "coder",
-       {"p", "q", "driver"},
-       {"p", "q"},
-       false,
-       {}},
-      {CHAINS,
-       "monitoring",
-       "decoder",
-       {"p", "q", "driver"},
-       {"p", "q"},
-       false,
-       {}},
-      {CHAINS,
-       "monitoring",
-       "check",
-       {"main", "alternate", "driver"},
-       {"main", "alternate"},
-       false,
-       {}},
-  };
-  return table;
-}
 
 // Edits between two names, a swap of neighbours counting as one.
 size_t Distance(const wxString& a, const wxString& b) {
@@ -239,67 +31,86 @@ size_t Distance(const wxString& a, const wxString& b) {
 
 }  // namespace
 
-bool FormatTable::SameName(FileKind kind, const wxString& written,
-                           const char* name) {
-  if (kind != CHAINS || strcmp(name, "network") == 0) {
-    return NameCase::Equal(written, name);
+FileFormat::File FormatTable::FileOf(FileKind kind) {
+  switch (kind) {
+    case MCR: return FileFormat::MCR;
+    case CHAINS: return FileFormat::CHAINS;
+    case SWITCHING: break;
   }
-  // As written == name, compared in place: making wxString(name) goes
-  // through the C library's locale conversion, which cost more than the rest
-  // of a check's walk of the file.
-  const size_t length = strlen(name);
-  if (written.length() != length) return false;
-  wxString::const_iterator it = written.begin();
-  for (size_t i = 0; i < length; ++i, ++it) {
-    if ((*it).GetValue() != static_cast<unsigned char>(name[i])) return false;
-  }
-  return true;
+  return FileFormat::SWITCHING;
 }
 
-const ElementFormat* FormatTable::Find(FileKind kind, const wxString& parent,
-                                       const wxString& name) {
-  for (const ElementFormat& format : Table()) {
-    if (format.kind != kind || !SameName(kind, name, format.name)) continue;
-    if (parent.empty()
-            ? *format.parent == '\0'
-            : *format.parent != '\0' && SameName(kind, parent, format.parent)) {
-      return &format;
-    }
-  }
-  return nullptr;
+const ElementFormat& FormatTable::At(FileKind kind, const wxString& path) {
+  // Not the root, whose rule takes any name.
+  static const ElementFormat none = {"",
+                                     nullptr,
+                                     FileFormat::EXACT,
+                                     FileFormat::EACH,
+                                     FileFormat::NOTHING,
+                                     nullptr,
+                                     0,
+                                     ""};
+  const ElementFormat* element = FileFormat::Find(FileOf(kind), path);
+  return element ? *element : none;
+}
+
+bool FormatTable::Is(const wxXmlNode* node, FileKind kind,
+                     const wxString& path) {
+  return FileFormat::Matches(At(kind, path), node);
 }
 
 const ElementFormat* FormatTable::Of(FileKind kind, const wxXmlNode* root,
                                      const wxXmlNode* node) {
-  if (!node || node == root || !node->GetParent()) return nullptr;
-  const wxXmlNode* parent = node->GetParent();
-  return Find(kind, parent == root ? wxString() : parent->GetName(),
-              node->GetName());
-}
-
-std::vector<const ElementFormat*> FormatTable::Children(
-    FileKind kind, const wxString& parent) {
-  std::vector<const ElementFormat*> children;
-  for (const ElementFormat& format : Table()) {
-    if (format.kind != kind) continue;
-    if (parent.empty()
-            ? *format.parent == '\0'
-            : *format.parent != '\0' && SameName(kind, parent, format.parent)) {
-      children.push_back(&format);
-    }
+  if (!node || !root || node == root) return nullptr;
+  std::vector<const wxXmlNode*> line;
+  for (const wxXmlNode* up = node; up != root; up = up->GetParent()) {
+    if (!up) return nullptr;
+    line.push_back(up);
   }
-  return children;
+  const ElementFormat* element = &FileFormat::Root(FileOf(kind));
+  for (size_t i = line.size(); element && i-- > 0;) {
+    element = FileFormat::Child(FileOf(kind), *element, line[i]);
+  }
+  return element;
 }
 
 std::vector<const ElementFormat*> FormatTable::Places(FileKind kind,
                                                       const wxString& name) {
   std::vector<const ElementFormat*> places;
-  for (const ElementFormat& format : Table()) {
-    if (format.kind == kind && SameName(kind, name, format.name)) {
-      places.push_back(&format);
+  for (const ElementFormat* element : FileFormat::Elements(FileOf(kind))) {
+    if (element->parent && FileFormat::Matches(*element, name)) {
+      places.push_back(element);
     }
   }
   return places;
+}
+
+wxString FormatTable::Value(const wxXmlNode* node, const ElementFormat& element,
+                            const char* name) {
+  const FileFormat::Attribute* attribute =
+      FileFormat::FindAttribute(element, name);
+  const char* missing =
+      attribute && attribute->missing ? attribute->missing : "";
+  return node->GetAttribute(name, missing);
+}
+
+std::vector<const char*> FormatTable::Attributes(const ElementFormat& element) {
+  std::vector<const char*> names;
+  for (size_t i = 0; i < element.attribute_count; ++i) {
+    names.push_back(element.attributes[i].name);
+  }
+  return names;
+}
+
+std::vector<const char*> FormatTable::Attributes(const ElementFormat& element,
+                                                 FileFormat::Reading reading) {
+  std::vector<const char*> names;
+  for (size_t i = 0; i < element.attribute_count; ++i) {
+    if (element.attributes[i].reading == reading) {
+      names.push_back(element.attributes[i].name);
+    }
+  }
+  return names;
 }
 
 wxString FormatTable::Closest(const wxString& written,

@@ -1,5 +1,6 @@
-// What the three file formats know: which elements stand where, their
-// attributes, and which of their numbers are read leniently or strictly.
+// kxtool's view of the library's description of the three file formats
+// (FileFormat): where an element of a file stands in it, the elements a
+// place takes, and a guess at the name a slip of the pen was meant to be.
 // kxtool needs it to tell a misspelt name from a foreign one, and to find
 // numbers that load but read differently from how they look.
 #ifndef KXTOOL_FORMATTABLE_H
@@ -7,6 +8,7 @@
 
 #include <vector>
 
+#include <kxzizizirolib.h>
 #include <wx/string.h>
 
 #include "ConfigDirectory.h"
@@ -15,37 +17,37 @@ class wxXmlNode;
 
 namespace kxtool {
 
-struct ElementFormat {
-  FileKind kind;
-  const char* parent;  // "" for a section, a child of the root
-  const char* name;
-  std::vector<const char*> attributes;  // every attribute the format has
-  std::vector<const char*> lenient;     // those read as lenient numbers
-  bool lenient_content;                 // the text content is one
-  std::vector<const char*> strict;      // those read as strict numbers
-};
+typedef FileFormat::Element ElementFormat;
 
 class FormatTable {
  public:
-  // Whether element names of the file compare without regard to case; in
-  // the chains file only "network" does.
-  static bool SameName(FileKind kind, const wxString& written,
-                       const char* name);
+  static FileFormat::File FileOf(FileKind kind);
 
-  // The format of an element written as name under an element written as
-  // parent ("" for the root); null when the format has none there.
-  static const ElementFormat* Find(FileKind kind, const wxString& parent,
-                                   const wxString& name);
-  // The format of node, found through its parent; root is the document's
-  // root element, whose children are the sections.
+  // The element at path (see FileFormat::Find); for a path the format does
+  // not have, an element that no node is.
+  static const ElementFormat& At(FileKind kind, const wxString& path);
+
+  // Whether node is the element at path, by the element's rule for names.
+  static bool Is(const wxXmlNode* node, FileKind kind, const wxString& path);
+
+  // The format of node, found by walking down from root, the document's
+  // root element, as the loader does; null for the root itself and for a
+  // node the format has no place for.
   static const ElementFormat* Of(FileKind kind, const wxXmlNode* root,
                                  const wxXmlNode* node);
-  // The elements the format knows under parent.
-  static std::vector<const ElementFormat*> Children(FileKind kind,
-                                                    const wxString& parent);
-  // Every place of the file where the format has an element of that name.
+  // Every place of the file, below the root, where the format has an
+  // element of that name.
   static std::vector<const ElementFormat*> Places(FileKind kind,
                                                   const wxString& name);
+
+  // The attribute's value on node, or what the format reads a missing one
+  // as; name must be an attribute of the element.
+  static wxString Value(const wxXmlNode* node, const ElementFormat& element,
+                        const char* name);
+  // The names of the element's attributes: all, or those of a reading.
+  static std::vector<const char*> Attributes(const ElementFormat& element);
+  static std::vector<const char*> Attributes(const ElementFormat& element,
+                                             FileFormat::Reading reading);
 
   // The candidate closest to written, when a slip of one or two letters
   // (or of case alone) separates them; empty otherwise.

@@ -21,6 +21,7 @@ const char kOverview[] =
     "                                client while a scenario plays\n"
     "  digest                        print the PIN digest that\n"
     "                                Network::SetPin expects\n"
+    "  schema switching|mcr|chains   write an XML Schema of that file\n"
     "\n"
     "\"kxtool COMMAND --help\" tells more about each command.\n"
     "\n"
@@ -175,6 +176,29 @@ const char kDigest[] =
     "exit status: 0 printed, 2 no PIN was read (end of input or an empty\n"
     "line), or arguments were given.\n";
 
+const char kSchema[] =
+    "usage: kxtool schema switching|mcr|chains\n"
+    "\n"
+    "Writes an XML Schema (XSD 1.0) of the switching, MCR or chains file to\n"
+    "standard output, made from the library's own description of the format,\n"
+    "for an editor that validates and completes a file as it is typed, or for\n"
+    "xmllint:\n"
+    "\n"
+    "  kxtool schema chains > chains.xsd\n"
+    "  xmllint --noout --schema chains.xsd kxziziziro_chains_001.xml\n"
+    "\n"
+    "The schema allows the canonical lower-case element names;\n"
+    "its comment says where the library also reads other cases, and which\n"
+    "root name it stands for (the library reads any). It rejects what the\n"
+    "library skips or reads otherwise than it looks: unknown elements and\n"
+    "attributes, missing keys, numbers with a minus sign or text after them,\n"
+    "a position or slot base of 0, colours that are not #rrggbb, white space\n"
+    "before a comma or a range's minus in a list. What it cannot see\n"
+    "(duplicates, references between the files, numbers above 4294967295)\n"
+    "is for kxtool check.\n"
+    "\n"
+    "exit status: 0 written, 2 the argument names no file.\n";
+
 }  // namespace
 
 wxString HelpText::For(Options::Command command) {
@@ -184,6 +208,7 @@ wxString HelpText::For(Options::Command command) {
     case Options::DIFF: return kDiff;
     case Options::MONITOR: return kMonitor;
     case Options::DIGEST: return kDigest;
+    case Options::SCHEMA: return kSchema;
     default: break;
   }
   return kOverview;

@@ -54,8 +54,8 @@ void PageColours(const XmlFile& file, const wxString& path,
   if (!pages) return;
   for (const wxXmlNode* page : XmlFile::Elements(pages)) {
     const wxString colour = page->GetAttribute("colour", "");
-    if (!FormatTable::SameName(MCR, page->GetName(), "page") ||
-        colour.empty() || ColourText::IsReadable(colour)) {
+    if (!FormatTable::Is(page, MCR, "pages/page") || colour.empty() ||
+        ColourText::IsReadable(colour)) {
       continue;
     }
     Finding finding;
@@ -77,7 +77,7 @@ void RepeatedPages(const XmlFile& file, const wxString& path,
   std::map<unsigned long, int> first_line;
   for (const wxXmlNode* page : XmlFile::Elements(pages)) {
     unsigned long id = 0;
-    if (!FormatTable::SameName(MCR, page->GetName(), "page") ||
+    if (!FormatTable::Is(page, MCR, "pages/page") ||
         !NumberText::ReadStrict(page->GetAttribute("id", ""), &id)) {
       continue;
     }

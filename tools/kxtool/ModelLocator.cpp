@@ -20,14 +20,25 @@ bool StrictIs(const wxXmlNode* node, const char* attribute,
          value == NumberText::To32(expected);
 }
 
-bool LenientIs(const wxXmlNode* node, const char* attribute,
-               unsigned long expected) {
-  return NumberText::ReadLenient(node->GetAttribute(attribute, "0")) ==
-         NumberText::To32(expected);
+bool LenientIs(const wxXmlNode* node, const ElementFormat& element,
+               const char* attribute, unsigned long expected) {
+  return NumberText::ReadLenient(FormatTable::Value(
+             node, element, attribute)) == NumberText::To32(expected);
 }
 
 const wxXmlNode* Root(const XmlFile* file) {
   return file ? file->Root() : nullptr;
+}
+
+// The children of node that are the element, in document order.
+std::vector<const wxXmlNode*> Each(const wxXmlNode* node,
+                                   const ElementFormat& element) {
+  std::vector<const wxXmlNode*> found;
+  if (!node) return found;
+  for (const wxXmlNode* child : XmlFile::Elements(node)) {
+    if (FileFormat::Matches(element, child)) found.push_back(child);
+  }
+  return found;
 }
 
 }  // namespace
@@ -38,33 +49,28 @@ ModelLocator::ModelLocator(const XmlFile* switching, const XmlFile* mcr,
 
 const wxXmlNode* ModelLocator::Section(FileKind kind, const wxXmlNode* root,
                                        const char* name) {
-  if (!root) return nullptr;
-  for (const wxXmlNode* child : XmlFile::Elements(root)) {
-    if (FormatTable::SameName(kind, child->GetName(), name)) return child;
-  }
-  return nullptr;
+  const std::vector<const wxXmlNode*> sections =
+      Each(root, FormatTable::At(kind, name));
+  return sections.empty() ? nullptr : sections.front();
 }
 
 const wxXmlNode* ModelLocator::Switch(unsigned long network,
                                       unsigned long position,
                                       const wxString& name) const {
-  const wxXmlNode* networks = Section(SWITCHING, Root(switching_), "networks");
-  if (!networks) return nullptr;
-  for (const wxXmlNode* net : XmlFile::Elements(networks)) {
-    if (!FormatTable::SameName(SWITCHING, net->GetName(), "network") ||
-        !StrictIs(net, "id", network)) {
-      continue;
-    }
-    for (const wxXmlNode* platform : XmlFile::Elements(net)) {
-      if (!FormatTable::SameName(SWITCHING, platform->GetName(), "platform") ||
-          !LenientIs(platform, "position", position)) {
+  const ElementFormat& platform_format =
+      FormatTable::At(SWITCHING, "networks/network/platform");
+  const ElementFormat& switch_format =
+      FormatTable::At(SWITCHING, "networks/network/platform/switch");
+  for (const wxXmlNode* net :
+       Each(Section(SWITCHING, Root(switching_), "networks"),
+            FormatTable::At(SWITCHING, "networks/network"))) {
+    if (!StrictIs(net, "id", network)) continue;
+    for (const wxXmlNode* platform : Each(net, platform_format)) {
+      if (!LenientIs(platform, platform_format, "position", position)) {
         continue;
       }
-      for (const wxXmlNode* sw : XmlFile::Elements(platform)) {
-        if (FormatTable::SameName(SWITCHING, sw->GetName(), "switch") &&
-            sw->GetAttribute("id", wxString()) == name) {
-          return sw;
-        }
+      for (const wxXmlNode* sw : Each(platform, switch_format)) {
+        if (sw->GetAttribute("id", wxString()) == name) return sw;
       }
       return nullptr;
     }
@@ -76,17 +82,13 @@ const wxXmlNode* ModelLocator::Switch(unsigned long network,
 const wxXmlNode* ModelLocator::Button(unsigned long page, unsigned long row,
                                       unsigned long column,
                                       unsigned long source) const {
-  const wxXmlNode* pages = Section(MCR, Root(mcr_), "pages");
-  if (!pages) return nullptr;
   // Pages of one id merge, so every one of them is searched.
-  for (const wxXmlNode* element : XmlFile::Elements(pages)) {
-    if (!FormatTable::SameName(MCR, element->GetName(), "page") ||
-        !StrictIs(element, "id", page)) {
-      continue;
-    }
-    for (const wxXmlNode* button : XmlFile::Elements(element)) {
-      if (FormatTable::SameName(MCR, button->GetName(), "button") &&
-          StrictIs(button, "row", row) && StrictIs(button, "col", column) &&
+  for (const wxXmlNode* element : Each(Section(MCR, Root(mcr_), "pages"),
+                                       FormatTable::At(MCR, "pages/page"))) {
+    if (!StrictIs(element, "id", page)) continue;
+    for (const wxXmlNode* button :
+         Each(element, FormatTable::At(MCR, "pages/page/button"))) {
+      if (StrictIs(button, "row", row) && StrictIs(button, "col", column) &&
           StrictIs(button, "source", source)) {
         return button;
       }
@@ -96,17 +98,11 @@ const wxXmlNode* ModelLocator::Button(unsigned long page, unsigned long row,
 }
 
 const wxXmlNode* ModelLocator::ChainNetwork(unsigned long network) const {
-  const wxXmlNode* root = Root(chains_);
-  if (!root) return nullptr;
-  for (const wxXmlNode* router : XmlFile::Elements(root)) {
-    if (!FormatTable::SameName(CHAINS, router->GetName(), "txrouter")) {
-      continue;
-    }
-    for (const wxXmlNode* net : XmlFile::Elements(router)) {
-      if (FormatTable::SameName(CHAINS, net->GetName(), "network") &&
-          StrictIs(net, "id", network)) {
-        return net;
-      }
+  for (const wxXmlNode* router :
+       Each(Root(chains_), FormatTable::At(CHAINS, "txrouter"))) {
+    for (const wxXmlNode* net :
+         Each(router, FormatTable::At(CHAINS, "txrouter/network"))) {
+      if (StrictIs(net, "id", network)) return net;
     }
   }
   return nullptr;
@@ -114,12 +110,10 @@ const wxXmlNode* ModelLocator::ChainNetwork(unsigned long network) const {
 
 const wxXmlNode* ModelLocator::ChainPlatform(const wxXmlNode* network,
                                              unsigned long platform) {
-  if (!network) return nullptr;
-  for (const wxXmlNode* element : XmlFile::Elements(network)) {
-    if (FormatTable::SameName(CHAINS, element->GetName(), "platform") &&
-        LenientIs(element, "id", platform)) {
-      return element;
-    }
+  const ElementFormat& format =
+      FormatTable::At(CHAINS, "txrouter/network/platform");
+  for (const wxXmlNode* element : Each(network, format)) {
+    if (LenientIs(element, format, "id", platform)) return element;
   }
   return nullptr;
 }

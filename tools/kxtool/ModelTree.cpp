@@ -3,9 +3,11 @@
 #include <set>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "Numbers.h"
 #include "TextTable.h"
+#include "common/FileFormat.h"
 #include "mcr/McrConfiguration.h"
 #include "switching/Configuration.h"
 #include "switching/Network.h"
@@ -454,32 +456,16 @@ void Mcr(ModelNode* part, const Configuration&) {
 
 // --- chains -----------------------------------------------------------------
 
-struct MonitorPoint {
-  const char* name;
-  const char* first;
-  const char* second;
-  unsigned long (kxRadioPlatform::*number)(bool) const;
-  const wxString& (kxRadioPlatform::*driver)() const;
-};
-
-const MonitorPoint kMonitors[] = {
-    {"router", "p", "q", &kxRadioPlatform::GetMonRouter,
-     &kxRadioPlatform::GetMonRouterDriver},
-    {"pre", "p", "q", &kxRadioPlatform::GetMonPre,
-     &kxRadioPlatform::GetMonPreDriver},
-    {"dist", "pre", "post", &kxRadioPlatform::GetMonDist,
-     &kxRadioPlatform::GetMonDistDriver},
-    {"post", "p", "q", &kxRadioPlatform::GetMonPost,
-     &kxRadioPlatform::GetMonPostDriver},
-    {"tx_shelf", "p", "q", &kxRadioPlatform::GetMonTxShelf,
-     &kxRadioPlatform::GetMonTxShelfDriver},
-    {"coder", "p", "q", &kxRadioPlatform::GetMonCoder,
-     &kxRadioPlatform::GetMonCoderDriver},
-    {"decoder", "p", "q", &kxRadioPlatform::GetMonDecoder,
-     &kxRadioPlatform::GetMonDecoderDriver},
-    {"check", "main", "alternate", &kxRadioPlatform::GetMonCheck,
-     &kxRadioPlatform::GetMonCheckDriver},
-};
+// The monitoring points as the chains format lists them, which is the order
+// of kxRadioPlatform::GetMonitoring; attributes 0 and 1 name the numbers.
+const std::vector<const FileFormat::Element*>& MonitorPoints() {
+  static const std::vector<const FileFormat::Element*> points =
+      FileFormat::Children(
+          FileFormat::CHAINS,
+          *FileFormat::Find(FileFormat::CHAINS,
+                            "txrouter/network/platform/monitoring"));
+  return points;
+}
 
 ModelNode DcsNode(const kxRadioPlatform::dcs& dcs, const char* label,
                   const char* element) {
@@ -553,14 +539,17 @@ ModelNode BcdNode(const kxRadioPlatform::bcd_co& bcd, const char* label,
 ModelNode MonitoringNode(const kxRadioPlatform& platform) {
   ModelNode node;
   wxString line;
-  for (const MonitorPoint& point : kMonitors) {
-    const unsigned long first = (platform.*point.number)(true);
-    const unsigned long second = (platform.*point.number)(false);
-    const wxString& driver = (platform.*point.driver)();
+  for (size_t i = 0; i < MonitorPoints().size(); ++i) {
+    const FileFormat::Element& point = *MonitorPoints()[i];
+    const char* first_name = point.attributes[0].name;
+    const char* second_name = point.attributes[1].name;
+    const unsigned long first = platform.GetMonitoring(i, true);
+    const unsigned long second = platform.GetMonitoring(i, false);
+    const wxString& driver = platform.GetMonitoringDriver(i);
     ModelNode& watched = node.Add(
         point.name, ModelNode().Label(point.name).Source(point.name, nullptr));
-    watched.Add(point.first, Number(point.first, first));
-    watched.Add(point.second, Number(point.second, second));
+    watched.Add(first_name, Number(first_name, first));
+    watched.Add(second_name, Number(second_name, second));
     watched.Add("driver", Name("driver", driver));
     if (first == 0 && second == 0 && driver.empty()) continue;
     if (!line.empty()) line += ", ";

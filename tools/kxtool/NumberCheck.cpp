@@ -1,10 +1,7 @@
 #include "NumberCheck.h"
 #include <kxzizizirolib.h>
 
-#include <string.h>
-
 #include <set>
-#include <utility>
 #include <vector>
 
 #include <wx/xml/xml.h>
@@ -17,12 +14,6 @@ namespace kxtool {
 
 namespace {
 
-// Where a lenient 0 makes the loader skip the element and say so itself.
-bool LoaderReportsZero(FileKind kind, const char* attribute) {
-  return kind == SWITCHING && (strcmp(attribute, "position") == 0 ||
-                               strcmp(attribute, "slot_base") == 0);
-}
-
 // How a message names the number: " id " for an attribute, " content " for
 // the element's text (attribute null).
 wxString What(const char* attribute) {
@@ -34,52 +25,52 @@ class Walker {
   Walker(FileKind kind, const wxString& path, std::vector<Finding>* findings)
       : kind_(kind), path_(path), findings_(findings) {}
 
-  // The element and the known elements inside it, in document order and
-  // without recursion.
-  void Element(const wxXmlNode* top, const ElementFormat& top_format) {
-    std::vector<std::pair<const wxXmlNode*, const ElementFormat*>> pending(
-        1, std::make_pair(top, &top_format));
-    while (!pending.empty()) {
-      const wxXmlNode* node = pending.back().first;
-      const ElementFormat& format = *pending.back().second;
-      pending.pop_back();
-      for (const char* attribute : format.lenient) {
-        wxString text;
-        if (XmlFile::Attribute(node, attribute, &text)) {
-          Check(node, attribute, text);
-        }
-      }
-      for (const char* attribute : format.strict) {
-        wxString text;
-        unsigned long value = 0;
+  void Element(const wxXmlNode* node, const ElementFormat& format) {
+    for (size_t i = 0; i < format.attribute_count; ++i) {
+      const FileFormat::Attribute& attribute = format.attributes[i];
+      wxString text;
+      if (!XmlFile::Attribute(node, attribute.name, &text)) continue;
+      unsigned long value = 0;
+      if (attribute.reading == FileFormat::LENIENT) {
+        Check(node, attribute.name, text, attribute.zero_skips);
+      } else if (attribute.reading == FileFormat::STRICT &&
+                 NumberText::ReadStrict(text, &value)) {
         // A strict number that does not read is the loader's to report.
-        if (XmlFile::Attribute(node, attribute, &text) &&
-            NumberText::ReadStrict(text, &value)) {
-          Minus(node, attribute, text, value);
-        }
+        Minus(node, attribute.name, text, value);
       }
-      if (format.lenient_content) {
-        Check(node, nullptr, node->GetNodeContent());
+    }
+    if (format.content == FileFormat::LENIENT) {
+      Check(node, nullptr, node->GetNodeContent(), false);
+    }
+    Children(node, format);
+  }
+
+  // Of a kind the loader reads the first only, the later ones are skipped
+  // whole. Only elements of the format are entered, so the recursion goes
+  // no deeper than the format does, however deep the file nests.
+  void Children(const wxXmlNode* node, const ElementFormat& format) {
+    std::set<const ElementFormat*> seen;
+    for (const wxXmlNode* child : XmlFile::Elements(node)) {
+      const ElementFormat* inner =
+          FileFormat::Child(FormatTable::FileOf(kind_), format, child);
+      if (!inner) continue;
+      if (inner->count == FileFormat::FIRST && !seen.insert(inner).second) {
+        continue;
       }
-      const std::vector<const wxXmlNode*> children = XmlFile::Elements(node);
-      for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (const ElementFormat* inner = FormatTable::Find(
-                kind_, node->GetName(), (*child)->GetName())) {
-          pending.emplace_back(*child, inner);
-        }
-      }
+      Element(child, *inner);
     }
   }
 
  private:
   // Most numbers read as they look, so a message is put together only for
-  // one that does not. attribute is null for the element's content.
-  void Check(const wxXmlNode* node, const char* attribute,
-             const wxString& text) {
+  // one that does not. attribute is null for the element's content;
+  // zero_skips: a 0 makes the loader skip the element and say so itself.
+  void Check(const wxXmlNode* node, const char* attribute, const wxString& text,
+             bool zero_skips) {
     wxString rest;
     bool overflow = false;
     const unsigned long value = NumberText::ReadLenient(text, &rest, &overflow);
-    if (value == 0 && attribute && LoaderReportsZero(kind_, attribute)) return;
+    if (value == 0 && zero_skips) return;
     if (!overflow) Minus(node, attribute, text, value);
     wxString problem;
     if (overflow) {
@@ -130,16 +121,8 @@ void NumberCheck::Run(FileKind kind, const XmlFile& file, const wxString& path,
                       std::vector<Finding>* findings) {
   const wxXmlNode* root = file.Root();
   if (!root) return;
-  Walker walker(kind, path, findings);
-  // The switching and MCR loaders read the first section of a name only;
-  // the chains loader reads every "txrouter".
-  std::set<const ElementFormat*> seen;
-  for (const wxXmlNode* child : XmlFile::Elements(root)) {
-    const ElementFormat* format = FormatTable::Find(kind, "", child->GetName());
-    if (!format) continue;
-    if (kind != CHAINS && !seen.insert(format).second) continue;
-    walker.Element(child, *format);
-  }
+  Walker(kind, path, findings)
+      .Children(root, FileFormat::Root(FormatTable::FileOf(kind)));
 }
 
 }  // namespace kxtool

@@ -6,9 +6,10 @@ namespace kxtool {
 
 namespace {
 
-const Options::Command kCommands[] = {Options::CHECK, Options::SHOW,
-                                      Options::DIFF, Options::MONITOR,
-                                      Options::DIGEST};
+const Options::Command kCommands[] = {Options::CHECK,  Options::SHOW,
+                                      Options::DIFF,   Options::MONITOR,
+                                      Options::DIGEST, Options::SCHEMA};
+const char kCommandNames[] = "check, show, diff, monitor, digest and schema";
 
 Options::Command CommandOf(const wxString& word) {
   for (Options::Command command : kCommands) {
@@ -63,6 +64,7 @@ const char* Options::CommandName(Command command) {
     case DIFF: return "diff";
     case MONITOR: return "monitor";
     case DIGEST: return "digest";
+    case SCHEMA: return "schema";
     case HELP: return "help";
     case VERSION: return "version";
     case NONE: break;
@@ -82,9 +84,8 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
     if (args.size() > 1) {
       options->help_on = CommandOf(args[1]);
       if (options->help_on == NONE) {
-        return Fail(error, "no help on \"" + args[1] +
-                               "\": the commands are check, show, diff, "
-                               "monitor and digest");
+        return Fail(error, "no help on \"" + args[1] + "\": the commands are " +
+                               kCommandNames);
       }
     }
     return true;
@@ -95,9 +96,8 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
   }
   options->command = CommandOf(first);
   if (options->command == NONE) {
-    return Fail(error, "unknown command \"" + first +
-                           "\"; the commands are check, show, diff, monitor "
-                           "and digest (see \"kxtool --help\")");
+    return Fail(error, "unknown command \"" + first + "\"; the commands are " +
+                           kCommandNames + " (see \"kxtool --help\")");
   }
   const Command command = options->command;
   const wxString name = CommandName(command);
@@ -124,7 +124,8 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
     } else if (arg == "--json" &&
                (command == CHECK || command == SHOW || command == DIFF)) {
       options->json = true;
-    } else if (NumberOption(arg, command, options, &has, &number)) {
+    } else if (command != SCHEMA &&
+               NumberOption(arg, command, options, &has, &number)) {
       wxString value;
       if (arg.StartsWith("--") && arg.Find('=') != wxNOT_FOUND) {
         value = arg.AfterFirst('=');
@@ -156,6 +157,18 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
                   "the process list or the shell history");
     }
     return true;
+  }
+  if (command == SCHEMA) {
+    for (int kind = 0; kind < kFileKinds; ++kind) {
+      options->file = static_cast<FileKind>(kind);
+      if (positional.size() == 1 &&
+          positional[0] == ConfigDirectory::KindName(options->file)) {
+        return true;
+      }
+    }
+    return Fail(error,
+                "schema takes one of switching, mcr and chains "
+                "(usage: kxtool schema switching|mcr|chains)");
   }
   const size_t wanted = command == MONITOR || command == DIFF ? 2 : 1;
   const char* usage =

@@ -7,10 +7,22 @@
 
 #include <wx/string.h>
 
+#include "ConfigDirectory.h"
+
 namespace kxtool {
 
 struct Options {
-  enum Command { NONE, HELP, VERSION, CHECK, SHOW, DIFF, MONITOR, DIGEST };
+  enum Command {
+    NONE,
+    HELP,
+    VERSION,
+    CHECK,
+    SHOW,
+    DIFF,
+    MONITOR,
+    DIGEST,
+    SCHEMA
+  };
 
   Command command = NONE;
   Command help_on = NONE;  // HELP: the command asked about, or NONE
@@ -19,6 +31,7 @@ struct Options {
   unsigned long number = 0;
   bool json = false;
   wxString scenario;
+  FileKind file = SWITCHING;  // SCHEMA: the file it describes
   // diff: NEW's directory (directory is OLD's), and a number for one side
   // only (--old-number, --new-number), which -n cannot go with.
   wxString new_directory;

@@ -294,19 +294,22 @@ wxString SkipExplainer::UnknownElement(const Skip& skip, const wxXmlNode* node,
   const bool section = parent && parent == root;
   const wxString parent_name =
       section || !parent ? wxString() : parent->GetName();
+  const ElementFormat* parent_format =
+      section ? &FileFormat::Root(FormatTable::FileOf(kind_))
+              : FormatTable::Of(kind_, root, parent);
   const std::vector<const ElementFormat*> known =
-      FormatTable::Children(kind_, parent_name);
+      parent_format
+          ? FileFormat::Children(FormatTable::FileOf(kind_), *parent_format)
+          : std::vector<const ElementFormat*>();
   const wxString what = SkippedWhat(node, skip.element);
 
-  if (kind_ == CHAINS) {
-    for (const ElementFormat* format : known) {
-      if (NameCase::Equal(skip.element, format->name)) {
-        finding->code = "element-case";
-        return what +
-               ": element names are case-sensitive in the chains "
-               "file; write " +
-               Tag(format->name);
-      }
+  for (const ElementFormat* format : known) {
+    if (format->match == FileFormat::EXACT &&
+        NameCase::Equal(skip.element, format->name)) {
+      finding->code = "element-case";
+      return what + ": element names are case-sensitive in the " +
+             ConfigDirectory::KindName(kind_) + " file; write " +
+             Tag(format->name);
     }
   }
   const wxString where = !parent   ? wxString("not part of the format here")
@@ -321,9 +324,11 @@ wxString SkipExplainer::UnknownElement(const Skip& skip, const wxXmlNode* node,
   const std::vector<const ElementFormat*> places =
       FormatTable::Places(kind_, skip.element);
   if (!places.empty()) {
-    return what + ": " + where + " (" + Tag(places[0]->name) +
-           (*places[0]->parent ? " belongs inside " + Tag(places[0]->parent)
-                               : wxString(" is a section of the file")) +
+    const ElementFormat* place = places[0];
+    return what + ": " + where + " (" + Tag(place->name) +
+           (place->parent->parent
+                ? " belongs inside " + Tag(place->parent->name)
+                : wxString(" is a section of the file")) +
            ")";
   }
   return what + ": " + where;
@@ -333,14 +338,17 @@ wxString SkipExplainer::UnknownAttribute(const Skip& skip,
                                          const wxXmlNode* node,
                                          Finding* finding) const {
   finding->code = "unknown-attribute";
-  const ElementFormat* format = FormatTable::Of(kind_, file_.Root(), node);
+  const ElementFormat* format =
+      node && node == file_.Root()
+          ? &FileFormat::Root(FormatTable::FileOf(kind_))
+          : FormatTable::Of(kind_, file_.Root(), node);
   const wxString head =
       Tag(skip.element) + " attribute " + Q(skip.attribute) + " ignored";
-  if (!format || format->attributes.empty()) {
+  if (!format || format->attribute_count == 0) {
     return head + ": " + Tag(skip.element) + " takes no attributes";
   }
   std::vector<wxString> known;
-  for (const char* name : format->attributes) {
+  for (const char* name : FormatTable::Attributes(*format)) {
     if (NameCase::Equal(skip.attribute, name)) {
       finding->code = "attribute-case";
       return head + ": attribute names are case-sensitive; write " + Q(name);
@@ -353,7 +361,7 @@ wxString SkipExplainer::UnknownAttribute(const Skip& skip,
            " (did you mean " + Q(closest) + "?)";
   }
   return head + ": not an attribute of " + Tag(skip.element) + " (it has " +
-         Joined(format->attributes) + ")";
+         Joined(FormatTable::Attributes(*format)) + ")";
 }
 
 wxString SkipExplainer::UnknownReference(const Skip& skip,
@@ -498,20 +506,15 @@ wxString SkipExplainer::IndexTaken(const Skip& skip, Finding* finding) const {
 int SkipExplainer::EarlierTwin(const wxXmlNode* node, const wxString& attribute,
                                const wxString& value) const {
   if (!node || !node->GetParent()) return 0;
-  const FileKind kind = kind_;
-  auto same_name = [kind](const wxString& a, const wxString& b) {
-    return kind != CHAINS || NameCase::Equal(a, "network")
-               ? NameCase::Equal(a, b)
-               : a == b;
-  };
   const ElementFormat* format = FormatTable::Of(kind_, file_.Root(), node);
-  const bool lenient =
-      format && std::find_if(format->lenient.begin(), format->lenient.end(),
-                             [&](const char* name) {
-                               return attribute == name;
-                             }) != format->lenient.end();
+  const FileFormat::Attribute* read =
+      format ? FileFormat::FindAttribute(*format, attribute) : nullptr;
+  const bool lenient = read && read->reading == FileFormat::LENIENT;
   auto same_key = [&](const wxXmlNode* other) {
-    if (!same_name(other->GetName(), node->GetName())) return false;
+    if (format ? !FileFormat::Matches(*format, other)
+               : other->GetName() != node->GetName()) {
+      return false;
+    }
     if (attribute.empty()) {
       // A button's cell: row and column.
       unsigned long row = 0, column = 0, other_row = 1, other_column = 1;
@@ -552,9 +555,11 @@ int SkipExplainer::EarlierTwin(const wxXmlNode* node, const wxString& attribute,
     pending.pop_back();
     if (!root) {
       if (at == node) return 0;
-      if (same_name(at->GetParent()->GetName(), parent_name) && same_key(at)) {
-        return at->GetLineNumber();
-      }
+      const bool same_parent =
+          format && format->parent
+              ? FileFormat::Matches(*format->parent, at->GetParent())
+              : at->GetParent()->GetName() == parent_name;
+      if (same_parent && same_key(at)) return at->GetLineNumber();
     }
     root = false;
     const std::vector<const wxXmlNode*> children = XmlFile::Elements(at);

@@ -18,8 +18,10 @@ namespace kxtool {
 
 namespace {
 
-bool Is(const wxXmlNode* node, const char* name) {
-  return FormatTable::SameName(SWITCHING, node->GetName(), name);
+const char kClass[] = "configuration/source_classes/class";
+
+bool Is(const wxXmlNode* node, const char* path) {
+  return FormatTable::Is(node, SWITCHING, path);
 }
 
 void SlotBases(const XmlFile& file, const wxString& path,
@@ -29,14 +31,14 @@ void SlotBases(const XmlFile& file, const wxString& path,
   if (!networks) return;
   for (const wxXmlNode* network : XmlFile::Elements(networks)) {
     unsigned long id = 0;
-    if (!Is(network, "network") ||
+    if (!Is(network, "networks/network") ||
         !NumberText::ReadStrict(network->GetAttribute("id", ""), &id)) {
       continue;
     }
     for (const wxXmlNode* platform : XmlFile::Elements(network)) {
-      if (!Is(platform, "platform")) continue;
+      if (!Is(platform, "networks/network/platform")) continue;
       for (const wxXmlNode* sw : XmlFile::Elements(platform)) {
-        if (!Is(sw, "switch")) continue;
+        if (!Is(sw, "networks/network/platform/switch")) continue;
         const unsigned long base =
             NumberText::ReadLenient(sw->GetAttribute("slot_base", ""));
         const uint32_t slot = NumberText::To32(base * 10ul);
@@ -68,9 +70,9 @@ std::set<wxString> ClassNames(const XmlFile& file) {
       ModelLocator::Section(SWITCHING, file.Root(), "configuration");
   if (!section) return names;
   for (const wxXmlNode* classes : XmlFile::Elements(section)) {
-    if (!Is(classes, "source_classes")) continue;
+    if (!Is(classes, "configuration/source_classes")) continue;
     for (const wxXmlNode* entry : XmlFile::Elements(classes)) {
-      if (Is(entry, "class")) names.insert(entry->GetAttribute("name", ""));
+      if (Is(entry, kClass)) names.insert(entry->GetAttribute("name", ""));
     }
   }
   return names;
@@ -84,11 +86,11 @@ void ClassColours(const XmlFile& file, const wxString& path,
   if (!section) return;
   std::set<wxString> seen;
   for (const wxXmlNode* classes : XmlFile::Elements(section)) {
-    if (!Is(classes, "source_classes")) continue;
+    if (!Is(classes, "configuration/source_classes")) continue;
     for (const wxXmlNode* entry : XmlFile::Elements(classes)) {
       const wxString name = entry->GetAttribute("name", "");
       const wxString colour = entry->GetAttribute("colour", "");
-      if (!Is(entry, "class") || !seen.insert(name).second ||
+      if (!Is(entry, kClass) || !seen.insert(name).second ||
           ColourText::IsReadable(colour)) {
         continue;
       }
@@ -109,7 +111,7 @@ const wxXmlNode* SourceElement(const XmlFile& file, unsigned long index) {
   if (!section) return nullptr;
   for (const wxXmlNode* source : XmlFile::Elements(section)) {
     unsigned long value = 0;
-    if (Is(source, "source") &&
+    if (Is(source, "sources/source") &&
         NumberText::ReadStrict(source->GetAttribute("index", ""), &value) &&
         value == index) {
       return source;

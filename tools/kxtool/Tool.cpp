@@ -15,6 +15,7 @@
 #include "Monitor.h"
 #include "Print.h"
 #include "Scenario.h"
+#include "SchemaWriter.h"
 #include "SkipCollector.h"
 #include "Terminal.h"
 #include "XmlError.h"
@@ -124,6 +125,9 @@ int Tool::Run(const std::vector<wxString>& args) {
     case Options::DIFF: return Diff(options);
     case Options::MONITOR: return Monitor(options);
     case Options::DIGEST: return Digest();
+    case Options::SCHEMA:
+      Print(out_, SchemaWriter::Xsd(options.file));
+      return 0;
     case Options::NONE: break;
   }
   return Fail("no command given; try \"kxtool --help\"");

@@ -83,7 +83,33 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"digest -1234", false, Options::NONE, "", -1, false,
              "reads the PIN from standard input"},
         Case{"help nothing", false, Options::NONE, "", -1, false,
-             "no help on \"nothing\""}));
+             "no help on \"nothing\""},
+        Case{"schema chains", true, Options::SCHEMA, "", -1, false, ""},
+        Case{"schema", false, Options::NONE, "", -1, false,
+             "schema takes one of switching, mcr and chains"},
+        Case{"schema Chains", false, Options::NONE, "", -1, false,
+             "schema takes one of"},
+        Case{"schema mcr chains", false, Options::NONE, "", -1, false,
+             "schema takes one of"},
+        Case{"schema mcr -n 1", false, Options::NONE, "", -1, false,
+             "unknown option \"-n\" for schema"},
+        Case{"schema mcr --json", false, Options::NONE, "", -1, false,
+             "unknown option \"--json\" for schema"}));
+
+TEST(Options, SchemaNamesItsFile) {
+  const struct {
+    const char* name;
+    kxtool::FileKind file;
+  } cases[] = {{"switching", kxtool::SWITCHING},
+               {"mcr", kxtool::MCR},
+               {"chains", kxtool::CHAINS}};
+  for (const auto& c : cases) {
+    Options options;
+    wxString error;
+    ASSERT_TRUE(Options::Parse({"schema", c.name}, &options, &error)) << error;
+    EXPECT_EQ(c.file, options.file) << c.name;
+  }
+}
 
 TEST(Options, HelpNamesTheCommandAskedAbout) {
   Options options;
@@ -96,8 +122,9 @@ TEST(Options, HelpNamesTheCommandAskedAbout) {
 }
 
 TEST(HelpText, DocumentsEveryCommand) {
-  const Options::Command commands[] = {Options::CHECK, Options::SHOW,
-                                       Options::MONITOR, Options::DIGEST};
+  const Options::Command commands[] = {Options::CHECK,  Options::SHOW,
+                                       Options::DIFF,   Options::MONITOR,
+                                       Options::DIGEST, Options::SCHEMA};
   for (Options::Command command : commands) {
     const wxString name = Options::CommandName(command);
     EXPECT_TRUE(

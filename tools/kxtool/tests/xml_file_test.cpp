@@ -12,31 +12,33 @@ using kxtool::XmlFile;
 
 namespace {
 
-TEST(FormatTable, SameNameIgnoresCaseExceptInTheChainsFile) {
+TEST(FormatTable, NamesIgnoreCaseExceptInTheChainsFile) {
   const struct {
     kxtool::FileKind kind;
     const char* written;
-    const char* name;
+    const char* path;
     bool same;
   } cases[] = {
-      {kxtool::SWITCHING, "network", "network", true},
-      {kxtool::SWITCHING, "NetWork", "network", true},
-      {kxtool::MCR, "PAGE", "page", true},
-      {kxtool::SWITCHING, "networks", "network", false},
-      {kxtool::SWITCHING, "networ", "network", false},
-      {kxtool::SWITCHING, "netwrok", "network", false},
-      {kxtool::SWITCHING, "", "network", false},
-      {kxtool::SWITCHING, "n\xc3\xa9twork", "network", false},
-      {kxtool::CHAINS, "platform", "platform", true},
-      {kxtool::CHAINS, "Platform", "platform", false},
-      {kxtool::CHAINS, "platforms", "platform", false},
+      {kxtool::SWITCHING, "network", "networks/network", true},
+      {kxtool::SWITCHING, "NetWork", "networks/network", true},
+      {kxtool::MCR, "PAGE", "pages/page", true},
+      {kxtool::SWITCHING, "networks", "networks/network", false},
+      {kxtool::SWITCHING, "networ", "networks/network", false},
+      {kxtool::SWITCHING, "netwrok", "networks/network", false},
+      {kxtool::SWITCHING, "", "networks/network", false},
+      {kxtool::SWITCHING, "n\xc3\xa9twork", "networks/network", false},
+      {kxtool::CHAINS, "platform", "txrouter/network/platform", true},
+      {kxtool::CHAINS, "Platform", "txrouter/network/platform", false},
+      {kxtool::CHAINS, "platforms", "txrouter/network/platform", false},
       // The one name of the chains file read without regard to case.
-      {kxtool::CHAINS, "NETWORK", "network", true},
+      {kxtool::CHAINS, "NETWORK", "txrouter/network", true},
+      // A path the format lacks names no element.
+      {kxtool::SWITCHING, "network", "networks/netwrok", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.written);
-    EXPECT_EQ(c.same, FormatTable::SameName(
-                          c.kind, wxString::FromUTF8(c.written), c.name));
+    const wxXmlNode node(wxXML_ELEMENT_NODE, wxString::FromUTF8(c.written));
+    EXPECT_EQ(c.same, FormatTable::Is(&node, c.kind, c.path));
   }
 }
 
