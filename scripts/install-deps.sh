@@ -24,7 +24,7 @@ for group in "$@"; do
     windows) foreign+=(i386)
              packages+=(cmake make g++-mingw-w64-i686-posix
                         gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
-                        mingw-w64-i686-dev wine wine32:i386 dpkg-dev
+                        mingw-w64-i686-dev wine wine32:i386 dpkg-dev libxml2-utils
                         xz-utils perl)
              sources=1 ;;
     format) packages+=(clang-format-14 git) ;;

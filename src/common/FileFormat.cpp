@@ -30,7 +30,7 @@ const F::Attribute kClass[] = {
     {"colour", F::COLOUR, kEmpty, false, "the colour of the class's sources"},
 };
 const F::Attribute kNetwork[] = {
-    {"id", F::STRICT, nullptr, false, "the network number"},
+    {"id", F::STRICT_NUMBER, nullptr, false, "the network number"},
     {"name", F::TEXT, kEmpty, false, "the network's name"},
     {"readonly", F::TEXT, kEmpty, false,
      "\"true\" (exactly) makes the network read-only"},
@@ -40,12 +40,12 @@ const F::Attribute kNetwork[] = {
 const F::Attribute kPlatform[] = {
     {"name", F::TEXT, kEmpty, false, "the platform's name"},
     {"type", F::TEXT, kEmpty, false, "free text, kept for the application"},
-    {"position", F::LENIENT, kEmpty, true,
+    {"position", F::LENIENT_NUMBER, kEmpty, true,
      "the platform's place in its network; 0 skips the platform"},
 };
 const F::Attribute kSwitch[] = {
     {"id", F::TEXT, kEmpty, false, "the switch's name on its platform"},
-    {"slot_base", F::LENIENT, kEmpty, true,
+    {"slot_base", F::LENIENT_NUMBER, kEmpty, true,
      "the slot is slot_base times 10, the switch index slot_base; 0 "
      "skips the switch"},
 };
@@ -57,7 +57,7 @@ const F::Attribute kGroup[] = {
      "the positions of the member platforms"},
 };
 const F::Attribute kSource[] = {
-    {"index", F::STRICT, nullptr, false, "the source index"},
+    {"index", F::STRICT_NUMBER, nullptr, false, "the source index"},
     {"name", F::TEXT, kEmpty, false, "the source's display name"},
     {"class", F::TEXT, kEmpty, false, "the source class that gives the colour"},
     {"switch_type", F::NOTHING, kEmpty, false,
@@ -65,24 +65,26 @@ const F::Attribute kSource[] = {
 };
 const F::Attribute kMonitor[] = {
     {"id", F::TEXT, kEmpty, false, "the monitor id"},
-    {"index", F::LENIENT, kZero, false, "the source's index on that monitor"},
+    {"index", F::LENIENT_NUMBER, kZero, false,
+     "the source's index on that monitor"},
 };
 const F::Attribute kExclude[] = {
-    {"id", F::LENIENT, kZero, false, "a network that excludes the source"},
+    {"id", F::LENIENT_NUMBER, kZero, false,
+     "a network that excludes the source"},
 };
 const F::Attribute kLevel[] = {
     {"id", F::NOTHING, kEmpty, false, "part of the format, not kept"},
     {"index", F::NOTHING, kEmpty, false, "part of the format, not kept"},
 };
 const F::Attribute kWorkstation[] = {
-    {"id", F::STRICT, nullptr, false, "the workstation number"},
+    {"id", F::STRICT_NUMBER, nullptr, false, "the workstation number"},
 };
 const F::Attribute kWorkstationPlatform[] = {
     {"type", F::TEXT, kEmpty, false,
      "the platform type; the first platform of a type stays"},
 };
 const F::Attribute kPlatformSource[] = {
-    {"index", F::STRICT, nullptr, false, "the source index"},
+    {"index", F::STRICT_NUMBER, nullptr, false, "the source index"},
     {"id", F::TEXT, kEmpty, false,
      "the source id within the platform; the first index of an id stays"},
 };
@@ -265,31 +267,31 @@ const F::Element switching_crash_source = {
 namespace {
 
 const F::Attribute kMcrPlatform[] = {
-    {"id", F::STRICT, nullptr, false,
+    {"id", F::STRICT_NUMBER, nullptr, false,
      "the platform id; the first platform of an id stays"},
     {"name", F::TEXT, kEmpty, false, "the platform's name"},
     {"type", F::TEXT, kEmpty, false, "the platform's type"},
 };
 const F::Attribute kMcrSource[] = {
-    {"index", F::STRICT, nullptr, false,
+    {"index", F::STRICT_NUMBER, nullptr, false,
      "a source index of the switching configuration"},
     {"id", F::TEXT, kEmpty, false,
      "the source id within the platform; the first index of an id stays"},
 };
 const F::Attribute kMcrNetwork[] = {
-    {"id", F::STRICT, nullptr, false,
+    {"id", F::STRICT_NUMBER, nullptr, false,
      "a network id of the switching configuration"},
 };
 const F::Attribute kMcrPage[] = {
-    {"id", F::STRICT, nullptr, false,
+    {"id", F::STRICT_NUMBER, nullptr, false,
      "the page id; pages of one id merge, the last name and colour stay"},
     {"name", F::TEXT, kEmpty, false, "the page's name"},
     {"colour", F::COLOUR, kEmpty, false, "the page's colour"},
 };
 const F::Attribute kMcrButton[] = {
-    {"row", F::STRICT, nullptr, false, "the button's row"},
-    {"col", F::STRICT, nullptr, false, "the button's column"},
-    {"source", F::STRICT, nullptr, false,
+    {"row", F::STRICT_NUMBER, nullptr, false, "the button's row"},
+    {"col", F::STRICT_NUMBER, nullptr, false, "the button's column"},
+    {"source", F::STRICT_NUMBER, nullptr, false,
      "the source on the button; the first button of a cell stays"},
 };
 
@@ -362,64 +364,65 @@ const F::Element mcr_button = {"button",         &mcr_page,
 namespace {
 
 const F::Attribute kTxRouter[] = {
-    {"alarm_p", F::LENIENT, "22", false,
+    {"alarm_p", F::LENIENT_NUMBER, "22", false,
      "the alarm P device of every platform below"},
-    {"alarm_q", F::LENIENT, "322", false,
+    {"alarm_q", F::LENIENT_NUMBER, "322", false,
      "the alarm Q device of every platform below"},
-    {"nws", F::LENIENT, "28", false, "the NWS device, kept only"},
+    {"nws", F::LENIENT_NUMBER, "28", false, "the NWS device, kept only"},
 };
 const F::Attribute kChainNetwork[] = {
-    {"id", F::STRICT, nullptr, false,
+    {"id", F::STRICT_NUMBER, nullptr, false,
      "the network id; the first network of an id stays"},
     {"label", F::TEXT, kEmpty, false, "the network's label"},
     {"split", F::TEXT, "false", false,
      "\"true\" (exactly) marks the network split"},
 };
 const F::Attribute kChainPlatform[] = {
-    {"id", F::LENIENT, kZero, false,
+    {"id", F::LENIENT_NUMBER, kZero, false,
      "the platform id; the first platform of an id stays"},
 };
 const F::Attribute kMainReserve[] = {
-    {"index", F::LENIENT, kZero, false,
+    {"index", F::LENIENT_NUMBER, kZero, false,
      "the main/reserve slot on both alarm devices"},
 };
 const F::Attribute kDcs[] = {
-    {"driver", F::LENIENT, kZero, false, "the DCS device; 0: none"},
+    {"driver", F::LENIENT_NUMBER, kZero, false, "the DCS device; 0: none"},
 };
 const F::Attribute kShelf[] = {
-    {"revertive_driver", F::LENIENT, kZero, false,
+    {"revertive_driver", F::LENIENT_NUMBER, kZero, false,
      "the device of the status GPIs; 0: none"},
-    {"revertive_base", F::LENIENT, kZero, false,
+    {"revertive_base", F::LENIENT_NUMBER, kZero, false,
      "the local status GPI; remote and forced follow it"},
-    {"command_driver", F::LENIENT, kZero, false,
+    {"command_driver", F::LENIENT_NUMBER, kZero, false,
      "the device of the command GPIs; 0: none"},
-    {"command_base", F::LENIENT, kZero, false,
+    {"command_base", F::LENIENT_NUMBER, kZero, false,
      "the local command GPI; remote and forced follow it"},
 };
 const F::Attribute kBcd[] = {
-    {"revertive_driver", F::LENIENT, kZero, false,
+    {"revertive_driver", F::LENIENT_NUMBER, kZero, false,
      "the device of the status GPI; 0: none"},
-    {"q_selected", F::LENIENT, kZero, false, "the GPI of side Q selected"},
-    {"command_driver", F::LENIENT, kZero, false,
+    {"q_selected", F::LENIENT_NUMBER, kZero, false,
+     "the GPI of side Q selected"},
+    {"command_driver", F::LENIENT_NUMBER, kZero, false,
      "the device of the command GPIs; 0: none"},
-    {"pref_q", F::LENIENT, kZero, false, "the GPI that prefers side Q"},
-    {"force_p", F::LENIENT, kZero, false, "the GPI that forces side P"},
-    {"force_q", F::LENIENT, kZero, false, "the GPI that forces side Q"},
+    {"pref_q", F::LENIENT_NUMBER, kZero, false, "the GPI that prefers side Q"},
+    {"force_p", F::LENIENT_NUMBER, kZero, false, "the GPI that forces side P"},
+    {"force_q", F::LENIENT_NUMBER, kZero, false, "the GPI that forces side Q"},
 };
 // A monitoring point's attributes: its first number, its second, its driver.
 const F::Attribute kPointPQ[] = {
-    {"p", F::LENIENT, kEmpty, false, "the first number"},
-    {"q", F::LENIENT, kEmpty, false, "the second number"},
+    {"p", F::LENIENT_NUMBER, kEmpty, false, "the first number"},
+    {"q", F::LENIENT_NUMBER, kEmpty, false, "the second number"},
     {"driver", F::TEXT, kEmpty, false, "kept for the application"},
 };
 const F::Attribute kPointDist[] = {
-    {"pre", F::LENIENT, kEmpty, false, "the first number"},
-    {"post", F::LENIENT, kEmpty, false, "the second number"},
+    {"pre", F::LENIENT_NUMBER, kEmpty, false, "the first number"},
+    {"post", F::LENIENT_NUMBER, kEmpty, false, "the second number"},
     {"driver", F::TEXT, kEmpty, false, "kept for the application"},
 };
 const F::Attribute kPointCheck[] = {
-    {"main", F::LENIENT, kEmpty, false, "the first number"},
-    {"alternate", F::LENIENT, kEmpty, false, "the second number"},
+    {"main", F::LENIENT_NUMBER, kEmpty, false, "the first number"},
+    {"alternate", F::LENIENT_NUMBER, kEmpty, false, "the second number"},
     {"driver", F::TEXT, kEmpty, false, "kept for the application"},
 };
 
@@ -467,7 +470,7 @@ const F::Element chains_mr_selected = {"mr_selected",
                                                 &chains_dcs_##side,           \
                                                 F::EXACT,                     \
                                                 F::LAST,                      \
-                                                F::LENIENT,                   \
+                                                F::LENIENT_NUMBER,            \
                                                 KXZ_NO_ATTRIBUTES,            \
                                                 "the slot of the DCS input"}; \
   const F::Element chains_dcs_##side##_trigger = {                            \
@@ -475,7 +478,7 @@ const F::Element chains_mr_selected = {"mr_selected",
       &chains_dcs_##side,                                                     \
       F::EXACT,                                                               \
       F::LAST,                                                                \
-      F::LENIENT,                                                             \
+      F::LENIENT_NUMBER,                                                      \
       KXZ_NO_ATTRIBUTES,                                                      \
       "the slot of the DCS trigger"};                                         \
   const F::Element chains_dcs_##side##_countdown = {                          \
@@ -483,14 +486,14 @@ const F::Element chains_mr_selected = {"mr_selected",
       &chains_dcs_##side,                                                     \
       F::EXACT,                                                               \
       F::LAST,                                                                \
-      F::LENIENT,                                                             \
+      F::LENIENT_NUMBER,                                                      \
       KXZ_NO_ATTRIBUTES,                                                      \
       "the slot of the DCS countdown"};                                       \
   const F::Element chains_dcs_##side##_ecd = {"ecd",                          \
                                               &chains_dcs_##side,             \
                                               F::EXACT,                       \
                                               F::LAST,                        \
-                                              F::LENIENT,                     \
+                                              F::LENIENT_NUMBER,              \
                                               KXZ_NO_ATTRIBUTES,              \
                                               "the slot of the DCS ECD"};
 KXZ_DCS(p)

@@ -36,15 +36,15 @@ class KXZ_API FileFormat {
   };
 
   enum Reading {
-    NOTHING,      // not read
-    TEXT,         // the text as written
-    COLOUR,       // text kept as written, which the application shows as a
-                  // #rrggbb colour
-    STRICT,       // a strict number; when it does not read, the element
-                  // is skipped
-    LENIENT,      // a lenient number, 0 when there are no digits
-    ID_LIST,      // numbers and ranges a-b, joined by ","
-    NUMBER_LIST,  // strict numbers joined by ",", no ranges
+    NOTHING,         // not read
+    TEXT,            // the text as written
+    COLOUR,          // text kept as written, which the application shows as a
+                     // #rrggbb colour
+    STRICT_NUMBER,   // a strict number; when it does not read, the element
+                     // is skipped
+    LENIENT_NUMBER,  // a lenient number, 0 when there are no digits
+    ID_LIST,         // numbers and ranges a-b, joined by ","
+    NUMBER_LIST,     // strict numbers joined by ",", no ranges
   };
 
   struct Attribute {

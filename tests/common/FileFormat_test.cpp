@@ -165,8 +165,8 @@ const char* ReadingText(FileFormat::Reading reading) {
     case FileFormat::NOTHING: return "not read";
     case FileFormat::TEXT: return "text";
     case FileFormat::COLOUR: return "colour";
-    case FileFormat::STRICT: return "strict number";
-    case FileFormat::LENIENT: return "lenient number";
+    case FileFormat::STRICT_NUMBER: return "strict number";
+    case FileFormat::LENIENT_NUMBER: return "lenient number";
     case FileFormat::ID_LIST: return "id list";
     case FileFormat::NUMBER_LIST: break;
   }

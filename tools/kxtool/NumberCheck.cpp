@@ -31,15 +31,15 @@ class Walker {
       wxString text;
       if (!XmlFile::Attribute(node, attribute.name, &text)) continue;
       unsigned long value = 0;
-      if (attribute.reading == FileFormat::LENIENT) {
+      if (attribute.reading == FileFormat::LENIENT_NUMBER) {
         Check(node, attribute.name, text, attribute.zero_skips);
-      } else if (attribute.reading == FileFormat::STRICT &&
+      } else if (attribute.reading == FileFormat::STRICT_NUMBER &&
                  NumberText::ReadStrict(text, &value)) {
         // A strict number that does not read is the loader's to report.
         Minus(node, attribute.name, text, value);
       }
     }
-    if (format.content == FileFormat::LENIENT) {
+    if (format.content == FileFormat::LENIENT_NUMBER) {
       Check(node, nullptr, node->GetNodeContent(), false);
     }
     Children(node, format);

@@ -60,8 +60,9 @@ wxString Escaped(const wxString& text) {
 
 const char* TypeOf(FileFormat::Reading reading, bool zero_skips) {
   switch (reading) {
-    case FileFormat::STRICT: return "number";
-    case FileFormat::LENIENT: return zero_skips ? "nonZeroNumber" : "number";
+    case FileFormat::STRICT_NUMBER: return "number";
+    case FileFormat::LENIENT_NUMBER:
+      return zero_skips ? "nonZeroNumber" : "number";
     case FileFormat::COLOUR: return "colour";
     case FileFormat::ID_LIST: return "idList";
     case FileFormat::NUMBER_LIST: return "numberList";

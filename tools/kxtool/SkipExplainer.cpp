@@ -509,7 +509,7 @@ int SkipExplainer::EarlierTwin(const wxXmlNode* node, const wxString& attribute,
   const ElementFormat* format = FormatTable::Of(kind_, file_.Root(), node);
   const FileFormat::Attribute* read =
       format ? FileFormat::FindAttribute(*format, attribute) : nullptr;
-  const bool lenient = read && read->reading == FileFormat::LENIENT;
+  const bool lenient = read && read->reading == FileFormat::LENIENT_NUMBER;
   auto same_key = [&](const wxXmlNode* other) {
     if (format ? !FileFormat::Matches(*format, other)
                : other->GetName() != node->GetName()) {

@@ -304,8 +304,8 @@ TEST_F(DiffTest, SummarisesPerAreaAndAsJson) {
       "      \"old\": \"\\\"One\\\"\",\n"
       "      \"new\": \"\\\"Uno\\\"\",\n"
       "      \"notes\": []",
-      "\"summary\": [\n    {\n      \"area\": \"sources\",\n"
-      "      \"added\": 0,\n      \"removed\": 0,\n      \"changed\": 1\n",
+      ("\"summary\": [\n    {\n      \"area\": \"sources\",\n"
+       "      \"added\": 0,\n      \"removed\": 0,\n      \"changed\": 1\n"),
       "\"changes_in_all\": 1",
   };
   for (const char* part : expected) {

@@ -1,11 +1,12 @@
 # Writes the schema of one file with kxtool, has xmllint accept the sample
 # of examples/share with it and reject the one of examples/bad at each of
 # LINES, the lines of mistakes that a schema can see.
-# -DKXTOOL= -DXMLLINT= -DKIND=switching|mcr|chains -DSAMPLE=file name
+# -DKXTOOL= [-DEMULATOR=what runs kxtool in a cross build] -DXMLLINT=
+# -DKIND=switching|mcr|chains -DSAMPLE=file name
 # -DSOURCE_DIR= -DWORK_DIR= -DLINES=a;b;...
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(schema ${WORK_DIR}/${KIND}.xsd)
-execute_process(COMMAND ${KXTOOL} schema ${KIND} OUTPUT_FILE ${schema}
+execute_process(COMMAND ${EMULATOR} ${KXTOOL} schema ${KIND} OUTPUT_FILE ${schema}
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "kxtool schema ${KIND} exited with ${rc}")
