@@ -28,14 +28,33 @@ bool SameKey(const wxString& written, const wxString& key) {
   return written == key;
 }
 
+// The attribute names of a key of several parts ("row col") and the parts
+// of the element key, in turn; a key of one part is whole, spaces and all.
+bool SameKeys(const wxXmlNode* xml, const wxString& attributes,
+              const wxString& key) {
+  if (attributes.Find(' ') == wxNOT_FOUND) {
+    return SameKey(xml->GetAttribute(attributes), key);
+  }
+  wxString names = attributes;
+  wxString parts = key;
+  while (!names.empty()) {
+    if (parts.empty() || !SameKey(xml->GetAttribute(names.BeforeFirst(' ')),
+                                  parts.BeforeFirst(' '))) {
+      return false;
+    }
+    names = names.AfterFirst(' ');
+    parts = parts.AfterFirst(' ');
+  }
+  return parts.empty();
+}
+
 bool Holds(const wxXmlNode* xml, const ModelNode& element) {
   if (element.GetElement() == nullptr ||
       xml->GetName().CmpNoCase(element.GetElement()) != 0) {
     return false;
   }
   return element.GetKeyAttribute() == nullptr ||
-         SameKey(xml->GetAttribute(element.GetKeyAttribute()),
-                 element.GetElementKey());
+         SameKeys(xml, element.GetKeyAttribute(), element.GetElementKey());
 }
 
 // True when one of the node's parts comes from elements of that name: a
@@ -43,7 +62,8 @@ bool Holds(const wxXmlNode* xml, const ModelNode& element) {
 bool PartOf(const ModelNode& node, const wxString& name) {
   for (const ModelNode& member : node.Children()) {
     const ModelNode* part = &member;
-    if (member.GetType() == ModelNode::ARRAY) {
+    if (member.GetElement() == nullptr &&
+        member.GetType() == ModelNode::ARRAY) {
       if (member.Children().empty()) continue;
       part = &member.Children().front();
     }
@@ -55,34 +75,103 @@ bool PartOf(const ModelNode& node, const wxString& name) {
   return false;
 }
 
-// True when the skipped element is the change's thing, lies inside it, or
-// holds it: the path of the change follows the elements around the skipped
-// one as far as one of them goes. A change of one value is concerned only
-// by what lies in the thing outside its parts (a second switch B concerns
-// switch B, not its platform's name).
-bool Concerns(const wxXmlNode* skipped, const ModelDiff::Change& change) {
-  if (change.path.empty()) return false;
+typedef std::vector<const ModelNode*>::const_iterator PathStep;
+
+// True when the element holds a definition of each step in turn, each
+// inside the one before: what a discarded element would have given.
+bool Defines(const wxXmlNode* xml, PathStep step, PathStep end) {
+  if (step == end) return true;
+  for (const wxXmlNode* child : XmlFile::Elements(xml)) {
+    if (Holds(child, **step) ? Defines(child, step + 1, end)
+                             : Defines(child, step, end)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// How a skipped element bears on a change.
+enum Bearing {
+  UNRELATED,
+  // It, or an element inside it, defines the thing or the value changed.
+  DEFINES,
+  // It defines an element around the thing but nothing on the way to it
+  // (a second network 1 without the platform that changed).
+  ENCLOSES,
+  // It lies in the thing, outside the thing's parts and the value.
+  INSIDE,
+};
+
+// The path of the change follows the elements around the skipped one as
+// far as one of them goes; a value that comes from an element of its own
+// (a list of ids) is the last step. A change of one value is concerned
+// only by what lies in the thing outside its parts (a second switch B
+// concerns switch B, not its platform's name).
+Bearing Bear(const std::vector<const wxXmlNode*>& chain,
+             const ModelDiff::Change& change) {
+  if (change.path.empty()) return UNRELATED;
+  std::vector<const ModelNode*> path(change.path);
+  if (change.value != nullptr && change.value->GetElement() != nullptr) {
+    path.push_back(change.value);
+  }
+  const wxXmlNode* skipped = chain.back();
+  size_t at = 0;
+  for (PathStep step = path.begin(); step != path.end(); ++step) {
+    while (at < chain.size() && !Holds(chain[at], **step)) {
+      // An element of the thing's kind with another key is another thing.
+      if (chain[at]->GetName().CmpNoCase((*step)->GetElement()) == 0) {
+        return UNRELATED;
+      }
+      ++at;
+    }
+    if (at == chain.size()) return UNRELATED;
+    if (chain[at] == skipped) {
+      return Defines(skipped, step + 1, path.end()) ? DEFINES : ENCLOSES;
+    }
+    ++at;
+  }
+  if (change.kind == ModelDiff::Change::CHANGED &&
+      PartOf(*change.path.back(), chain[at]->GetName())) {
+    return UNRELATED;
+  }
+  return INSIDE;
+}
+
+// The changes a skipped element explains: those it defines; else, once,
+// the change of the nearest thing it lies in, or the first change inside
+// the element it defines. A skip that carries a key no change has (a
+// second button in a cell that did not change) explains none.
+std::vector<ModelDiff::Change*> Explained(
+    const wxXmlNode* skipped, const wxString& file,
+    std::vector<ModelDiff::Change>* changes) {
   std::vector<const wxXmlNode*> chain;
   for (const wxXmlNode* up = skipped;
        up != nullptr && up->GetType() == wxXML_ELEMENT_NODE;
        up = up->GetParent()) {
     chain.insert(chain.begin(), up);
   }
-  size_t at = 0;
-  for (const ModelNode* element : change.path) {
-    while (at < chain.size() && !Holds(chain[at], *element)) {
-      // An element of the thing's kind with another key is another thing.
-      if (chain[at]->GetName().CmpNoCase(element->GetElement()) == 0) {
-        return false;
-      }
-      ++at;
+  std::vector<ModelDiff::Change*> defined;
+  ModelDiff::Change* inside = nullptr;
+  ModelDiff::Change* enclosed = nullptr;
+  for (ModelDiff::Change& change : *changes) {
+    if (change.file != file) continue;
+    switch (Bear(chain, change)) {
+      case DEFINES: defined.push_back(&change); break;
+      case INSIDE:
+        if (inside == nullptr || change.path.size() > inside->path.size()) {
+          inside = &change;
+        }
+        break;
+      case ENCLOSES:
+        if (enclosed == nullptr) enclosed = &change;
+        break;
+      case UNRELATED: break;
     }
-    if (at == chain.size()) return false;
-    if (chain[at] == skipped) return true;
-    ++at;
   }
-  return change.kind != ModelDiff::Change::CHANGED ||
-         !PartOf(*change.path.back(), chain[at]->GetName());
+  if (defined.empty() && (inside != nullptr || enclosed != nullptr)) {
+    defined.push_back(inside != nullptr ? inside : enclosed);
+  }
+  return defined;
 }
 
 }  // namespace
@@ -106,12 +195,9 @@ void ChangeNotes::Attach(const ModelTree::Files& files,
       if (skipped == nullptr) continue;
       const FileKind k = static_cast<FileKind>(kind);
       const SkipExplainer explainer(k, files.path[kind], *xml[kind], locator);
-      for (ModelDiff::Change& change : *changes) {
-        if (change.file != ConfigDirectory::KindName(k) ||
-            !Concerns(skipped, change)) {
-          continue;
-        }
-        change.notes.push_back(explainer.Explain(skip));
+      for (ModelDiff::Change* change :
+           Explained(skipped, ConfigDirectory::KindName(k), changes)) {
+        change->notes.push_back(explainer.Explain(skip));
       }
     }
   }

@@ -1,6 +1,7 @@
-// Ties what the loader passed over in NEW to the changes it may explain: a
-// change whose thing, or an element around it or inside it, holds an
-// element that NEW's loader skipped or discarded.
+// Ties what the loader passed over in NEW to the changes it explains: an
+// element that NEW's loader skipped or discarded goes with the changes of
+// the thing it defines by its key (a button by its row and column), or of a
+// thing inside it; failing that, once, with the nearest change around it.
 #ifndef KXTOOL_CHANGENOTES_H
 #define KXTOOL_CHANGENOTES_H
 

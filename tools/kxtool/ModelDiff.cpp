@@ -10,27 +10,18 @@ namespace {
 
 typedef ModelDiff::Change Change;
 
-// Keys of digits sort as numbers, others as text.
+// Elements of one array in the order of their keys.
 struct KeyOrder {
-  static bool Digits(const wxString& key) {
-    if (key.empty()) return false;
-    for (wxString::const_iterator c = key.begin(); c != key.end(); ++c) {
-      if (*c < '0' || *c > '9') return false;
-    }
-    return true;
-  }
-  bool operator()(const wxString& a, const wxString& b) const {
-    if (Digits(a) && Digits(b) && a.length() != b.length()) {
-      return a.length() < b.length();
-    }
-    return a < b;
+  bool operator()(const ModelNode* a, const ModelNode* b) const {
+    return ModelNode::CompareKeys(*a, *b) < 0;
   }
 };
 
-const ModelNode* Member(const ModelNode* object, const wxString& key) {
+// The member of the object with the key of a member of the other side.
+const ModelNode* Member(const ModelNode* object, const ModelNode& like) {
   if (object == nullptr) return nullptr;
   for (const ModelNode& member : object->Children()) {
-    if (member.GetKey() == key) return &member;
+    if (member.SameKey(like)) return &member;
   }
   return nullptr;
 }
@@ -44,7 +35,7 @@ std::vector<const ModelNode*> Union(const ModelNode* before,
   for (const ModelNode* side : {after, before}) {
     if (side == nullptr) continue;
     for (const ModelNode& member : side->Children()) {
-      if (side == before && Member(after, member.GetKey())) continue;
+      if (side == before && Member(after, member)) continue;
       members.push_back(&member);
     }
   }
@@ -89,6 +80,7 @@ class Walk {
       if (before && after && ModelNode::SameValue(*before, *after)) return;
       Change change = Make(Change::CHANGED, *path);
       change.what = node->GetLabel() ? node->GetLabel() : "";
+      change.value = node;
       change.before = before ? before->Display() : wxString("none");
       change.after = after ? after->Display() : wxString("none");
       changes_->push_back(change);
@@ -107,8 +99,7 @@ class Walk {
       const bool element = nested && member->GetElement() != nullptr;
       if (element) path->push_back(member);
       if (nested) names_.push_back(Name{member, true});
-      Node(Member(before, member->GetKey()), Member(after, member->GetKey()),
-           path);
+      Node(Member(before, *member), Member(after, *member), path);
       if (nested) names_.pop_back();
       if (element) path->pop_back();
     }
@@ -117,18 +108,15 @@ class Walk {
   void Elements(const ModelNode* before, const ModelNode* after,
                 std::vector<const ModelNode*>* path) {
     typedef std::pair<const ModelNode*, const ModelNode*> Pair;
-    std::map<wxString, Pair, KeyOrder> keys;
+    typedef std::map<const ModelNode*, Pair, KeyOrder> Keys;
+    Keys keys;
     if (before) {
-      for (const ModelNode& e : before->Children()) {
-        keys[e.GetElementKey()].first = &e;
-      }
+      for (const ModelNode& e : before->Children()) keys[&e].first = &e;
     }
     if (after) {
-      for (const ModelNode& e : after->Children()) {
-        keys[e.GetElementKey()].second = &e;
-      }
+      for (const ModelNode& e : after->Children()) keys[&e].second = &e;
     }
-    for (const std::map<wxString, Pair, KeyOrder>::value_type& key : keys) {
+    for (const Keys::value_type& key : keys) {
       const ModelNode* old_element = key.second.first;
       const ModelNode* new_element = key.second.second;
       const ModelNode* element = new_element ? new_element : old_element;
@@ -184,7 +172,7 @@ std::vector<Change> ModelDiff::Compare(const ModelNode& before,
   // counts under the file's name, each other member is an area.
   for (const ModelNode& part : after.Children()) {
     if (part.GetType() != ModelNode::OBJECT) continue;
-    const ModelNode* old_part = Member(&before, part.GetKey());
+    const ModelNode* old_part = Member(&before, part);
     Walk walk(&changes, part.GetKey());
     for (const ModelNode* area : Union(old_part, &part)) {
       if (!Compared(*area)) continue;
@@ -192,9 +180,8 @@ std::vector<Change> ModelDiff::Compare(const ModelNode& before,
           area->GetName().empty() ? part.GetKey() : area->GetName();
       // An area that is one element of the file heads the path itself.
       if (area->GetElement() != nullptr) path.push_back(area);
-      walk.Area(Member(old_part, area->GetKey()), Member(&part, area->GetKey()),
-                name, area->GetName().empty() ? part.GetKey() : wxString(),
-                &path);
+      walk.Area(Member(old_part, *area), Member(&part, *area), name,
+                area->GetName().empty() ? part.GetKey() : wxString(), &path);
       path.clear();
     }
   }

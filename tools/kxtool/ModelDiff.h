@@ -27,6 +27,8 @@ class ModelDiff {
     // The elements from the area down to the thing, in NEW's tree (OLD's
     // for a removal); they point into the trees compared.
     std::vector<const ModelNode*> path;
+    // CHANGED: the value compared, NEW's when NEW has it.
+    const ModelNode* value = nullptr;
     // What NEW's loader passed over that touches the thing.
     std::vector<Finding> notes;
   };

@@ -1,6 +1,5 @@
 #include "ModelNode.h"
 
-#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -16,7 +15,7 @@ const size_t kFirstRoom = 4;
 
 ModelNode ModelNode::String(const wxString& text) {
   ModelNode node(STRING);
-  node.text_ = text;
+  node.text_.reset(new wxString(text));
   return node;
 }
 
@@ -43,15 +42,17 @@ ModelNode& ModelNode::operator=(ModelNode&& other) noexcept {
 
 ModelNode::ModelNode(const ModelNode& other)
     : type_(other.type_),
-      key_(other.key_),
+      whole_(other.whole_),
+      key_parts_(other.key_parts_),
+      text_rank_(other.text_rank_),
       shared_key_(other.shared_key_),
-      text_(other.text_),
+      text_(other.text_ ? new wxString(*other.text_) : nullptr),
       number_(other.number_),
       children_(other.children_),
       details_(other.details_ ? new Details(*other.details_) : nullptr),
-      text_rank_(other.text_rank_),
+      shown_(other.shown_),
+      namer_(other.namer_),
       label_(other.label_),
-      whole_(other.whole_),
       element_(other.element_),
       key_attribute_(other.key_attribute_) {}
 
@@ -63,17 +64,24 @@ ModelNode& ModelNode::operator=(const ModelNode& other) {
 
 void ModelNode::Swap(ModelNode& other) noexcept {
   std::swap(type_, other.type_);
-  key_.swap(other.key_);
+  std::swap(whole_, other.whole_);
+  std::swap(key_parts_, other.key_parts_);
+  std::swap(text_rank_, other.text_rank_);
   std::swap(shared_key_, other.shared_key_);
   text_.swap(other.text_);
   std::swap(number_, other.number_);
   children_.swap(other.children_);
   details_.swap(other.details_);
-  std::swap(text_rank_, other.text_rank_);
+  shown_.swap(other.shown_);
+  std::swap(namer_, other.namer_);
   std::swap(label_, other.label_);
-  std::swap(whole_, other.whole_);
   std::swap(element_, other.element_);
   std::swap(key_attribute_, other.key_attribute_);
+}
+
+const wxString& ModelNode::GetText() const {
+  static const wxString kNone;
+  return text_ ? *text_ : kNone;
 }
 
 const ModelNode::Details& ModelNode::Texts() const {
@@ -87,19 +95,21 @@ ModelNode::Details& ModelNode::EditTexts() {
 }
 
 ModelNode& ModelNode::Add(const wxString& key, ModelNode node) {
-  node.key_ = key;
+  node.EditTexts().key = key;
   node.shared_key_ = nullptr;
   return Append(std::move(node));
 }
 
 ModelNode& ModelNode::Add(const char* key, ModelNode node) {
-  // Never freed: the keys are the few names of the tree's own members.
-  static std::unordered_map<std::string, wxString> shared;
-  std::unordered_map<std::string, wxString>::iterator found = shared.find(key);
+  // Never freed: the keys are the few names of the tree's own members. Found
+  // by the literal's address, which spares hashing the text at every node;
+  // a literal written twice only takes two entries.
+  static std::unordered_map<const char*, wxString> shared;
+  std::unordered_map<const char*, wxString>::iterator found = shared.find(key);
   if (found == shared.end()) {
     found = shared.emplace(key, wxString::FromAscii(key)).first;
   }
-  node.key_.clear();
+  if (node.details_) node.details_->key.clear();
   node.shared_key_ = &found->second;
   return Append(std::move(node));
 }
@@ -122,9 +132,14 @@ ModelNode& ModelNode::TextRank(int rank) {
   return *this;
 }
 
-ModelNode& ModelNode::Element(const wxString& name, const wxString& key) {
+ModelNode& ModelNode::Element(Namer namer, int key_parts) {
+  namer_ = namer;
+  key_parts_ = static_cast<unsigned char>(key_parts);
+  return *this;
+}
+
+ModelNode& ModelNode::Title(const wxString& name) {
   EditTexts().name = name;
-  EditTexts().element_key = key;
   return *this;
 }
 
@@ -134,7 +149,12 @@ ModelNode& ModelNode::Label(const char* label) {
 }
 
 ModelNode& ModelNode::Shown(const wxString& shown) {
-  EditTexts().shown = shown;
+  shown_ = std::make_shared<const wxString>(shown);
+  return *this;
+}
+
+ModelNode& ModelNode::Shown(std::shared_ptr<const wxString> shown) {
+  shown_ = std::move(shown);
   return *this;
 }
 
@@ -149,6 +169,65 @@ ModelNode& ModelNode::Source(const char* element, const char* key_attribute) {
   return *this;
 }
 
+bool ModelNode::SameKey(const ModelNode& other) const {
+  if (shared_key_ != nullptr && shared_key_ == other.shared_key_) return true;
+  return GetKey() == other.GetKey();
+}
+
+wxString ModelNode::GetName() const {
+  return namer_ != nullptr ? namer_(*this) : Texts().name;
+}
+
+wxString ModelNode::GetElementKey() const {
+  wxString key;
+  for (size_t part = 0; part < key_parts_ && part < children_.size(); ++part) {
+    if (part > 0) key += L" ";
+    const ModelNode& value = children_[part];
+    key += value.type_ == STRING ? value.GetText()
+                                 : Numbers::Decimal(value.number_);
+  }
+  return key;
+}
+
+namespace {
+
+// Texts of digits sort as numbers (group "9" before group "10"), others as
+// text.
+bool Digits(const wxString& text) {
+  if (text.empty()) return false;
+  for (wxString::const_iterator c = text.begin(); c != text.end(); ++c) {
+    if (*c < '0' || *c > '9') return false;
+  }
+  return true;
+}
+
+int CompareTexts(const wxString& a, const wxString& b) {
+  if (a.length() != b.length() && Digits(a) && Digits(b)) {
+    return a.length() < b.length() ? -1 : 1;
+  }
+  return a.compare(b);
+}
+
+}  // namespace
+
+int ModelNode::CompareKeys(const ModelNode& a, const ModelNode& b) {
+  const size_t parts = a.key_parts_;
+  for (size_t part = 0;
+       part < parts && part < a.children_.size() && part < b.children_.size();
+       ++part) {
+    const ModelNode& x = a.children_[part];
+    const ModelNode& y = b.children_[part];
+    int order = 0;
+    if (x.type_ == STRING || y.type_ == STRING) {
+      order = CompareTexts(x.GetText(), y.GetText());
+    } else if (x.number_ != y.number_) {
+      order = x.number_ < y.number_ ? -1 : 1;
+    }
+    if (order != 0) return order;
+  }
+  return 0;
+}
+
 bool ModelNode::IsWhole() const {
   // An array of elements has no label; a list of values has one.
   return whole_ || (type_ != OBJECT && type_ != ARRAY) ||
@@ -156,9 +235,9 @@ bool ModelNode::IsWhole() const {
 }
 
 wxString ModelNode::Display() const {
-  if (!Texts().shown.empty()) return Texts().shown;
+  if (shown_ && !shown_->empty()) return *shown_;
   switch (type_) {
-    case STRING: return Numbers::Quote(text_);
+    case STRING: return Numbers::Quote(GetText());
     case NUMBER: return Numbers::Decimal(number_);
     case BOOLEAN: return number_ != 0 ? "yes" : "no";
     case NONE: return "none";
@@ -168,19 +247,19 @@ wxString ModelNode::Display() const {
   wxString text;
   for (const ModelNode& child : children_) {
     if (!text.empty()) text += ", ";
-    if (type_ == OBJECT) text += child.GetKey() + "=";
+    if (type_ == OBJECT) text += child.GetKey() + L"=";
     text += child.Display();
   }
   return text.empty() ? wxString("none") : text;
 }
 
 bool ModelNode::SameValue(const ModelNode& a, const ModelNode& b) {
-  if (a.type_ != b.type_ || a.number_ != b.number_ || a.text_ != b.text_ ||
-      a.children_.size() != b.children_.size()) {
+  if (a.type_ != b.type_ || a.number_ != b.number_ ||
+      a.GetText() != b.GetText() || a.children_.size() != b.children_.size()) {
     return false;
   }
   for (size_t i = 0; i < a.children_.size(); ++i) {
-    if (a.children_[i].GetKey() != b.children_[i].GetKey() ||
+    if (!a.children_[i].SameKey(b.children_[i]) ||
         !SameValue(a.children_[i], b.children_[i])) {
       return false;
     }

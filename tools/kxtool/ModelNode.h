@@ -30,9 +30,9 @@ class ModelNode {
   // A member of an object (key as JSON shows it) or an element of an array;
   // returns the node as added, for its details.
   ModelNode& Add(const wxString& key, ModelNode node);
-  // An ASCII key of the tree's own (not from a file): one shared copy of
-  // each such key serves every node, where a copy per node would cost an
-  // allocation per member in a large set.
+  // An ASCII key of the tree's own, a string literal (not from a file): one
+  // shared copy of each such key serves every node, where a copy per node
+  // would cost an allocation per member in a large set.
   ModelNode& Add(const char* key, ModelNode node);
   ModelNode& Append(ModelNode node);
 
@@ -49,24 +49,43 @@ class ModelNode {
   // area. Shown is the value as an operator reads it, when not the plain
   // value. A whole node is one value, even with children (a map of
   // sources); so is a labelled array (a list of ids).
-  ModelNode& Element(const wxString& name, const wxString& key);
+  //
+  // An element's key is its first key_parts members (numbers compare as
+  // numbers); its name is made from its members by namer, only when a
+  // change needs it, as most elements of two large sets do not change.
+  typedef wxString (*Namer)(const ModelNode& element);
+  ModelNode& Element(Namer namer, int key_parts = 1);
+  // The name of an area, or of a part of a file that is one thing.
+  ModelNode& Title(const wxString& name);
   ModelNode& Label(const char* label);
   ModelNode& Shown(const wxString& shown);
+  // The same, one text that many nodes share (the name of a source that
+  // many buttons route).
+  ModelNode& Shown(std::shared_ptr<const wxString> shown);
   ModelNode& Whole();
   // The XML element the node comes from and the attribute that holds its
-  // key there, for finding the reports of the loader that concern it.
+  // key there, for finding the reports of the loader that concern it. A key
+  // of several parts names their attributes separated by spaces ("row
+  // col").
   ModelNode& Source(const char* element, const char* key_attribute);
 
   Type GetType() const { return type_; }
-  const wxString& GetKey() const { return shared_key_ ? *shared_key_ : key_; }
-  const wxString& GetText() const { return text_; }
+  const wxString& GetKey() const {
+    return shared_key_ ? *shared_key_ : Texts().key;
+  }
+  // True when the two have the same key, as members of an object.
+  bool SameKey(const ModelNode& other) const;
+  const wxString& GetText() const;
   unsigned long GetNumber() const { return number_; }
   bool GetFlag() const { return number_ != 0; }
   const std::vector<ModelNode>& Children() const { return children_; }
   const wxString& GetLine() const { return Texts().line; }
   int GetTextRank() const { return text_rank_; }
-  const wxString& GetName() const { return Texts().name; }
-  const wxString& GetElementKey() const { return Texts().element_key; }
+  wxString GetName() const;
+  // The key's parts as text, separated by spaces ("0 1").
+  wxString GetElementKey() const;
+  // Orders two elements of one array by key: negative, 0 or positive.
+  static int CompareKeys(const ModelNode& a, const ModelNode& b);
   const char* GetLabel() const { return label_; }
   bool IsWhole() const;
   const char* GetElement() const { return element_; }
@@ -79,12 +98,11 @@ class ModelNode {
 
  private:
   // What only some nodes have, kept out of line: a large set's tree has
-  // millions of nodes, most of them plain values.
+  // millions of nodes, most of them numbers with a shared key.
   struct Details {
+    wxString key;
     wxString line;
     wxString name;
-    wxString element_key;
-    wxString shown;
   };
 
   void Swap(ModelNode& other) noexcept;
@@ -92,15 +110,17 @@ class ModelNode {
   Details& EditTexts();
 
   Type type_;
-  wxString key_;
-  const wxString* shared_key_ = nullptr;  // instead of key_ when set
-  wxString text_;
+  bool whole_ = false;
+  unsigned char key_parts_ = 0;
+  int text_rank_ = 0;
+  const wxString* shared_key_ = nullptr;  // instead of Details' key when set
+  std::unique_ptr<wxString> text_;        // a string's value only
   unsigned long number_ = 0;
   std::vector<ModelNode> children_;
   std::unique_ptr<Details> details_;
-  int text_rank_ = 0;
+  std::shared_ptr<const wxString> shown_;
+  Namer namer_ = nullptr;
   const char* label_ = nullptr;
-  bool whole_ = false;
   const char* element_ = nullptr;
   const char* key_attribute_ = nullptr;
 };

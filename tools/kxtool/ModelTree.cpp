@@ -1,5 +1,6 @@
 #include "ModelTree.h"
 
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -33,11 +34,28 @@ wxString U(unsigned long number) { return Numbers::Decimal(number); }
 
 // An area of the model, which show heads with its name and count.
 ModelNode& Area(ModelNode* part, const char* key, const char* name) {
-  return part->Add(key, ModelNode(ModelNode::ARRAY)).Element(name, wxString());
+  return part->Add(key, ModelNode(ModelNode::ARRAY)).Title(name);
 }
 
-void Counted(ModelNode* area, unsigned long count) {
-  area->Line(area->GetName() + L" (" + U(count) + L")");
+void Counted(ModelNode* area, unsigned long count, bool lines) {
+  if (lines) area->Line(area->GetName() + L" (" + U(count) + L")");
+}
+
+// The member of an element that its name is made from.
+const ModelNode& Part(const ModelNode& element, const char* key) {
+  static const ModelNode kNone(ModelNode::NONE);
+  for (const ModelNode& member : element.Children()) {
+    if (member.GetKey() == key) return member;
+  }
+  return kNone;
+}
+
+wxString NumberPart(const ModelNode& element, const char* key) {
+  return U(Part(element, key).GetNumber());
+}
+
+wxString QuotedPart(const ModelNode& element, const char* key) {
+  return Q(Part(element, key).GetText());
 }
 
 // A map of source ids to source indexes, as a platform of sources holds it.
@@ -47,7 +65,7 @@ ModelNode Sources(Iterator begin, Iterator end) {
   for (Iterator it = begin; it != end; ++it) {
     sources.Add(it->first, ModelNode::Number(it->second));
   }
-  sources.Label("sources").Whole();
+  sources.Label("sources").Whole().Source("source", nullptr);
   return sources;
 }
 
@@ -108,8 +126,16 @@ std::set<unsigned long> Positions(const Network::Group& group) {
 
 // --- switching --------------------------------------------------------------
 
+wxString SwitchName(const ModelNode& sw) {
+  return L"switch " + Part(sw, "name").GetText();
+}
+
 ModelNode SwitchNode(const Configuration& config, const wxString& name,
-                     const Switch& sw) {
+                     const Switch& sw, bool lines) {
+  static const std::shared_ptr<const wxString> kHolds =
+      std::make_shared<const wxString>(L"holds it");
+  static const std::shared_ptr<const wxString> kHidden =
+      std::make_shared<const wxString>(L"hidden");
   const Configuration::SwitchMap::const_iterator found =
       config.FindSwitch(sw.GetIndex());
   const bool held = found != config.GetSwitchesEnd() && found->second == &sw;
@@ -120,16 +146,22 @@ ModelNode SwitchNode(const Configuration& config, const wxString& name,
   node.Add("index", Number("index", index));
   node.Add("slot", Number("slot", slot));
   node.Add("found_by_index", Flag("switch lookup", held))
-      .Shown(held ? "holds it" : "hidden");
-  node.Line(L"switch " + Q(name) + L"  index " + U(index) + L"  slot " +
-            U(slot) + (held ? "" : "  (hidden from FindSwitch)"))
-      .Element(L"switch " + name, name)
-      .Source("switch", "id");
+      .Shown(held ? kHolds : kHidden);
+  node.Element(SwitchName).Source("switch", "id");
+  if (lines) {
+    node.Line(L"switch " + Q(name) + L"  index " + U(index) + L"  slot " +
+              U(slot) + (held ? "" : "  (hidden from FindSwitch)"));
+  }
   return node;
 }
 
+wxString PlatformName(const ModelNode& platform) {
+  return L"platform " + NumberPart(platform, "position") + L" " +
+         QuotedPart(platform, "name");
+}
+
 ModelNode PlatformNode(const Configuration& config, unsigned long position,
-                       const Platform& platform) {
+                       const Platform& platform, bool lines) {
   ModelNode node;
   node.Add("position", Key(position));
   node.Add("name", Name("name", platform.GetName()));
@@ -137,17 +169,22 @@ ModelNode PlatformNode(const Configuration& config, unsigned long position,
   ModelNode& switches = node.Add("switches", ModelNode(ModelNode::ARRAY));
   for (Platform::SwitchMap::const_iterator s = platform.GetSwitchBegin();
        s != platform.GetSwitchEnd(); ++s) {
-    switches.Append(SwitchNode(config, s->first, *s->second));
+    switches.Append(SwitchNode(config, s->first, *s->second, lines));
   }
-  node.Line(L"platform " + U(position) + L" " + Q(platform.GetName()) +
-            L"  type " + Q(platform.GetType()))
-      .Element(L"platform " + U(position) + L" " + Q(platform.GetName()),
-               U(position))
-      .Source("platform", "position");
+  node.Element(PlatformName).Source("platform", "position");
+  if (lines) {
+    node.Line(L"platform " + U(position) + L" " + Q(platform.GetName()) +
+              L"  type " + Q(platform.GetType()));
+  }
   return node;
 }
 
-ModelNode GroupNode(const wxString& name, const Network::Group& group) {
+wxString GroupName(const ModelNode& group) {
+  return L"group " + QuotedPart(group, "name");
+}
+
+ModelNode GroupNode(const wxString& name, const Network::Group& group,
+                    bool lines) {
   const std::set<unsigned long> positions = Positions(group);
   ModelNode node;
   node.Add("name", ModelNode::String(name));
@@ -155,16 +192,21 @@ ModelNode GroupNode(const wxString& name, const Network::Group& group) {
   const ModelNode& platforms =
       node.Add("platforms",
                Numbers(positions.begin(), positions.end()).Label("platforms"));
-  node.Line(L"group " + Q(name) + L"  panel " + Q(group.panel) +
-            L"  platforms " +
-            (positions.empty() ? wxString("none") : NumberList(platforms)))
-      .Element(L"group " + Q(name), name)
-      .Source("group", "name");
+  node.Element(GroupName).Source("group", "name");
+  if (lines) {
+    node.Line(L"group " + Q(name) + L"  panel " + Q(group.panel) +
+              L"  platforms " +
+              (positions.empty() ? wxString("none") : NumberList(platforms)));
+  }
   return node;
 }
 
+wxString NetworkName(const ModelNode& network) {
+  return L"network " + NumberPart(network, "id");
+}
+
 ModelNode NetworkNode(const Configuration& config, unsigned long id,
-                      const Network& network) {
+                      const Network& network, bool lines) {
   ModelNode node;
   node.Add("id", Key(id));
   node.Add("name", Name("name", network.GetName()));
@@ -173,23 +215,29 @@ ModelNode NetworkNode(const Configuration& config, unsigned long id,
   ModelNode& platforms = node.Add("platforms", ModelNode(ModelNode::ARRAY));
   for (Network::PlatformMap::const_iterator p = network.GetPlatformsBegin();
        p != network.GetPlatformsEnd(); ++p) {
-    platforms.Append(PlatformNode(config, p->first, *p->second));
+    platforms.Append(PlatformNode(config, p->first, *p->second, lines));
   }
   ModelNode& groups = node.Add("groups", ModelNode(ModelNode::ARRAY));
   for (Network::GroupMap::const_iterator g = network.GetGroupsBegin();
        g != network.GetGroupsEnd(); ++g) {
-    groups.Append(GroupNode(g->first, g->second));
+    groups.Append(GroupNode(g->first, g->second, lines));
   }
-  node.Line(L"network " + U(id) + L" " + Q(network.GetName()) +
-            (network.IsReadOnly() ? "  read-only" : "") +
-            (network.ShowOnMvp() ? "  mvp" : ""))
-      .Element(L"network " + U(id), U(id))
-      .Source("network", "id");
+  node.Element(NetworkName).Source("network", "id");
+  if (lines) {
+    node.Line(L"network " + U(id) + L" " + Q(network.GetName()) +
+              (network.IsReadOnly() ? "  read-only" : "") +
+              (network.ShowOnMvp() ? "  mvp" : ""));
+  }
   return node;
 }
 
+wxString SourceName(const ModelNode& source) {
+  return L"source " + NumberPart(source, "index") + L" " +
+         QuotedPart(source, "name");
+}
+
 ModelNode SourceNode(const Configuration& palette, unsigned long index,
-                     const Source& source) {
+                     const Source& source, bool lines) {
   const wxString colour = palette.GetSourceColour(static_cast<int>(index));
   ModelNode node;
   node.Add("index", Key(index));
@@ -201,28 +249,41 @@ ModelNode SourceNode(const Configuration& palette, unsigned long index,
        m != source.GetMonitorsEnd(); ++m) {
     monitors.Add(m->first, ModelNode::Number(m->second));
   }
-  monitors.Label("monitors").Whole();
-  wxString line = L"source " + U(index) + L" " + Q(source.GetName()) +
-                  L"  class " + Q(source.GetClass()) + L"  colour " + colour;
-  if (!monitors.Children().empty()) {
-    line += L"  monitors " + SourceList(monitors);
+  monitors.Label("monitors").Whole().Source("monitor", nullptr);
+  wxString line;
+  if (lines) {
+    line = L"source " + U(index) + L" " + Q(source.GetName()) + L"  class " +
+           Q(source.GetClass()) + L"  colour " + colour;
+    if (!monitors.Children().empty()) {
+      line += L"  monitors " + SourceList(monitors);
+    }
   }
   // Adding a member moves the others: monitors is not used past this.
   const ModelNode& excluded =
       node.Add("excluded_networks",
                Numbers(source.GetExcludedBegin(), source.GetExcludedEnd())
-                   .Label("excluded from networks"));
-  if (!excluded.Children().empty()) {
-    line += L"  excluded from networks " + NumberList(excluded);
+                   .Label("excluded from networks")
+                   .Source("exclude", nullptr));
+  if (lines) {
+    if (!excluded.Children().empty()) {
+      line += L"  excluded from networks " + NumberList(excluded);
+    }
+    node.Line(line);
   }
-  node.Line(line)
-      .Element(L"source " + U(index) + L" " + Q(source.GetName()), U(index))
-      .Source("source", "index");
+  node.Element(SourceName).Source("source", "index");
   return node;
 }
 
+wxString SourcePlatformName(const ModelNode& platform) {
+  return L"platform " + Part(platform, "type").GetText();
+}
+
+wxString WorkstationName(const ModelNode& workstation) {
+  return L"workstation " + NumberPart(workstation, "id");
+}
+
 ModelNode WorkstationNode(const Configuration& config, unsigned long id,
-                          const Workstation& workstation) {
+                          const Workstation& workstation, bool lines) {
   const bool master = config.IsWorkstationMaster(id);
   ModelNode node;
   node.Add("id", Key(id));
@@ -230,7 +291,8 @@ ModelNode WorkstationNode(const Configuration& config, unsigned long id,
   node.Add("remote", Flag("remote", workstation.IsRemote()));
   node.Add("networks",
            Numbers(workstation.GetNetworksBegin(), workstation.GetNetworksEnd())
-               .Label("networks"));
+               .Label("networks")
+               .Source("networks", nullptr));
   ModelNode& platforms = node.Add("platforms", ModelNode(ModelNode::ARRAY));
   for (Workstation::SourcePlatformMap::const_iterator p =
            workstation.GetSourcePlatformBegin();
@@ -240,43 +302,46 @@ ModelNode WorkstationNode(const Configuration& config, unsigned long id,
     const ModelNode& sources = platform.Add(
         "sources",
         Sources(p->second->GetSourceBegin(), p->second->GetSourceEnd()));
-    platform.Line(L"platform " + Q(p->first) + L"  " + SourceList(sources))
-        .Element(L"platform " + p->first, p->first)
-        .Source("platform", "type");
+    platform.Element(SourcePlatformName).Source("platform", "type");
+    if (lines) {
+      platform.Line(L"platform " + Q(p->first) + L"  " + SourceList(sources));
+    }
     platforms.Append(std::move(platform));
   }
-  const wxString networks = workstation.GetNetworkString();
-  node.Line(L"workstation " + U(id) + L"  networks " +
-            (networks.empty() ? wxString("none") : networks) +
-            (master ? "  master" : "") +
-            (workstation.IsRemote() ? "  remote" : ""))
-      .Element(L"workstation " + U(id), U(id))
-      .Source("workstation", "id");
+  node.Element(WorkstationName).Source("workstation", "id");
+  if (lines) {
+    const wxString networks = workstation.GetNetworkString();
+    node.Line(L"workstation " + U(id) + L"  networks " +
+              (networks.empty() ? wxString("none") : networks) +
+              (master ? "  master" : "") +
+              (workstation.IsRemote() ? "  remote" : ""));
+  }
   return node;
 }
 
 // Each part of the tree takes the configuration that colours the sources.
-void Switching(ModelNode* part, const Configuration& palette) {
+void Switching(ModelNode* part, const Configuration& palette, bool lines) {
   const Configuration& config = *Configuration::Get();
   ModelNode& networks = Area(part, "networks", "networks");
-  Counted(&networks, static_cast<unsigned long>(config.GetNumberOfNetworks()));
+  Counted(&networks, static_cast<unsigned long>(config.GetNumberOfNetworks()),
+          lines);
   for (Configuration::NetworkMap::const_iterator n = config.GetNetworksBegin();
        n != config.GetNetworksEnd(); ++n) {
-    networks.Append(NetworkNode(config, n->first, *n->second));
+    networks.Append(NetworkNode(config, n->first, *n->second, lines));
   }
 
   ModelNode& sources = Area(part, "sources", "sources");
   for (Configuration::SourceMap::const_iterator s = config.GetSourcesBegin();
        s != config.GetSourcesEnd(); ++s) {
-    sources.Append(SourceNode(palette, s->first, s->second));
+    sources.Append(SourceNode(palette, s->first, s->second, lines));
   }
-  Counted(&sources, sources.Children().size());
+  Counted(&sources, sources.Children().size(), lines);
 
   ModelNode& masters = part->Add("master_workstations",
                                  Numbers(config.GetMasterWorkstationsBegin(),
                                          config.GetMasterWorkstationsEnd())
                                      .Label("master workstations")
-                                     .Element("master workstations", wxString())
+                                     .Title("master workstations")
                                      .Source("master_workstations", nullptr)
                                      .TextRank(1));
   masters.Line(L"master workstations  " + (masters.Children().empty()
@@ -287,9 +352,9 @@ void Switching(ModelNode* part, const Configuration& palette) {
   for (Configuration::WorkstationMap::const_iterator w =
            config.GetWorkstationsBegin();
        w != config.GetWorkstationsEnd(); ++w) {
-    workstations.Append(WorkstationNode(config, w->first, *w->second));
+    workstations.Append(WorkstationNode(config, w->first, *w->second, lines));
   }
-  Counted(&workstations, workstations.Children().size());
+  Counted(&workstations, workstations.Children().size(), lines);
 
   const SourcePlatform* crash = config.GetCrashPlatform();
   ModelNode& platform =
@@ -297,7 +362,7 @@ void Switching(ModelNode* part, const Configuration& palette) {
                 crash ? Sources(crash->GetSourceBegin(), crash->GetSourceEnd())
                       : ModelNode(ModelNode::NONE));
   platform.Label("crash platform")
-      .Element("crash platform", wxString())
+      .Title("crash platform")
       .Source("crash_platform", nullptr)
       .Whole()
       .TextRank(1)
@@ -314,13 +379,16 @@ class SourceTexts {
  public:
   // "1 Studio 1", the button as the page shows it.
   const wxString& Cell(unsigned long source) { return Find(source).cell; }
-  // 1 "Studio 1", the source a button routes as a diff names it.
-  const wxString& Named(unsigned long source) { return Find(source).named; }
+  // 1 "Studio 1", the source a button routes as a diff names it, shared by
+  // the buttons that route it.
+  const std::shared_ptr<const wxString>& Named(unsigned long source) {
+    return Find(source).named;
+  }
 
  private:
   struct Texts {
     wxString cell;
-    wxString named;
+    std::shared_ptr<const wxString> named;
   };
 
   const Texts& Find(unsigned long source) {
@@ -332,11 +400,12 @@ class SourceTexts {
     if (config.FindSource(static_cast<unsigned int>(source)) ==
         config.GetSourcesEnd()) {
       texts.cell = U(source) + L" (no such source)";
-      texts.named = texts.cell;
+      texts.named = std::make_shared<const wxString>(texts.cell);
     } else {
       const wxString name = config.GetSourceName(static_cast<int>(source));
       texts.cell = U(source) + L" " + name;
-      texts.named = U(source) + L" " + Q(name);
+      texts.named =
+          std::make_shared<const wxString>(U(source) + L" " + Q(name));
     }
     return texts_.emplace(source, texts).first->second;
   }
@@ -344,8 +413,17 @@ class SourceTexts {
   std::unordered_map<unsigned long, Texts> texts_;
 };
 
+wxString ButtonName(const ModelNode& button) {
+  return L"button row " + NumberPart(button, "row") + L" col " +
+         NumberPart(button, "col");
+}
+
+wxString PageName(const ModelNode& page) {
+  return L"page " + NumberPart(page, "id") + L" " + QuotedPart(page, "name");
+}
+
 ModelNode PageNode(unsigned long id, const SourcePage& page,
-                   SourceTexts* sources) {
+                   SourceTexts* sources, bool lines) {
   ModelNode node;
   node.Add("id", Key(id));
   node.Add("name", Name("name", page.name));
@@ -363,13 +441,11 @@ ModelNode PageNode(unsigned long id, const SourcePage& page,
     cell.Add("col", Key(column));
     cell.Add("source", Number("source", button.second))
         .Shown(sources->Named(button.second));
-    // The key orders buttons by row, then column.
-    cell.Element(
-            L"button row " + U(row) + L" col " + U(column),
-            Numbers::Decimal(row, 10) + L" " + Numbers::Decimal(column, 10))
-        .Source("button", nullptr);
+    cell.Element(ButtonName, 2).Source("button", "row col");
     buttons.Append(std::move(cell));
   }
+  node.Element(PageName).Source("page", "id");
+  if (!lines) return node;
   if (page.buttons.empty()) {
     buttons.Line("no buttons");
   } else {
@@ -395,13 +471,20 @@ ModelNode PageNode(unsigned long id, const SourcePage& page,
     buttons.Line(grid.Format(wxString()));
   }
   node.Line(L"page " + U(id) + L" " + Q(page.name) + L"  colour " +
-            Q(page.colour))
-      .Element(L"page " + U(id) + L" " + Q(page.name), U(id))
-      .Source("page", "id");
+            Q(page.colour));
   return node;
 }
 
-void Mcr(ModelNode* part, const Configuration&) {
+wxString McrPlatformName(const ModelNode& platform) {
+  return L"platform " + NumberPart(platform, "id") + L" " +
+         QuotedPart(platform, "name");
+}
+
+wxString FavouritesName(const ModelNode& favourites) {
+  return L"network " + NumberPart(favourites, "network");
+}
+
+void Mcr(ModelNode* part, const Configuration&, bool lines) {
   const McrConfiguration& mcr = *McrConfiguration::Get();
   ModelNode& platforms = Area(part, "platform_sources", "platform sources");
   for (McrConfiguration::SourcePlatformMap::const_iterator p =
@@ -414,14 +497,15 @@ void Mcr(ModelNode* part, const Configuration&) {
     node.Add("type", Name("type", platform.GetType()));
     const ModelNode& sources = node.Add(
         "sources", Sources(platform.GetSourceBegin(), platform.GetSourceEnd()));
-    node.Line(L"platform " + U(p->first) + L" " + Q(platform.GetName()) +
-              L"  type " + Q(platform.GetType()) + L"  " + SourceList(sources))
-        .Element(L"platform " + U(p->first) + L" " + Q(platform.GetName()),
-                 U(p->first))
-        .Source("platform", "id");
+    node.Element(McrPlatformName).Source("platform", "id");
+    if (lines) {
+      node.Line(L"platform " + U(p->first) + L" " + Q(platform.GetName()) +
+                L"  type " + Q(platform.GetType()) + L"  " +
+                SourceList(sources));
+    }
     platforms.Append(std::move(node));
   }
-  Counted(&platforms, platforms.Children().size());
+  Counted(&platforms, platforms.Children().size(), lines);
 
   ModelNode& favourites =
       Area(part, "favourites", "favourites").Line("favourites");
@@ -438,10 +522,10 @@ void Mcr(ModelNode* part, const Configuration&) {
     node.Add("network", Key(f->first));
     node.Add("platforms", Numbers(f->second.begin(), f->second.end())
                               .Label("platforms")
-                              .Shown(list));
-    node.Line(L"network " + U(f->first) + L"  " + list)
-        .Element(L"network " + U(f->first), U(f->first))
-        .Source("network", "id");
+                              .Shown(list)
+                              .Source("favourites", nullptr));
+    node.Element(FavouritesName).Source("network", "id");
+    if (lines) node.Line(L"network " + U(f->first) + L"  " + list);
     favourites.Append(std::move(node));
   }
 
@@ -450,7 +534,7 @@ void Mcr(ModelNode* part, const Configuration&) {
   for (McrConfiguration::SourcePageMap::const_iterator p =
            mcr.GetSourcePageBegin();
        p != mcr.GetSourcePageEnd(); ++p) {
-    pages.Append(PageNode(p->first, p->second, &sources));
+    pages.Append(PageNode(p->first, p->second, &sources, lines));
   }
 }
 
@@ -468,33 +552,36 @@ const std::vector<const FileFormat::Element*>& MonitorPoints() {
 }
 
 ModelNode DcsNode(const kxRadioPlatform::dcs& dcs, const char* label,
-                  const char* element) {
+                  const char* element, bool lines) {
   ModelNode node;
   node.Add("driver", Number("device", dcs.driver));
   node.Add("input", Number("input", dcs.input_slot));
   node.Add("trigger", Number("trigger", dcs.trigger_slot));
   node.Add("countdown", Number("countdown", dcs.countdown_slot));
   node.Add("ecd", Number("ecd", dcs.ecd_slot));
-  node.Label(label)
-      .Source(element, nullptr)
-      .Line(wxString(label) + L"  " +
-            (dcs.driver == 0
-                 ? wxString("none")
-                 : L"device " + U(dcs.driver) + L"  input " +
-                       U(dcs.input_slot) + L"  trigger " + U(dcs.trigger_slot) +
-                       L"  countdown " + U(dcs.countdown_slot) + L"  ecd " +
-                       U(dcs.ecd_slot)));
+  node.Label(label).Source(element, nullptr);
+  if (lines) {
+    node.Line(wxString(label) + L"  " +
+              (dcs.driver == 0
+                   ? wxString("none")
+                   : L"device " + U(dcs.driver) + L"  input " +
+                         U(dcs.input_slot) + L"  trigger " +
+                         U(dcs.trigger_slot) + L"  countdown " +
+                         U(dcs.countdown_slot) + L"  ecd " + U(dcs.ecd_slot)));
+  }
   return node;
 }
 
 ModelNode ShelfNode(const kxRadioPlatform::txshelf& shelf, const char* label,
-                    const char* element) {
+                    const char* element, bool lines) {
   static const char* const kGroups[2] = {"revertive", "command"};
   ModelNode node;
   node.Add("revertive_driver", Number("revertive device", shelf.driver[0]));
   node.Add("revertive_base", Number("revertive GPI base", shelf.local_gpi[0]));
   node.Add("command_driver", Number("command device", shelf.driver[1]));
   node.Add("command_base", Number("command GPI base", shelf.local_gpi[1]));
+  node.Label(label).Source(element, nullptr);
+  if (!lines) return node;
   wxString text;
   for (int group = 0; group < 2; ++group) {
     if (shelf.driver[group] == 0) continue;
@@ -503,14 +590,12 @@ ModelNode ShelfNode(const kxRadioPlatform::txshelf& shelf, const char* label,
             L" GPIs " + U(shelf.local_gpi[group]) + L"/" +
             U(shelf.remote_gpi[group]) + L"/" + U(shelf.forced_gpi[group]);
   }
-  node.Label(label)
-      .Source(element, nullptr)
-      .Line(wxString(label) + L"  " + (text.empty() ? wxString("none") : text));
+  node.Line(wxString(label) + L"  " + (text.empty() ? wxString("none") : text));
   return node;
 }
 
 ModelNode BcdNode(const kxRadioPlatform::bcd_co& bcd, const char* label,
-                  const char* element) {
+                  const char* element, bool lines) {
   ModelNode node;
   node.Add("revertive_driver",
            Number("revertive device", bcd.revertive_driver));
@@ -519,6 +604,8 @@ ModelNode BcdNode(const kxRadioPlatform::bcd_co& bcd, const char* label,
   node.Add("pref_q", Number("pref_q", bcd.prefer_q_gpi));
   node.Add("force_p", Number("force_p", bcd.force_p_gpi));
   node.Add("force_q", Number("force_q", bcd.force_q_gpi));
+  node.Label(label).Source(element, nullptr);
+  if (!lines) return node;
   wxString text;
   if (bcd.revertive_driver != 0) {
     text += L"revertive device " + U(bcd.revertive_driver) + L" q_selected " +
@@ -530,13 +617,11 @@ ModelNode BcdNode(const kxRadioPlatform::bcd_co& bcd, const char* label,
             U(bcd.prefer_q_gpi) + L" force_p " + U(bcd.force_p_gpi) +
             L" force_q " + U(bcd.force_q_gpi);
   }
-  node.Label(label)
-      .Source(element, nullptr)
-      .Line(wxString(label) + L"  " + (text.empty() ? wxString("none") : text));
+  node.Line(wxString(label) + L"  " + (text.empty() ? wxString("none") : text));
   return node;
 }
 
-ModelNode MonitoringNode(const kxRadioPlatform& platform) {
+ModelNode MonitoringNode(const kxRadioPlatform& platform, bool lines) {
   ModelNode node;
   wxString line;
   for (size_t i = 0; i < MonitorPoints().size(); ++i) {
@@ -551,7 +636,7 @@ ModelNode MonitoringNode(const kxRadioPlatform& platform) {
     watched.Add(first_name, Number(first_name, first));
     watched.Add(second_name, Number(second_name, second));
     watched.Add("driver", Name("driver", driver));
-    if (first == 0 && second == 0 && driver.empty()) continue;
+    if (!lines || (first == 0 && second == 0 && driver.empty())) continue;
     if (!line.empty()) line += ", ";
     line += wxString(point.name) + L" " + U(first) + L"/" + U(second) + L" " +
             Q(driver);
@@ -561,7 +646,12 @@ ModelNode MonitoringNode(const kxRadioPlatform& platform) {
   return node;
 }
 
-ModelNode ChainPlatformNode(unsigned long id, const kxRadioPlatform& platform) {
+wxString ChainPlatformName(const ModelNode& platform) {
+  return L"platform " + NumberPart(platform, "id");
+}
+
+ModelNode ChainPlatformNode(unsigned long id, const kxRadioPlatform& platform,
+                            bool lines) {
   ModelNode node;
   node.Add("id", Key(id));
   node.Add("alarm_p", Number("alarm P device", platform.GetAlarmDevice(true)));
@@ -578,29 +668,36 @@ ModelNode ChainPlatformNode(unsigned long id, const kxRadioPlatform& platform) {
   static const char* const kBcd[2][3] = {{"bcd_p", "bcd P", "p"},
                                          {"bcd_q", "bcd Q", "q"}};
   for (int side = 0; side < 2; ++side) {
-    node.Add(kDcs[side][0],
-             DcsNode(platform.GetDcs(side == 0), kDcs[side][1], kDcs[side][2]));
+    node.Add(kDcs[side][0], DcsNode(platform.GetDcs(side == 0), kDcs[side][1],
+                                    kDcs[side][2], lines));
   }
   for (int side = 0; side < 2; ++side) {
-    node.Add(kShelf[side][0], ShelfNode(platform.GetTxShelf(side == 0),
-                                        kShelf[side][1], kShelf[side][2]));
+    node.Add(kShelf[side][0],
+             ShelfNode(platform.GetTxShelf(side == 0), kShelf[side][1],
+                       kShelf[side][2], lines));
   }
   for (int side = 0; side < 2; ++side) {
-    node.Add(kBcd[side][0],
-             BcdNode(platform.GetBCD(side == 0), kBcd[side][1], kBcd[side][2]));
+    node.Add(kBcd[side][0], BcdNode(platform.GetBCD(side == 0), kBcd[side][1],
+                                    kBcd[side][2], lines));
   }
-  node.Add("monitoring", MonitoringNode(platform));
-  node.Line(L"platform " + U(id) + L"  alarm P device " +
-            U(platform.GetAlarmDevice(true)) + L", Q device " +
-            U(platform.GetAlarmDevice(false)) + L"  main/reserve slot " +
-            U(platform.GetMainReserveSlot()) + L"  nws device " +
-            U(platform.GetNwsDevice()))
-      .Element(L"platform " + U(id), U(id))
-      .Source("platform", "id");
+  node.Add("monitoring", MonitoringNode(platform, lines));
+  node.Element(ChainPlatformName).Source("platform", "id");
+  if (lines) {
+    node.Line(L"platform " + U(id) + L"  alarm P device " +
+              U(platform.GetAlarmDevice(true)) + L", Q device " +
+              U(platform.GetAlarmDevice(false)) + L"  main/reserve slot " +
+              U(platform.GetMainReserveSlot()) + L"  nws device " +
+              U(platform.GetNwsDevice()));
+  }
   return node;
 }
 
-void Chains(ModelNode* part, const Configuration&) {
+wxString RadioNetworkName(const ModelNode& network) {
+  return L"radio network " + NumberPart(network, "id") + L" " +
+         QuotedPart(network, "label");
+}
+
+void Chains(ModelNode* part, const Configuration&, bool lines) {
   const TxChainConfiguration& chains = *TxChainConfiguration::Get();
   ModelNode& networks = Area(part, "networks", "radio networks");
   for (TxChainConfiguration::RadioNetworkMap::const_iterator n =
@@ -615,13 +712,13 @@ void Chains(ModelNode* part, const Configuration&) {
     for (kxRadioNetwork::PlatformMap::const_iterator p =
              network.GetPlatformsBegin();
          p != network.GetPlatformsEnd(); ++p) {
-      platforms.Append(ChainPlatformNode(p->first, *p->second));
+      platforms.Append(ChainPlatformNode(p->first, *p->second, lines));
     }
-    node.Line(L"radio network " + U(n->first) + L" " + Q(network.GetLabel()) +
-              (network.IsSplit() ? "  split" : ""))
-        .Element(L"radio network " + U(n->first) + L" " + Q(network.GetLabel()),
-                 U(n->first))
-        .Source("network", "id");
+    node.Element(RadioNetworkName).Source("network", "id");
+    if (lines) {
+      node.Line(L"radio network " + U(n->first) + L" " + Q(network.GetLabel()) +
+                (network.IsSplit() ? "  split" : ""));
+    }
     networks.Append(std::move(node));
   }
 }
@@ -629,11 +726,11 @@ void Chains(ModelNode* part, const Configuration&) {
 }  // namespace
 
 ModelNode ModelTree::Build(unsigned long number, const Files& files,
-                           const Configuration* palette) {
+                           const Configuration* palette, bool lines) {
   ModelNode root;
   root.Add("configuration", ModelNode::Number(number))
       .Line(L"configuration " + U(number));
-  void (*const parts[kFileKinds])(ModelNode*, const Configuration&) = {
+  void (*const parts[kFileKinds])(ModelNode*, const Configuration&, bool) = {
       Switching, Mcr, Chains};
   for (int kind = 0; kind < kFileKinds; ++kind) {
     const char* name = ConfigDirectory::KindName(static_cast<FileKind>(kind));
@@ -644,7 +741,7 @@ ModelNode ModelTree::Build(unsigned long number, const Files& files,
     part.Add("present", Flag("file", files.present[kind]))
         .Shown(files.present[kind] ? "present" : "missing");
     if (files.present[kind]) {
-      parts[kind](&part, palette ? *palette : *Configuration::Get());
+      parts[kind](&part, palette ? *palette : *Configuration::Get(), lines);
     }
   }
   return root;

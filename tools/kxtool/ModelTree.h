@@ -25,8 +25,11 @@ class ModelTree {
   // configuration number and one object per file; the members of a file's
   // object after "file" and "present" are its areas ("networks", "pages").
   // Sources take their colours from palette's classes when one is given.
+  // Without lines (for a diff, which never prints them) the tree has none
+  // of show's text, which a diff of two large sets would build for nothing.
   static ModelNode Build(unsigned long number, const Files& files,
-                         const Configuration* palette = nullptr);
+                         const Configuration* palette = nullptr,
+                         bool lines = true);
 };
 
 }  // namespace kxtool

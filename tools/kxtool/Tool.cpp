@@ -237,7 +237,7 @@ ModelNode Tool::Tree(unsigned long number, const ModelTree::Files& files) {
   // as an application started on the set shows them.
   Configuration palette;
   if (files.present[SWITCHING]) palette.LoadConfiguration(number);
-  return ModelTree::Build(number, files, &palette);
+  return ModelTree::Build(number, files, &palette, false);
 }
 
 int Tool::Diff(const Options& options) {

@@ -90,7 +90,10 @@ struct Case {
   int kind;  // the file of NEW that differs: 0 switching, 1 MCR, 2 chains
   const char* from;
   const char* to;
-  std::vector<std::string> lines;  // in NEW's output, in this order
+  // In NEW's output, in this order; "NEW/" stands for NEW's directory. A
+  // note under a change follows its line; the line after a change without
+  // one is the next change.
+  std::vector<std::string> lines;
 };
 
 TEST_F(DiffTest, ListsEachKindOfChange) {
@@ -219,6 +222,63 @@ TEST_F(DiffTest, ListsEachKindOfChange) {
        "<input>1</input></dcs_p></platform>",
        "",
        {"  - radio network 1 \"P1\" platform 2\n"}},
+      {"a discarded network noted on what it defines",
+       0,
+       "slot_base=\"21\"/></platform><platform_groups>"
+       "<group name=\"G\" platforms=\"2\"/></platform_groups></network>",
+       "slot_base=\"22\"/></platform><platform_groups>"
+       "<group name=\"G\" platforms=\"\"/></platform_groups></network>\n"
+       "<network id=\"1\" name=\"P1\"><platform name=\"North\" type=\"FM\" "
+       "position=\"2\"><switch id=\"B\" slot_base=\"23\"/></platform>"
+       "</network>",
+       {"  ~ network 1 platform 2 \"North\" switch B: index 21 -> 22\n"
+        "      NEW/kxziziziro_001.xml:2: warning: <network> skipped",
+        "  ~ network 1 platform 2 \"North\" switch B: slot 210 -> 220\n"
+        "      NEW/kxziziziro_001.xml:2: warning: <network> skipped",
+        "  ~ network 1 group \"G\": platforms 2 -> none\nsummary\n"}},
+      {"a discarded network that defines nothing changed, noted once",
+       0,
+       "slot_base=\"21\"/></platform><platform_groups>"
+       "<group name=\"G\" platforms=\"2\"/></platform_groups></network>",
+       "slot_base=\"22\"/></platform><platform_groups>"
+       "<group name=\"G\" platforms=\"\"/></platform_groups></network>\n"
+       "<network id=\"1\" name=\"P1\"/>",
+       {"  ~ network 1 platform 2 \"North\" switch B: index 21 -> 22\n"
+        "      NEW/kxziziziro_001.xml:2: warning: <network> skipped",
+        "  ~ network 1 platform 2 \"North\" switch B: slot 210 -> 220\n"
+        "  ~ network 1 group \"G\": platforms 2 -> none\nsummary\n"}},
+      {"a second button noted on its own cell",
+       1,
+       "<button row=\"0\" col=\"1\" source=\"1\"/></page>",
+       "<button row=\"0\" col=\"1\" source=\"2\"/>"
+       "<button row=\"1\" col=\"0\" source=\"1\"/>\n"
+       "<button row=\"0\" col=\"1\" source=\"1\"/></page>",
+       {"  ~ page 1 \"Main\" button row 0 col 1: source 1 \"One\" -> 2 "
+        "\"Two\"\n"
+        "      NEW/kxziziziro_mcr_001.xml:2: warning: <button> skipped",
+        "  + page 1 \"Main\" button row 1 col 0\nsummary\n"}},
+      {"a second button in a cell that did not change, noted nowhere",
+       1,
+       "<button row=\"0\" col=\"1\" source=\"1\"/></page>",
+       "<button row=\"0\" col=\"1\" source=\"1\"/>"
+       "<button row=\"1\" col=\"0\" source=\"1\"/>\n"
+       "<button row=\"0\" col=\"1\" source=\"2\"/></page>",
+       {"pages\n  + page 1 \"Main\" button row 1 col 0\nsummary\n"}},
+      {"a list noted on its own value",
+       0,
+       "<networks>1</networks>",
+       "\n<networks>\n1\n</networks>",
+       {"  ~ workstation 3: networks 1 -> none\n"
+        "      NEW/kxziziziro_001.xml:2: warning: <networks>"}},
+      {"a list noted on its own value, not the thing's others",
+       0,
+       "<networks>1</networks><platform type=\"FM\"><source id=\"S1\" "
+       "index=\"1\"/></platform></workstation><master_workstations>3",
+       "\n<networks>\n1\n</networks><platform type=\"FM\"><source id=\"S1\" "
+       "index=\"1\"/></platform></workstation><master_workstations>",
+       {"  ~ workstation 3: master yes -> no\n"
+        "  ~ workstation 3: networks 1 -> none\n"
+        "      NEW/kxziziziro_001.xml:2: warning: <networks>"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -226,8 +286,12 @@ TEST_F(DiffTest, ListsEachKindOfChange) {
     Change(c.kind, c.from, c.to);
     EXPECT_EQ(1, Diff()) << err.str();
     const std::string text = out.str();
+    const std::string directory = std::string(after.Path().utf8_str()) + "/";
     size_t at = 0;
-    for (const std::string& line : c.lines) {
+    for (std::string line : c.lines) {
+      for (size_t new_at; (new_at = line.find("NEW/")) != std::string::npos;) {
+        line.replace(new_at, 4, directory);
+      }
       const size_t found = text.find(line, at);
       EXPECT_NE(std::string::npos, found) << line << "\n" << text;
       if (found != std::string::npos) at = found + line.size();
