@@ -61,7 +61,7 @@ TEST_P(AllocationFailureTest, ALoadOutOfMemoryLeavesItsStoreAsAFailedLoad) {
     EXPECT_EQ(AfterFailure(before), Tested().facts());
     if (leaks_in_wx) {
       ++in_wx;
-    } else {
+    } else if (FailingAllocations::SeesEveryBlock()) {
       EXPECT_EQ(live, FailingAllocations::Live());
     }
     if (::testing::Test::HasFailure()) return;

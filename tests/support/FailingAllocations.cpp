@@ -1,6 +1,8 @@
 #include "FailingAllocations.h"
 
+#if !defined(_WIN32)
 #include <execinfo.h>
+#endif
 
 #include <atomic>
 #include <cstdlib>
@@ -26,10 +28,12 @@ size_t g_nth = 0;  // 0: nothing fails
 bool g_armed = false;
 bool g_failed = false;
 
+#if !defined(_WIN32)
 // The stack of the failed allocation, taken when it fails and read later,
 // as reading names allocates.
 void* g_frames[64];
 int g_depth = 0;
+#endif
 
 // True when this allocation is the one to fail.
 bool Fails() {
@@ -37,7 +41,9 @@ bool Fails() {
   const size_t count = ++g_count;
   if (count != g_nth) return false;
   g_failed = true;
+#if !defined(_WIN32)
   g_depth = backtrace(g_frames, 64);
+#endif
   return true;
 }
 
@@ -59,7 +65,9 @@ FailingAllocations::FailingAllocations(size_t nth) {
   g_count = 0;
   g_nth = nth;
   g_failed = false;
+#if !defined(_WIN32)
   g_depth = 0;
+#endif
   g_armed = true;
 #if defined(KXZ_LSAN)
   __lsan_disable();
@@ -76,6 +84,12 @@ FailingAllocations::~FailingAllocations() {
 bool FailingAllocations::Failed() const { return g_failed; }
 
 bool FailingAllocations::FailedInside(const char* marker) const {
+#if defined(_WIN32)
+  // A DLL's allocations go to the operator new of its own C++ runtime, so
+  // none made inside wx's DLLs fails here.
+  (void)marker;
+  return false;
+#else
   if (!g_failed) return false;
   char** names = backtrace_symbols(g_frames, g_depth);
   if (!names) return false;
@@ -85,9 +99,18 @@ bool FailingAllocations::FailedInside(const char* marker) const {
   }
   std::free(names);
   return found;
+#endif
 }
 
 long FailingAllocations::Live() { return g_live; }
+
+bool FailingAllocations::SeesEveryBlock() {
+#if defined(_WIN32)
+  return false;
+#else
+  return true;
+#endif
+}
 
 void* operator new(size_t size) {
   void* block = Fails() ? nullptr : Allocate(size);

@@ -28,6 +28,11 @@ class FailingAllocations {
 
   // Blocks allocated and not yet freed, process-wide.
   static long Live();
+  // Whether Live() counts every block. On Windows each DLL allocates and
+  // frees through the operator new of its own C++ runtime, and a block made
+  // on one side and freed on the other moves the count: there the tests
+  // check what a failed load leaves, not the count.
+  static bool SeesEveryBlock();
 };
 
 #endif  // KXZ_TESTS_FAILINGALLOCATIONS_H
