@@ -4,12 +4,15 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include <wx/debug.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "LibraryState.h"
 #include "csi/CSIClient.h"
 
 namespace kxzfuzz {
@@ -57,6 +60,11 @@ void Initialize() {
   if (!mkdtemp(buffer.data())) Fail("no scratch directory", pattern);
   Scratch() = wxString(buffer.data());
   atexit(RemoveScratch);
+  Reset();
+}
+
+void Reset() {
+  LibraryState::Reset();
   GetClient()->SetConfigPath(Scratch());
 }
 
@@ -88,18 +96,19 @@ void Fail(const char* what, const wxString& detail) {
   abort();
 }
 
-void CheckingObserver::OnSkip(const Skip& skip) {
-  ++count_;
-  const wxString where = wxString::Format(
-      "reason %d, line %d, <%s> %s=\"%s\"", static_cast<int>(skip.reason),
-      skip.line, skip.element, skip.attribute, skip.value);
-  KXZ_FUZZ_CHECK(skip.file == file_, where + " in " + skip.file);
-  KXZ_FUZZ_CHECK(skip.line >= 1, where);
-  KXZ_FUZZ_CHECK(!skip.element.empty(), where);
-  KXZ_FUZZ_CHECK(skip.reason >= NOT_A_NUMBER && skip.reason <= INDEX_TAKEN,
-                 where);
-  if (skip.reason == UNKNOWN_ATTRIBUTE) {
-    KXZ_FUZZ_CHECK(!skip.attribute.empty(), where);
+void CheckReports(const LoadRecorder& recorder, const wxString& file) {
+  const std::vector<std::string> lines = recorder.Lines();
+  for (size_t i = 0; i < recorder.skips.size(); ++i) {
+    const LoadObserver::Skip& skip = recorder.skips[i];
+    const wxString where = wxString::FromUTF8(lines[i].c_str());
+    KXZ_FUZZ_CHECK(skip.file == file, where + " in " + skip.file);
+    KXZ_FUZZ_CHECK(skip.line >= 1, where);
+    KXZ_FUZZ_CHECK(!skip.element.empty(), where);
+    KXZ_FUZZ_CHECK(std::string(LoadObserver::ReasonName(skip.reason)) != "?",
+                   where);
+    if (skip.reason == LoadObserver::UNKNOWN_ATTRIBUTE) {
+      KXZ_FUZZ_CHECK(!skip.attribute.empty(), where);
+    }
   }
 }
 

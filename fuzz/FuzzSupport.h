@@ -1,6 +1,6 @@
 // What the fuzz targets share: wx set up once with its asserts and log
 // messages made fatal (the library must cause neither), a scratch local
-// configuration directory, and a load observer that checks every report.
+// configuration directory, and a check of every report a load makes.
 #ifndef KXZ_FUZZ_FUZZSUPPORT_H
 #define KXZ_FUZZ_FUZZSUPPORT_H
 
@@ -11,13 +11,16 @@
 
 #include <wx/string.h>
 
-#include "common/LoadObserver.h"
+#include "LoadRecorder.h"
 
 namespace kxzfuzz {
 
 // Starts wx (once per process) and makes the client report the scratch
 // directory as the local configuration directory.
 void Initialize();
+
+// Puts the library's process-wide state back as Initialize left it.
+void Reset();
 
 // The scratch local configuration directory.
 const wxString& LocalDirectory();
@@ -36,31 +39,9 @@ void CopySample(const wxString& name);
     if (!(condition)) ::kxzfuzz::Fail(#condition, (detail)); \
   } while (0)
 
-// A report must name the file being loaded, a line of it and an element,
-// and a report of an unknown attribute must name the attribute.
-class CheckingObserver : public LoadObserver {
- public:
-  explicit CheckingObserver(const wxString& file) : file_(file) {}
-  void OnSkip(const Skip& skip) override;
-  size_t Count() const { return count_; }
-
- private:
-  wxString file_;
-  size_t count_ = 0;
-};
-
-// Installs an observer for its lifetime and restores the earlier one.
-class ObserverScope {
- public:
-  explicit ObserverScope(LoadObserver* observer)
-      : previous_(LoadObserver::Install(observer)) {}
-  ~ObserverScope() { LoadObserver::Install(previous_); }
-  ObserverScope(const ObserverScope&) = delete;
-  ObserverScope& operator=(const ObserverScope&) = delete;
-
- private:
-  LoadObserver* previous_;
-};
+// Each report must name the file being loaded, a line of it and an
+// element, and a report of an unknown attribute must name the attribute.
+void CheckReports(const LoadRecorder& recorder, const wxString& file);
 
 // Appends a readable line to a model fingerprint.
 void Note(std::string* out, const wxString& line);
@@ -71,10 +52,10 @@ void Note(std::string* out, const wxString& line);
 template <typename Load, typename Walk>
 void CheckObservedLoad(const wxString& path, bool loaded,
                        const std::string& quiet, Load load, Walk walk) {
-  CheckingObserver observer(path);
   {
-    ObserverScope scope(&observer);
+    LoadRecorder recorder;
     KXZ_FUZZ_CHECK(load() == loaded, "");
+    CheckReports(recorder, path);
   }
   const std::string observed = walk();
   KXZ_FUZZ_CHECK(quiet == observed,

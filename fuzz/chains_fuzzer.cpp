@@ -219,11 +219,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  GetClient()->Reset();
-  GetClient()->SetConfigPath(kxzfuzz::LocalDirectory());
+  kxzfuzz::Reset();
   const wxString path = kxzfuzz::WriteLocal(kFile, data, size);
   TxChainConfiguration* config = TxChainConfiguration::Get();
-  config->Clear();
 
   const bool loaded = config->LoadConfiguration(1);
   const std::string quiet = Walk(config);

@@ -1,6 +1,7 @@
 #include "common/ConfigFile.h"
 
 #include <cerrno>
+#include <string>
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -173,8 +174,14 @@ class Fetch {
 
 }  // namespace
 
-ConfigFile::ConfigFile(const char* prefix, unsigned long number)
-    : name_(wxString::Format("%s%03u.xml", prefix, NumberText::To32(number))) {}
+ConfigFile::ConfigFile(const char* prefix, unsigned long number) {
+  // Not wxString::Format: it ends the program, rather than throwing
+  // std::bad_alloc, when memory runs out while it writes its result.
+  std::string digits = std::to_string(NumberText::To32(number));
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  name_ =
+      wxString::FromUTF8(prefix) + wxString::FromUTF8(digits.c_str()) + ".xml";
+}
 
 wxString ConfigFile::MasterPath() const {
   return FileSystem::InDirectory(ConfigServer::GetShareDirectory(), name_);

@@ -59,7 +59,8 @@ wxString XmlRead::Attribute(const wxXmlNode* node, const char* name,
 wxString XmlRead::Attribute(const wxXmlNode* node, const char* name,
                             const char* def) {
   const wxXmlAttribute* attribute = FindAttribute(node, name);
-  return attribute ? attribute->GetValue() : wxString::FromAscii(def);
+  // Not FromAscii, which ends the program when memory runs out.
+  return attribute ? attribute->GetValue() : wxString::FromUTF8(def);
 }
 
 bool XmlRead::HasAttribute(const wxXmlNode* node, const char* name,

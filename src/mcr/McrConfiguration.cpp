@@ -48,6 +48,15 @@ bool McrConfiguration::LoadConfiguration(unsigned long number) {
   if (!file.Parse(&document)) return false;
   const wxXmlNode* root = document.GetRoot();
   FormatRead::UnknownAttributes(root, mcr_root);
+  // A load that runs out of memory leaves the store empty, as a failed load
+  // does: a page or a platform source cut short is not one of the file.
+  struct EmptyUnlessDone {
+    McrConfiguration* store;
+    bool done;
+    ~EmptyUnlessDone() {
+      if (!done) store->Clear();
+    }
+  } guard{this, false};
 
   if (wxXmlNode* section =
           XmlRead::FindSection(root, mcr_platform_sources.name)) {
@@ -69,6 +78,7 @@ bool McrConfiguration::LoadConfiguration(unsigned long number) {
     }
   }
   LoadReport::Loaded(&document);
+  guard.done = true;
   return true;
 }
 

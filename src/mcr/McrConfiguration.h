@@ -43,7 +43,8 @@ class KXZ_API McrConfiguration {
   // only fetches the file, the load only reads the local copy.
   bool DownloadConfiguration(unsigned long number);
   // False when the local copy is not an XML document with a root element;
-  // elements it cannot use are skipped, and the load is still true.
+  // elements it cannot use are skipped, and the load is still true. A load
+  // that runs out of memory lets std::bad_alloc through, the store empty.
   bool LoadConfiguration(unsigned long number);
   void Clear();
 

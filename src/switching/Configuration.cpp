@@ -540,7 +540,10 @@ void Configuration::LoadWorkstation(wxXmlNode* node) {
       LoadReport::UnknownElement(child);
     }
   }
-  workstations_.emplace(id, workstation.release());
+  // Released only once the map holds it, as the map's entry may fail to
+  // allocate.
+  workstations_.emplace(id, workstation.get());
+  workstation.release();
 }
 
 void Configuration::LoadWorkstationNetworks(Workstation* workstation,

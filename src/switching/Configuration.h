@@ -60,7 +60,8 @@ class KXZ_API Configuration {
   bool DownloadConfiguration(unsigned long number);
   // Empties the model, then reads the local copy. False when it cannot be
   // read as an XML document with a root element; true otherwise, also when
-  // no section was found. Elements that cannot be used are skipped.
+  // no section was found. Elements that cannot be used are skipped. A load
+  // that runs out of memory lets std::bad_alloc through, the model empty.
   bool LoadConfiguration(unsigned long number);
   // Destroys the networks, switches, sources, workstations, master
   // workstations and the crash platform; keeps the source classes.

@@ -42,6 +42,16 @@ bool TxChainConfiguration::LoadConfiguration(unsigned long number) {
   wxXmlDocument document;
   if (!file.Parse(&document)) return false;
   const wxXmlNode* root = document.GetRoot();
+  // The file's networks join the model only once all are read, so that a
+  // load that runs out of memory leaves the model as it was. Until then the
+  // guard owns them; merging moves the map's nodes and allocates nothing.
+  RadioNetworkMap loaded;
+  struct Pending {
+    RadioNetworkMap& networks;
+    ~Pending() {
+      for (auto& entry : networks) delete entry.second;
+    }
+  } pending{loaded};
   FormatRead::UnknownAttributes(root, chains_root);
   for (wxXmlNode* router = root->GetChildren(); router;
        router = router->GetNext()) {
@@ -65,16 +75,20 @@ bool TxChainConfiguration::LoadConfiguration(unsigned long number) {
       wxString text;
       unsigned long id = 0;
       if (!XmlRead::StrictNumber(node, "id", &id, &text)) continue;
-      const bool taken = networks_.count(id) != 0;
+      const bool taken = networks_.count(id) != 0 || loaded.count(id) != 0;
       if (taken) LoadReport::Skip(node, LoadObserver::DUPLICATE, "id", text);
       // A network of a taken id is still read, so that what is wrong inside
       // it is reported too, and then dropped with its platforms.
       std::unique_ptr<kxRadioNetwork> network(new kxRadioNetwork);
       network->LoadNetwork(node, alarm_p, alarm_q, nws);
-      if (!taken) networks_[id] = network.release();
+      if (!taken) {
+        loaded.emplace(id, network.get());
+        network.release();
+      }
     }
   }
   LoadReport::Loaded(&document);
+  networks_.merge(loaded);
   return true;
 }
 

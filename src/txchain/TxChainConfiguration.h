@@ -27,7 +27,8 @@ class KXZ_API TxChainConfiguration {
   // Adds the networks of the local file to those already held; of two
   // networks with one id the first stays. False, with nothing changed, when
   // the file cannot be read or parsed or has no root element; true otherwise,
-  // also when it holds no network.
+  // also when it holds no network. A load that runs out of memory lets
+  // std::bad_alloc through and leaves the networks as they were.
   bool LoadConfiguration(unsigned long number);
   // Destroys every network, ascending.
   void Clear();

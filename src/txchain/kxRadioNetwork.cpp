@@ -40,7 +40,8 @@ void kxRadioNetwork::LoadNetwork(wxXmlNode* node, unsigned long alarm_p_device,
                        FormatRead::Attribute(child, chains_platform, "id"));
       continue;
     }
-    platforms_[id] = platform.release();
+    platforms_.emplace(id, platform.get());
+    platform.release();
   }
 }
 

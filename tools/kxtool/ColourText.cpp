@@ -1,5 +1,7 @@
 #include "ColourText.h"
 
+#include <wx/xml/xml.h>
+
 #include "Numbers.h"
 
 namespace kxtool {
@@ -24,6 +26,17 @@ wxString ColourText::Problem(const wxString& text) {
   return what +
          ", so an application draws its own fallback or, as wxColour "
          "may, some other colour";
+}
+
+Finding ColourText::BadColour(const wxString& path, const wxXmlNode& element,
+                              const wxString& subject, const wxString& text) {
+  Finding finding;
+  finding.file = path;
+  finding.line = element.GetLineNumber();
+  finding.code = "bad-colour";
+  finding.message =
+      "<" + element.GetName() + "> " + subject + ": " + Problem(text);
+  return finding;
 }
 
 }  // namespace kxtool

@@ -7,6 +7,10 @@
 
 #include <wx/string.h>
 
+#include "Finding.h"
+
+class wxXmlNode;
+
 namespace kxtool {
 
 class ColourText {
@@ -16,6 +20,10 @@ class ColourText {
   // "colour "green" is not a colour of the form #rrggbb, ..." for a text
   // that is not readable; the empty text reads as no colour at all.
   static wxString Problem(const wxString& text);
+  // The bad-colour finding of element in the file at path: "<page> "1"
+  // "Studios": colour ...", with subject naming the element by its keys.
+  static Finding BadColour(const wxString& path, const wxXmlNode& element,
+                           const wxString& subject, const wxString& text);
 };
 
 }  // namespace kxtool

@@ -58,15 +58,11 @@ void PageColours(const XmlFile& file, const wxString& path,
         ColourText::IsReadable(colour)) {
       continue;
     }
-    Finding finding;
-    finding.file = path;
-    finding.line = page->GetLineNumber();
-    finding.code = "bad-colour";
-    finding.message = "<" + page->GetName() + "> " +
-                      Numbers::Quote(page->GetAttribute("id", "")) + " " +
-                      Numbers::Quote(page->GetAttribute("name", "")) + ": " +
-                      ColourText::Problem(colour);
-    findings->push_back(finding);
+    findings->push_back(ColourText::BadColour(
+        path, *page,
+        Numbers::Quote(page->GetAttribute("id", "")) + " " +
+            Numbers::Quote(page->GetAttribute("name", "")),
+        colour));
   }
 }
 

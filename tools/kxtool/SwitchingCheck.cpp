@@ -94,13 +94,8 @@ void ClassColours(const XmlFile& file, const wxString& path,
           ColourText::IsReadable(colour)) {
         continue;
       }
-      Finding finding;
-      finding.file = path;
-      finding.line = entry->GetLineNumber();
-      finding.code = "bad-colour";
-      finding.message = "<" + entry->GetName() + "> " + Numbers::Quote(name) +
-                        ": " + ColourText::Problem(colour);
-      findings->push_back(finding);
+      findings->push_back(
+          ColourText::BadColour(path, *entry, Numbers::Quote(name), colour));
     }
   }
 }

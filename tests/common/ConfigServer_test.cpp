@@ -9,6 +9,7 @@
 #include <wx/file.h>
 #include <wx/filefn.h>
 
+#include "LibraryState.h"
 #include "TestFiles.h"
 #include "common/ConfigServer.h"
 #include "csi/CSIClient.h"
@@ -20,12 +21,7 @@ const char kOther[] = "<kxziziziro><sources/></kxziziziro>\n";
 
 class Share : public ::testing::Test {
  protected:
-  void TearDown() override {
-    ConfigServer::SetShareDirectory(wxString());
-    ConfigServer::SetHost("nwsconfig");
-    GetClient()->Reset();
-    Configuration::Get()->Clear();
-  }
+  LibraryState state_;
   TempDir local;
 };
 
@@ -85,5 +81,23 @@ TEST_F(Share, DefaultIsTheMountedConfigShareOfTheHost) {
 }
 
 #endif
+
+TEST(ConfigServer, DefaultsAndRestore) {
+  EXPECT_EQ(wxString("nwsconfig"), ConfigServer::GetHost());
+#if defined(_WIN32)
+  EXPECT_EQ(wxString("\\\\nwsconfig\\Config"),
+            ConfigServer::GetShareDirectory());
+#else
+  EXPECT_EQ(wxString("/mnt/nwsconfig/Config"),
+            ConfigServer::GetShareDirectory());
+#endif
+  ConfigServer::SetHost("other");
+  EXPECT_NE(wxNOT_FOUND, ConfigServer::GetShareDirectory().Find("other"));
+  ConfigServer::SetShareDirectory("/srv/share");
+  EXPECT_EQ(wxString("/srv/share"), ConfigServer::GetShareDirectory());
+  ConfigServer::SetShareDirectory("");
+  ConfigServer::SetHost("nwsconfig");
+  EXPECT_EQ(wxString::npos, ConfigServer::GetShareDirectory().find("other"));
+}
 
 }  // namespace

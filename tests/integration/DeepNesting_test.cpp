@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "RadioTestSupport.h"
+#include "LoadRecorder.h"
 #include "StackThread.h"
+#include "Stores.h"
 #include "TestFiles.h"
 #include "common/XmlFileParser.h"
-#include "mcr/McrConfiguration.h"
-#include "switching/Configuration.h"
 #include "txchain/TxChainConfiguration.h"
 
 namespace {
@@ -18,44 +17,20 @@ namespace {
 const int kMillion = 1000000;
 
 struct DeepFile {
-  const char* label;
-  const char* name;  // of configuration 1
+  const Store* store;
   // The elements around the deep ones, one a line: element k of the file,
   // counted from the root as 1, starts on line k.
   const char* head;
   const char* tail;
-  bool (*load)();
-  bool (*empty)();  // the store holds nothing
 };
 
-bool LoadSwitching() { return Configuration::Get()->LoadConfiguration(1); }
-bool LoadMcr() { return McrConfiguration::Get()->LoadConfiguration(1); }
-bool LoadChains() { return TxChainConfiguration::Get()->LoadConfiguration(1); }
-
-bool SwitchingEmpty() {
-  const Configuration* config = Configuration::Get();
-  return config->GetNumberOfNetworks() == 0 &&
-         config->GetSourcesBegin() == config->GetSourcesEnd();
-}
-bool McrEmpty() {
-  const McrConfiguration* config = McrConfiguration::Get();
-  return config->GetSourcePageBegin() == config->GetSourcePageEnd();
-}
-bool ChainsEmpty() {
-  const TxChainConfiguration* config = TxChainConfiguration::Get();
-  return config->GetRadioNetworksBegin() == config->GetRadioNetworksEnd();
-}
-
 const DeepFile kFiles[] = {
-    {"switching", "kxziziziro_001.xml", "<kxziziziro>\n<sources>\n",
-     "</sources>\n</kxziziziro>\n", LoadSwitching, SwitchingEmpty},
-    {"MCR", "kxziziziro_mcr_001.xml",
-     "<kxziziziro_mcr>\n<pages>\n<page id=\"1\">\n",
-     "</page>\n</pages>\n</kxziziziro_mcr>\n", LoadMcr, McrEmpty},
-    {"chains", "kxziziziro_chains_001.xml",
+    {&kStores[0], "<kxziziziro>\n<sources>\n", "</sources>\n</kxziziziro>\n"},
+    {&kStores[1], "<kxziziziro_mcr>\n<pages>\n<page id=\"1\">\n",
+     "</page>\n</pages>\n</kxziziziro_mcr>\n"},
+    {&kStores[2],
      "<chains>\n<txrouter>\n<network id=\"1\">\n<platform id=\"1\">\n",
-     "</platform>\n</network>\n</txrouter>\n</chains>\n", LoadChains,
-     ChainsEmpty},
+     "</platform>\n</network>\n</txrouter>\n</chains>\n"},
 };
 
 // A million levels below the head; closed, or cut off as a truncated copy
@@ -76,7 +51,7 @@ struct DeepCase {
 };
 
 void PrintTo(const DeepCase& c, std::ostream* out) {
-  *out << c.file->label << (c.closed ? ", closed" : ", cut off") << ", "
+  *out << c.file->store->name << (c.closed ? ", closed" : ", cut off") << ", "
        << (c.stack ? "1 MB thread" : "own stack");
 }
 
@@ -85,11 +60,11 @@ class DeepNesting : public ::testing::TestWithParam<DeepCase> {};
 TEST_P(DeepNesting, LoadFailsAndTellsTheLine) {
   const DeepCase& c = GetParam();
   ConfigDirs dirs;
-  dirs.local.Write(c.file->name, Deep(*c.file, c.closed));
+  dirs.local.Write(c.file->store->file, Deep(*c.file, c.closed));
   TxChainConfiguration::Get()->Clear();
-  SkipRecorder recorder;
+  LoadRecorder recorder;
   bool loaded = true;
-  const auto load = [&] { loaded = c.file->load(); };
+  const auto load = [&] { loaded = c.file->store->load(1); };
   if (c.stack) {
     ASSERT_TRUE(StackThread::Run(c.stack, load));
   } else {
@@ -100,8 +75,8 @@ TEST_P(DeepNesting, LoadFailsAndTellsTheLine) {
   EXPECT_EQ(std::to_string(XmlFileParser::kMaxDepth + 1) + " a NESTED_TOO_DEEP",
             recorder.Summary());
   ASSERT_EQ(1u, recorder.skips.size());
-  EXPECT_EQ(dirs.local.LoadedFile(c.file->name), recorder.skips[0].file);
-  EXPECT_TRUE(c.file->empty());
+  EXPECT_EQ(dirs.local.LoadedFile(c.file->store->file), recorder.skips[0].file);
+  EXPECT_EQ(Facts(), c.file->store->facts());
 }
 
 const unsigned kWindowsMainStack = 1024 * 1024;
@@ -124,17 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DeepNesting, LoadsAtTheBound) {
   ConfigDirs dirs;
   for (const DeepFile& file : kFiles) {
-    SCOPED_TRACE(file.label);
+    SCOPED_TRACE(file.store->name);
     std::string text = file.head;
     const int head =
         static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     for (int i = head; i < XmlFileParser::kMaxDepth; ++i) text += "<a>\n";
     for (int i = head; i < XmlFileParser::kMaxDepth; ++i) text += "</a>\n";
-    dirs.local.Write(file.name, text + file.tail);
-    SkipRecorder recorder;
+    dirs.local.Write(file.store->file, text + file.tail);
+    LoadRecorder recorder;
     bool loaded = false;
-    ASSERT_TRUE(
-        StackThread::Run(kWindowsMainStack, [&] { loaded = file.load(); }));
+    ASSERT_TRUE(StackThread::Run(kWindowsMainStack,
+                                 [&] { loaded = file.store->load(1); }));
     EXPECT_TRUE(loaded);
     ASSERT_EQ(1u, recorder.skips.size()) << recorder.Summary();
     EXPECT_EQ(LoadObserver::UNKNOWN_ELEMENT, recorder.skips[0].reason);

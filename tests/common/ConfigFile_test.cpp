@@ -15,13 +15,13 @@
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
-#include <wx/log.h>
 #include <wx/sstream.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
-#include "FailureRecorder.h"
+#include "CountingLog.h"
 #include "FaultyFetch.h"
+#include "LoadRecorder.h"
 #include "TestFiles.h"
 #include "common/ConfigFile.h"
 #include "common/ConfigServer.h"
@@ -38,48 +38,12 @@ using kxz::ConfigFile;
 
 namespace {
 
-// Counts what wx would have shown, to prove that nothing reaches the log.
-class CountingLog : public wxLog {
- public:
-  int messages = 0;
-
- protected:
-  void DoLogRecord(wxLogLevel, const wxString&,
-                   const wxLogRecordInfo&) override {
-    ++messages;
-  }
-};
-
 class ConfigFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = wxLog::SetActiveTarget(&log_);
-    wxLog::EnableLogging(true);
-  }
-  void TearDown() override { wxLog::SetActiveTarget(previous_); }
   ConfigDirs dirs;
   CountingLog log_;
-  FailureRecorder recorder_;
-  wxLog* previous_ = nullptr;
+  LoadRecorder recorder_;
 };
-
-TEST(ConfigServer, DefaultsAndRestore) {
-  EXPECT_EQ(wxString("nwsconfig"), ConfigServer::GetHost());
-#if defined(_WIN32)
-  EXPECT_EQ(wxString("\\\\nwsconfig\\Config"),
-            ConfigServer::GetShareDirectory());
-#else
-  EXPECT_EQ(wxString("/mnt/nwsconfig/Config"),
-            ConfigServer::GetShareDirectory());
-#endif
-  ConfigServer::SetHost("other");
-  EXPECT_NE(wxNOT_FOUND, ConfigServer::GetShareDirectory().Find("other"));
-  ConfigServer::SetShareDirectory("/srv/share");
-  EXPECT_EQ(wxString("/srv/share"), ConfigServer::GetShareDirectory());
-  ConfigServer::SetShareDirectory("");
-  ConfigServer::SetHost("nwsconfig");
-  EXPECT_EQ(wxString::npos, ConfigServer::GetShareDirectory().find("other"));
-}
 
 TEST(ConfigFileName, NumberHasAtLeastThreeDigits) {
   const struct {
@@ -162,32 +126,6 @@ TEST_F(ConfigFileTest, DownloadPassesOverTakenTemporaryNames) {
   EXPECT_EQ(0, log_.messages);
 }
 
-TEST(DownloadFailure, DescribeNamesTheReasonInWords) {
-  const struct {
-    LoadObserver::DownloadReason reason;
-    const char* text;
-  } cases[] = {
-      {LoadObserver::MASTER_MISSING, "the master copy P is missing"},
-      {LoadObserver::SHARE_UNREADABLE,
-       "the configuration share cannot be read at P"},
-      {LoadObserver::LOCAL_DIR_MISSING, "the local directory P does not exist"},
-      {LoadObserver::LOCAL_DIR_NOT_WRITABLE,
-       "the local directory P is not writable"},
-      {LoadObserver::DISK_FULL, "the disk is full: no room for P"},
-      {LoadObserver::IO_ERROR, "input/output error on P"},
-  };
-  for (const auto& c : cases) {
-    LoadObserver::DownloadFailure failure{c.reason, "P", "M", "L", 0};
-    EXPECT_EQ(wxString(c.text), LoadObserver::Describe(failure));
-  }
-  // The system's own words for the error follow.
-  LoadObserver::DownloadFailure failure{LoadObserver::DISK_FULL, "P", "M", "L",
-                                        ENOSPC};
-  EXPECT_EQ("the disk is full: no room for P (" +
-                wxString(std::strerror(ENOSPC)) + ")",
-            LoadObserver::Describe(failure));
-}
-
 TEST_F(ConfigFileTest, FailedDownloadsKeepTheEarlierCopyWhole) {
   const std::string earlier = "<config>earlier copy</config>";
   dirs.local.Write("kxziziziro_007.xml", earlier);
@@ -252,12 +190,6 @@ TEST_F(ConfigFileTest, ParseNeedsAWellFormedDocumentWithARoot) {
   EXPECT_EQ(0, log_.messages);
 }
 
-class Recording : public LoadObserver {
- public:
-  std::vector<Skip> skips;
-  void OnSkip(const Skip& skip) override { skips.push_back(skip); }
-};
-
 TEST_F(ConfigFileTest, LaterSectionsOfANameAreReportedWithTheirLine) {
   dirs.local.Write("kxziziziro_001.xml",
                    "<r>\n<Networks/>\n<text/>\n<NETWORKS/>\n</r>");
@@ -265,17 +197,14 @@ TEST_F(ConfigFileTest, LaterSectionsOfANameAreReportedWithTheirLine) {
   ConfigFile file("kxziziziro_", 1);
   const kxz::LoadReport::FileScope reports(file.LoadPath());
   ASSERT_TRUE(file.Parse(&doc));
-  Recording observer;
-  LoadObserver::Install(&observer);
   wxXmlNode* section = kxz::XmlRead::FindSection(doc.GetRoot(), "networks");
-  LoadObserver::Install(nullptr);
   ASSERT_NE(nullptr, section);
   EXPECT_EQ(2, section->GetLineNumber());
-  ASSERT_EQ(1u, observer.skips.size());
-  EXPECT_EQ(LoadObserver::DUPLICATE_SECTION, observer.skips[0].reason);
-  EXPECT_EQ(4, observer.skips[0].line);
-  EXPECT_EQ(wxString("NETWORKS"), observer.skips[0].element);
-  EXPECT_EQ(file.LoadPath(), observer.skips[0].file);
+  ASSERT_EQ(1u, recorder_.skips.size());
+  EXPECT_EQ(LoadObserver::DUPLICATE_SECTION, recorder_.skips[0].reason);
+  EXPECT_EQ(4, recorder_.skips[0].line);
+  EXPECT_EQ(wxString("NETWORKS"), recorder_.skips[0].element);
+  EXPECT_EQ(file.LoadPath(), recorder_.skips[0].file);
   // "text" is an element here, not the name of a text node.
   EXPECT_NE(nullptr, kxz::XmlRead::FindSection(doc.GetRoot(), "TEXT"));
 }
@@ -287,8 +216,6 @@ TEST_F(ConfigFileTest, ReportsNameTheFileOnlyWhileItLoads) {
   wxXmlDocument other;
   wxStringInputStream input("<x><y/></x>");
   ASSERT_TRUE(other.Load(input));
-  Recording observer;
-  LoadObserver::Install(&observer);
   kxz::LoadReport::UnknownChildren(other.GetRoot());
   const bool loaded = Configuration::Get()->LoadConfiguration(1);
   kxz::LoadReport::UnknownChildren(other.GetRoot());
@@ -301,11 +228,10 @@ TEST_F(ConfigFileTest, ReportsNameTheFileOnlyWhileItLoads) {
     kxz::LoadReport::UnknownChildren(other.GetRoot());
   }
   kxz::LoadReport::UnknownChildren(other.GetRoot());
-  LoadObserver::Install(nullptr);
   Configuration::Get()->Clear();
   EXPECT_TRUE(loaded);
   std::vector<wxString> files;
-  for (const LoadObserver::Skip& skip : observer.skips) {
+  for (const LoadObserver::Skip& skip : recorder_.skips) {
     files.push_back(skip.file);
   }
   const std::vector<wxString> expected = {
@@ -380,20 +306,6 @@ TEST_F(ConfigFileTest, AnObserverMayTakeTheTreeOfEachLoad) {
   config->Clear();
   McrConfiguration::Get()->Clear();
   TxChainConfiguration::Get()->Clear();
-}
-
-TEST(XmlRead, ContentAndAttributes) {
-  wxXmlDocument doc;
-  wxStringInputStream in("<r a=\"\" b=\"x\"><!--c--><![CDATA[1,2]]>tail</r>");
-  ASSERT_TRUE(doc.Load(in));
-  const wxXmlNode* r = doc.GetRoot();
-  EXPECT_EQ(wxString("1,2"), kxz::XmlRead::Content(r));
-  EXPECT_EQ(wxString(""), kxz::XmlRead::Attribute(r, "a", "def"));
-  EXPECT_EQ(wxString("def"), kxz::XmlRead::Attribute(r, "A", "def"));
-  EXPECT_EQ(wxString("x"), kxz::XmlRead::Attribute(r, "b"));
-  EXPECT_TRUE(kxz::XmlRead::NameIs(r, "R"));
-  EXPECT_FALSE(kxz::XmlRead::NameIsExactly(r, "R"));
-  EXPECT_TRUE(kxz::XmlRead::NameIsExactly(r, "r"));
 }
 
 }  // namespace

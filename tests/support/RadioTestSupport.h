@@ -1,6 +1,6 @@
 // Helpers shared by the transmission-chain tests: a handler that records the
-// platform events it receives, a load observer that records skips, and a
-// platform built from a "platform" element written inline.
+// platform events it receives, and a platform built from a "platform"
+// element written inline.
 #ifndef KXZ_TESTS_RADIOTESTSUPPORT_H
 #define KXZ_TESTS_RADIOTESTSUPPORT_H
 
@@ -12,7 +12,6 @@
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
-#include "common/LoadObserver.h"
 #include "txchain/kxRadioEvents.h"
 #include "txchain/kxRadioPlatform.h"
 
@@ -56,36 +55,6 @@ class RadioEventRecorder : public wxEvtHandler {
                         event.GetClientData(), event.GetString(),
                         event.GetInt()});
   }
-};
-
-class SkipRecorder : public LoadObserver {
- public:
-  SkipRecorder() : previous_(LoadObserver::Install(this)) {}
-  ~SkipRecorder() override { LoadObserver::Install(previous_); }
-
-  void OnSkip(const Skip& skip) override { skips.push_back(skip); }
-
-  // One "line element attribute=value REASON" entry per skip, joined by
-  // "; ", so that a whole load compares in one expectation.
-  std::string Summary() const {
-    std::string text;
-    for (const Skip& s : skips) {
-      if (!text.empty()) text += "; ";
-      text += std::to_string(s.line) + " " + std::string(s.element.utf8_str());
-      if (!s.attribute.empty() || !s.value.empty()) {
-        text += " " + std::string(s.attribute.utf8_str()) + "=" +
-                std::string(s.value.utf8_str());
-      }
-      text += " ";
-      text += ReasonName(s.reason);
-    }
-    return text;
-  }
-
-  std::vector<Skip> skips;
-
- private:
-  LoadObserver* previous_;
 };
 
 // Parses xml; the root is the element to hand to a loader.

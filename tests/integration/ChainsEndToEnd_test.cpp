@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <wx/xml/xml.h>
 
+#include "LibraryState.h"
+#include "LoadRecorder.h"
 #include "RadioTestSupport.h"
 #include "TestFiles.h"
 #include "common/ConfigServer.h"
@@ -18,16 +20,11 @@ namespace {
 
 class TxChainEndToEndTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GetClient()->Reset();
-    TxChainConfiguration::Get()->Clear();
-    dirs_.reset(new ConfigDirs);
-  }
+  void SetUp() override { dirs_.reset(new ConfigDirs); }
   void TearDown() override {
-    TxChainConfiguration::Get()->Clear();
+    LibraryState::Reset();
     ProcessPendingEvents();
     dirs_.reset();
-    GetClient()->Reset();
   }
 
   static kxRadioNetwork* Network(unsigned long id) {
@@ -72,6 +69,7 @@ class TxChainEndToEndTest : public ::testing::Test {
     recorder.received.clear();
   }
 
+  LibraryState state_;
   std::unique_ptr<ConfigDirs> dirs_;
   RadioEventRecorder recorder;
 };
@@ -220,7 +218,7 @@ class SampleChainsTest : public TxChainEndToEndTest {
 };
 
 TEST_F(SampleChainsTest, SampleLoadsWithoutSkips) {
-  SkipRecorder skips;
+  LoadRecorder skips;
   LoadSample();
   EXPECT_EQ("", skips.Summary());
 

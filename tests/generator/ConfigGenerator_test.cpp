@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "LibraryState.h"
+#include "LoadRecorder.h"
 #include "TestFiles.h"
-#include "common/LoadObserver.h"
 #include "generator/ConfigGenerator.h"
 #include "mcr/McrConfiguration.h"
 #include "switching/Configuration.h"
@@ -18,24 +19,6 @@
 #include "txchain/kxRadioPlatform.h"
 
 namespace {
-
-// Every skip as "file:line element attribute=value (reason)", so a failure
-// names the generated line the loaders would not take.
-class SkipLog : public LoadObserver {
- public:
-  SkipLog() { LoadObserver::Install(this); }
-  ~SkipLog() override { LoadObserver::Install(nullptr); }
-
-  void OnSkip(const Skip& skip) override {
-    lines.push_back(skip.file.ToStdString() + ":" + std::to_string(skip.line) +
-                    " " + skip.element.ToStdString() + " " +
-                    skip.attribute.ToStdString() + "=" +
-                    skip.value.ToStdString() + " (" +
-                    std::to_string(static_cast<int>(skip.reason)) + ")");
-  }
-
-  std::vector<std::string> lines;
-};
 
 // What the three stores hold after a load, counted through their public
 // iterators only.
@@ -112,12 +95,6 @@ Loaded Count() {
 
 class GeneratorTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    TxChainConfiguration::Get()->Clear();
-    McrConfiguration::Get()->Clear();
-    Configuration::Get()->Clear();
-  }
-
   // Writes the set as configuration 1 and loads the three files in the
   // order an application does.
   void Load(const kxz::ConfigGenerator& generator) {
@@ -128,6 +105,7 @@ class GeneratorTest : public ::testing::Test {
     ASSERT_TRUE(TxChainConfiguration::Get()->LoadConfiguration(1));
   }
 
+  LibraryState state_;
   ConfigDirs dirs_;
 };
 
@@ -136,9 +114,9 @@ TEST_F(GeneratorTest, SetLoadsWithTheCountsItAnnounces) {
     SCOPED_TRACE("scale " + std::to_string(scale));
     const kxz::ConfigGenerator generator(scale);
     const kxz::ConfigGenerator::Counts& want = generator.GetCounts();
-    SkipLog skips;
+    LoadRecorder skips;
     Load(generator);
-    EXPECT_EQ(std::vector<std::string>(), skips.lines)
+    EXPECT_EQ(std::vector<std::string>(), skips.Lines())
         << "the generated files hold something the loaders pass over";
 
     const Loaded got = Count();

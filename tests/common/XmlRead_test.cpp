@@ -3,6 +3,7 @@
 #include <clocale>
 #include <string>
 
+#include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
 #include "TestFiles.h"
@@ -120,6 +121,20 @@ TEST(XmlRead, ContentIsTheFirstTextOrCdataChild) {
   node.AddChild(new wxXmlNode(wxXML_CDATA_SECTION_NODE, "", "1,2"));
   node.AddChild(new wxXmlNode(wxXML_TEXT_NODE, "", "3"));
   EXPECT_EQ("1,2", XmlRead::Content(&node));
+}
+
+TEST(XmlRead, ContentAndAttributes) {
+  wxXmlDocument doc;
+  wxStringInputStream in("<r a=\"\" b=\"x\"><!--c--><![CDATA[1,2]]>tail</r>");
+  ASSERT_TRUE(doc.Load(in));
+  const wxXmlNode* r = doc.GetRoot();
+  EXPECT_EQ(wxString("1,2"), kxz::XmlRead::Content(r));
+  EXPECT_EQ(wxString(""), kxz::XmlRead::Attribute(r, "a", "def"));
+  EXPECT_EQ(wxString("def"), kxz::XmlRead::Attribute(r, "A", "def"));
+  EXPECT_EQ(wxString("x"), kxz::XmlRead::Attribute(r, "b"));
+  EXPECT_TRUE(kxz::XmlRead::NameIs(r, "R"));
+  EXPECT_FALSE(kxz::XmlRead::NameIsExactly(r, "R"));
+  EXPECT_TRUE(kxz::XmlRead::NameIsExactly(r, "r"));
 }
 
 }  // namespace

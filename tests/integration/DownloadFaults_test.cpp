@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -27,69 +26,19 @@
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
-#include <wx/log.h>
 
-#include "FailureRecorder.h"
+#include "CountingLog.h"
 #include "FaultyFetch.h"
+#include "LibraryState.h"
+#include "LoadRecorder.h"
+#include "Stores.h"
 #include "TestFiles.h"
 #include "common/ConfigFile.h"
 #include "common/ConfigServer.h"
 #include "common/LoadObserver.h"
 #include "csi/CSIClient.h"
-#include "mcr/McrConfiguration.h"
-#include "switching/Configuration.h"
-#include "txchain/TxChainConfiguration.h"
 
 namespace {
-
-// One of the three configurations, as the fetch sees it.
-struct Subject {
-  const char* name;
-  const char* prefix;  // of the file name
-  const char* file;    // of configuration 1, on the share and locally
-  std::function<bool()> download;
-  std::function<bool()> load;
-  std::function<size_t()> held;  // entries in the model; 0 when empty
-};
-
-const Subject kSubjects[] = {
-    {"Switching", "kxziziziro_", "kxziziziro_001.xml",
-     [] { return Configuration::Get()->DownloadConfiguration(1); },
-     [] { return Configuration::Get()->LoadConfiguration(1); },
-     [] {
-       const Configuration* c = Configuration::Get();
-       return c->GetNumberOfNetworks() +
-              std::distance(c->GetSwitchesBegin(), c->GetSwitchesEnd()) +
-              std::distance(c->GetSourcesBegin(), c->GetSourcesEnd()) +
-              std::distance(c->GetWorkstationsBegin(),
-                            c->GetWorkstationsEnd()) +
-              (c->GetCrashPlatform() ? 1 : 0);
-     }},
-    {"Mcr", "kxziziziro_mcr_", "kxziziziro_mcr_001.xml",
-     [] { return McrConfiguration::Get()->DownloadConfiguration(1); },
-     [] { return McrConfiguration::Get()->LoadConfiguration(1); },
-     [] {
-       McrConfiguration* m = McrConfiguration::Get();
-       return static_cast<size_t>(
-           std::distance(m->GetSourcePlatformBegin(),
-                         m->GetSourcePlatformEnd()) +
-           std::distance(m->GetFavouritesBegin(), m->GetFavouritesEnd()) +
-           std::distance(m->GetSourcePageBegin(), m->GetSourcePageEnd()));
-     }},
-    {"Chains", "kxziziziro_chains_", "kxziziziro_chains_001.xml",
-     [] { return TxChainConfiguration::Get()->DownloadConfiguration(1); },
-     [] {
-       // A chains load adds to what is held; start from nothing, as after
-       // a download.
-       TxChainConfiguration::Get()->Clear();
-       return TxChainConfiguration::Get()->LoadConfiguration(1);
-     },
-     [] {
-       const TxChainConfiguration* t = TxChainConfiguration::Get();
-       return static_cast<size_t>(
-           std::distance(t->GetRadioNetworksBegin(), t->GetRadioNetworksEnd()));
-     }},
-};
 
 // The bytes of a file; empty when it cannot be read.
 std::string ReadFile(const wxString& dir, const wxString& name) {
@@ -105,18 +54,6 @@ std::string BigMaster() {
   return "<kxz><!--" + std::string(200 * 1024, 'x') + "--></kxz>";
 }
 
-// Counts what wx would have shown: a failed fetch must show nothing.
-class CountingLog : public wxLog {
- public:
-  int messages = 0;
-
- protected:
-  void DoLogRecord(wxLogLevel, const wxString&,
-                   const wxLogRecordInfo&) override {
-    ++messages;
-  }
-};
-
 // Which path a failure names.
 enum Where { MASTER, SHARE, LOCAL_DIR, LOCAL_COPY };
 
@@ -124,47 +61,35 @@ enum Where { MASTER, SHARE, LOCAL_DIR, LOCAL_COPY };
 // that must fail and keep everything as it was.
 class DownloadFaultTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_log_ = wxLog::SetActiveTarget(&log_);
-    log_enabled_ = wxLog::EnableLogging(true);
-  }
-  void TearDown() override {
-    Configuration::Get()->Clear();
-    McrConfiguration::Get()->Clear();
-    TxChainConfiguration::Get()->Clear();
-    wxLog::EnableLogging(log_enabled_);
-    wxLog::SetActiveTarget(previous_log_);
-  }
-
   // Copies the sample share and fetches and loads all three configurations
   // into local, in the order an application uses; then notes the subject's
   // local copy, model and the files of local.
-  void LoadSamples(const Subject& subject, const wxString& local) {
+  void LoadSamples(const Store& subject, const wxString& local) {
     local_ = local;
-    for (const Subject& s : kSubjects) {
+    for (const Store& s : kStores) {
       dirs.share.Write(s.file, ReadFile(SourcePath("examples/share"), s.file));
     }
     GetClient()->SetConfigPath(local);
-    for (const Subject& s : kSubjects) {
-      ASSERT_TRUE(s.download()) << s.name;
-      ASSERT_TRUE(s.load()) << s.name;
-      ASSERT_GT(s.held(), 0u) << s.name;
+    for (const Store& s : kStores) {
+      ASSERT_TRUE(s.download(1)) << s.name;
+      ASSERT_TRUE(s.load(1)) << s.name;
+      ASSERT_FALSE(s.facts().empty()) << s.name;
     }
     earlier_ = ReadFile(local, subject.file);
-    held_ = subject.held();
+    held_ = subject.facts();
     wxDir::GetAllFiles(local, &files_);
     files_.Sort();
   }
 
   // The download fails cleanly, and the observer hears reason about where.
-  void ExpectFailure(const Subject& subject,
-                     LoadObserver::DownloadReason reason, Where where) {
+  void ExpectFailure(const Store& subject, LoadObserver::DownloadReason reason,
+                     Where where) {
     const kxz::ConfigFile file(subject.prefix, 1);
     const wxString paths[] = {
         file.MasterPath(), ConfigServer::GetShareDirectory(),
         GetClient()->GetConfigPath(), file.DownloadPath()};
-    EXPECT_FALSE(subject.download());
-    EXPECT_EQ(0u, subject.held());
+    EXPECT_FALSE(subject.download(1));
+    EXPECT_EQ(Facts(), subject.facts());
     EXPECT_EQ(0, log_.messages);
     ASSERT_EQ(1u, recorder_.failures.size());
     const LoadObserver::DownloadFailure& failure = recorder_.failures[0];
@@ -181,20 +106,19 @@ class DownloadFaultTest : public ::testing::Test {
     wxDir::GetAllFiles(local_, &files_after);
     files_after.Sort();
     EXPECT_EQ(files_, files_after);
-    EXPECT_TRUE(subject.load());
-    EXPECT_EQ(held_, subject.held());
+    EXPECT_TRUE(subject.load(1));
+    EXPECT_EQ(held_, subject.facts());
   }
 
+  LibraryState state_;
   ConfigDirs dirs;
 
  private:
   CountingLog log_;
-  FailureRecorder recorder_;
-  wxLog* previous_log_ = nullptr;
-  bool log_enabled_ = true;
+  LoadRecorder recorder_;
   wxString local_;
   std::string earlier_;
-  size_t held_ = 0;
+  Facts held_;
   wxArrayString files_;
 };
 
@@ -254,7 +178,7 @@ class FetchFaults : public DownloadFaultTest,
 };
 
 TEST_P(FetchFaults, LeaveTheEarlierCopyWholeAndTheModelEmpty) {
-  const Subject& subject = kSubjects[std::get<0>(GetParam())];
+  const Store& subject = kStores[std::get<0>(GetParam())];
   const StepFault& fault = kStepFaults[std::get<1>(GetParam())];
   LoadSamples(subject, dirs.local.Path());
   if (HasFatalFailure()) return;
@@ -276,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Range(0, 3),
         ::testing::Range(0, static_cast<int>(std::size(kStepFaults)))),
     [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-      return std::string(kSubjects[std::get<0>(info.param)].name) +
+      return std::string(kStores[std::get<0>(info.param)].name) +
              kStepFaults[std::get<1>(info.param)].name;
     });
 
@@ -405,7 +329,7 @@ class RealFetchFaults
       public ::testing::WithParamInterface<std::tuple<int, Fault>> {};
 
 TEST_P(RealFetchFaults, LeaveTheEarlierCopyWholeAndTheModelEmpty) {
-  const Subject& subject = kSubjects[std::get<0>(GetParam())];
+  const Store& subject = kStores[std::get<0>(GetParam())];
   const Fault fault = std::get<1>(GetParam());
 
   LocalDisk disk;
@@ -448,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Range(0, 3),
                        ::testing::ValuesIn(kRealFaults)),
     [](const ::testing::TestParamInfo<std::tuple<int, Fault>>& info) {
-      return std::string(kSubjects[std::get<0>(info.param)].name) +
+      return std::string(kStores[std::get<0>(info.param)].name) +
              FaultName(std::get<1>(info.param));
     });
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LoadRecorder.h"
 #include "RadioTestSupport.h"
 #include "TestFiles.h"
 #include "common/FileFormat.h"
@@ -723,6 +724,293 @@ TEST_F(RadioPlatformTest, AnswersItsConfiguredValues) {
     EXPECT_EQ(point.second, platform->GetMonitoring(i, false));
     EXPECT_EQ(wxString(point.text), platform->GetMonitoringDriver(i));
   }
+}
+
+TEST(RadioPlatformLoad, ReadsEveryPartOfAPlatform) {
+  LoadRecorder skips;
+  auto platform = MakePlatform(R"(<platform id="7">
+  <mr_selected index="5"/>
+  <dcs_p driver="101"><input>1</input><trigger>2</trigger>
+    <countdown>3</countdown><ecd>4</ecd></dcs_p>
+  <dcs_q driver="102"><ecd>14</ecd><countdown>13</countdown>
+    <trigger>12</trigger><input>11</input></dcs_q>
+  <tx_shelves>
+    <q revertive_driver="211" revertive_base="30" command_driver="212"
+      command_base="40"/>
+    <p revertive_driver="201" revertive_base="10" command_driver="202"
+      command_base="20"/>
+  </tx_shelves>
+  <bcd_co>
+    <p revertive_driver="301" q_selected="1" command_driver="302" pref_q="2"
+      force_p="3" force_q="4"/>
+    <q revertive_driver="311" q_selected="5" command_driver="312" pref_q="6"
+      force_p="7" force_q="8"/>
+  </bcd_co>
+</platform>)");
+  EXPECT_EQ("", skips.Summary());
+  EXPECT_EQ(7ul, platform->GetId());
+  EXPECT_EQ(5ul, platform->GetMainReserveSlot());
+  const struct {
+    bool side;
+    unsigned long dcs[5];
+    unsigned long shelf[8];  // drivers, locals, remotes, forced, by group
+    unsigned long bcd[6];    // rev, cmd, pref_q, q_sel, force_p, force_q
+  } sides[] = {
+      {true,
+       {101, 1, 2, 3, 4},
+       {201, 202, 10, 20, 11, 21, 12, 22},
+       {301, 302, 2, 1, 3, 4}},
+      {false,
+       {102, 11, 12, 13, 14},
+       {211, 212, 30, 40, 31, 41, 32, 42},
+       {311, 312, 6, 5, 7, 8}},
+  };
+  for (const auto& s : sides) {
+    SCOPED_TRACE(s.side);
+    const kxRadioPlatform::dcs& d = platform->GetDcs(s.side);
+    EXPECT_EQ(s.dcs[0], d.driver);
+    EXPECT_EQ(s.dcs[1], d.input_slot);
+    EXPECT_EQ(s.dcs[2], d.trigger_slot);
+    EXPECT_EQ(s.dcs[3], d.countdown_slot);
+    EXPECT_EQ(s.dcs[4], d.ecd_slot);
+    const kxRadioPlatform::txshelf& t = platform->GetTxShelf(s.side);
+    for (int g = 0; g < 2; ++g) {
+      EXPECT_EQ(s.shelf[0 + g], t.driver[g]);
+      EXPECT_EQ(s.shelf[2 + g], t.local_gpi[g]);
+      EXPECT_EQ(s.shelf[4 + g], t.remote_gpi[g]);
+      EXPECT_EQ(s.shelf[6 + g], t.forced_gpi[g]);
+    }
+    const kxRadioPlatform::bcd_co& b = platform->GetBCD(s.side);
+    EXPECT_EQ(s.bcd[0], b.revertive_driver);
+    EXPECT_EQ(s.bcd[1], b.command_driver);
+    EXPECT_EQ(s.bcd[2], b.prefer_q_gpi);
+    EXPECT_EQ(s.bcd[3], b.q_selected_gpi);
+    EXPECT_EQ(s.bcd[4], b.force_p_gpi);
+    EXPECT_EQ(s.bcd[5], b.force_q_gpi);
+  }
+}
+
+struct LenientCase {
+  const char* xml;
+  unsigned long (*read)(const kxRadioPlatform&);
+  unsigned long expected;
+};
+
+unsigned long IdOf(const kxRadioPlatform& p) { return p.GetId(); }
+unsigned long MrSlotOf(const kxRadioPlatform& p) {
+  return p.GetMainReserveSlot();
+}
+unsigned long InputSlotOf(const kxRadioPlatform& p) {
+  return p.GetDcs(true).input_slot;
+}
+unsigned long DcsDriverOf(const kxRadioPlatform& p) {
+  return p.GetDcs(true).driver;
+}
+unsigned long RemoteGpiOf(const kxRadioPlatform& p) {
+  return p.GetTxShelf(true).remote_gpi[0];
+}
+unsigned long RouterQOf(const kxRadioPlatform& p) {
+  return p.GetMonRouter(false);
+}
+
+const LenientCase kLenient[] = {
+    {R"(<platform/>)", IdOf, 0},
+    {R"(<platform id="12ab"/>)", IdOf, 12},
+    {R"(<platform id="x"/>)", IdOf, 0},
+    {R"(<platform id=""/>)", IdOf, 0},
+    {R"(<platform id="-1"/>)", IdOf, 4294967295ul},
+    {R"(<platform><mr_selected index=" 5x"/></platform>)", MrSlotOf, 5},
+    {R"(<platform><mr_selected/></platform>)", MrSlotOf, 0},
+    {R"(<platform><dcs_p><input>7</input></dcs_p></platform>)", InputSlotOf, 7},
+    {R"(<platform><dcs_p><input> 7 </input></dcs_p></platform>)", InputSlotOf,
+     7},
+    {R"(<platform><dcs_p><input></input></dcs_p></platform>)", InputSlotOf, 0},
+    {R"(<platform><dcs_p><input>seven</input></dcs_p></platform>)", InputSlotOf,
+     0},
+    {R"(<platform><dcs_p><input><![CDATA[8]]></input></dcs_p></platform>)",
+     InputSlotOf, 8},
+    {R"(<platform><dcs_p driver="abc"/></platform>)", DcsDriverOf, 0},
+    {R"(<platform><tx_shelves><p revertive_base="99999999999"/></tx_shelves>
+      </platform>)",
+     RemoteGpiOf, 0},
+    {R"(<platform><monitoring><router p="1" q="2z"/></monitoring></platform>)",
+     RouterQOf, 2},
+};
+
+TEST(RadioPlatformLoad, NumbersAreLenientAndNeverSkipped) {
+  LoadRecorder skips;
+  for (const LenientCase& c : kLenient) {
+    SCOPED_TRACE(c.xml);
+    EXPECT_EQ(c.expected, c.read(*MakePlatform(c.xml)));
+  }
+  EXPECT_EQ("", skips.Summary());
+}
+
+TEST(RadioPlatformLoad, ShelfGpisFollowTheBaseAndWrap) {
+  const struct {
+    const char* base;
+    unsigned long local, remote, forced;
+  } cases[] = {{"100", 100, 101, 102},
+               {nullptr, 0, 1, 2},
+               {"4294967295", 4294967295ul, 0, 1},
+               {"4294967294", 4294967294ul, 4294967295ul, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base ? c.base : "none");
+    for (bool command : {false, true}) {
+      const char* attribute = command ? "command_base" : "revertive_base";
+      const std::string base =
+          c.base ? std::string(" ") + attribute + "=\"" + c.base + "\"" : "";
+      auto platform = MakePlatform("<platform><tx_shelves><q" + base +
+                                   "/></tx_shelves></platform>");
+      const kxRadioPlatform::txshelf& shelf = platform->GetTxShelf(false);
+      EXPECT_EQ(c.local, shelf.local_gpi[command]);
+      EXPECT_EQ(c.remote, shelf.remote_gpi[command]);
+      EXPECT_EQ(c.forced, shelf.forced_gpi[command]);
+      EXPECT_EQ(0ul, shelf.local_gpi[!command]);
+    }
+  }
+}
+
+TEST(RadioPlatformLoad, LaterElementsApplyAgain) {
+  auto platform = MakePlatform(R"(<platform id="1">
+  <mr_selected index="3"/>
+  <mr_selected index="4"/>
+  <dcs_p driver="101"><input>1</input><trigger>2</trigger>
+    <countdown>3</countdown><ecd>4</ecd></dcs_p>
+  <dcs_p><ecd>9</ecd></dcs_p>
+  <tx_shelves><p revertive_driver="201" revertive_base="10" command_driver="202"
+    command_base="20"/></tx_shelves>
+  <tx_shelves><p revertive_driver="203" revertive_base="50"/></tx_shelves>
+  <bcd_co><q revertive_driver="311" q_selected="5" command_driver="312"
+    pref_q="6"/></bcd_co>
+  <bcd_co><q command_driver="313" force_q="8"/></bcd_co>
+  <monitoring><router p="1" q="2" driver="a"/></monitoring>
+  <monitoring><router p="3"/></monitoring>
+</platform>)");
+  EXPECT_EQ(4ul, platform->GetMainReserveSlot());
+  const kxRadioPlatform::dcs& dcs = platform->GetDcs(true);
+  EXPECT_EQ(0ul, dcs.driver);
+  EXPECT_EQ(1ul, dcs.input_slot);
+  EXPECT_EQ(2ul, dcs.trigger_slot);
+  EXPECT_EQ(3ul, dcs.countdown_slot);
+  EXPECT_EQ(9ul, dcs.ecd_slot);
+  const kxRadioPlatform::txshelf& shelf = platform->GetTxShelf(true);
+  EXPECT_EQ(203ul, shelf.driver[0]);
+  EXPECT_EQ(52ul, shelf.forced_gpi[0]);
+  EXPECT_EQ(0ul, shelf.driver[1]);
+  EXPECT_EQ(0ul, shelf.local_gpi[1]);
+  EXPECT_EQ(2ul, shelf.forced_gpi[1]);
+  const kxRadioPlatform::bcd_co& bcd = platform->GetBCD(false);
+  EXPECT_EQ(0ul, bcd.revertive_driver);
+  EXPECT_EQ(0ul, bcd.q_selected_gpi);
+  EXPECT_EQ(313ul, bcd.command_driver);
+  EXPECT_EQ(0ul, bcd.prefer_q_gpi);
+  EXPECT_EQ(8ul, bcd.force_q_gpi);
+  EXPECT_EQ(0ul, platform->GetBCD(true).command_driver);
+  EXPECT_EQ(3ul, platform->GetMonRouter(true));
+  EXPECT_EQ(0ul, platform->GetMonRouter(false));
+  EXPECT_EQ(wxString(), platform->GetMonRouterDriver());
+}
+
+TEST(RadioPlatformLoad, DistAndCheckHaveTheirOwnAttributeNames) {
+  LoadRecorder skips;
+  auto platform = MakePlatform(R"(<platform><monitoring>
+<dist pre="5" post="6" driver="d"/>
+<check main="7" alternate="8" driver="c"/>
+<pre p="1" q="2"/>
+<post pre="3" post="4"/>
+</monitoring></platform>)");
+  EXPECT_EQ(5ul, platform->GetMonDist(true));
+  EXPECT_EQ(6ul, platform->GetMonDist(false));
+  EXPECT_EQ(7ul, platform->GetMonCheck(true));
+  EXPECT_EQ(8ul, platform->GetMonCheck(false));
+  EXPECT_EQ(1ul, platform->GetMonPre(true));
+  EXPECT_EQ(0ul, platform->GetMonPost(true));
+  EXPECT_EQ(wxString("d"), platform->GetMonDistDriver());
+  EXPECT_EQ(wxString("c"), platform->GetMonCheckDriver());
+  EXPECT_EQ(
+      "5 post pre='3' UNKNOWN_ATTRIBUTE; "
+      "5 post post='4' UNKNOWN_ATTRIBUTE",
+      skips.Summary());
+
+  skips.skips.clear();
+  platform = MakePlatform(R"(<platform><monitoring>
+<dist p="5" q="6"/>
+<check p="7" q="8"/>
+</monitoring></platform>)");
+  EXPECT_EQ(0ul, platform->GetMonDist(true));
+  EXPECT_EQ(0ul, platform->GetMonDist(false));
+  EXPECT_EQ(0ul, platform->GetMonCheck(true));
+  EXPECT_EQ(0ul, platform->GetMonCheck(false));
+  EXPECT_EQ(
+      "2 dist p='5' UNKNOWN_ATTRIBUTE; 2 dist q='6' UNKNOWN_ATTRIBUTE; "
+      "3 check p='7' UNKNOWN_ATTRIBUTE; 3 check q='8' UNKNOWN_ATTRIBUTE",
+      skips.Summary());
+}
+
+TEST(RadioPlatformLoad, NamesInAPlatformAreExactAndOthersReported) {
+  LoadRecorder skips;
+  auto platform = MakePlatform(R"(<platform id="1" ID="2">
+<DCS_P driver="101"><input>1</input></DCS_P>
+<dcs_q driver="102" Driver="9">
+<Input>1</Input>
+<trigger slot="3">2<extra/></trigger>
+</dcs_q>
+<tx_shelves>
+<P revertive_driver="201"/>
+<q revertive_driver="211" revertive_Base="30"/>
+</tx_shelves>
+<bcd_co side="p">
+<p revertive_driver="301" Q_selected="1"/>
+<r/>
+</bcd_co>
+<monitoring>
+<Router p="1"/>
+<coder p="2" driver="x">text</coder>
+</monitoring>
+<mr_selected index="5" slot="6"/>
+</platform>)");
+  EXPECT_EQ(0ul, platform->GetDcs(true).driver);
+  EXPECT_EQ(102ul, platform->GetDcs(false).driver);
+  EXPECT_EQ(0ul, platform->GetDcs(false).input_slot);
+  EXPECT_EQ(2ul, platform->GetDcs(false).trigger_slot);
+  EXPECT_EQ(0ul, platform->GetTxShelf(true).driver[0]);
+  EXPECT_EQ(211ul, platform->GetTxShelf(false).driver[0]);
+  EXPECT_EQ(0ul, platform->GetTxShelf(false).local_gpi[0]);
+  EXPECT_EQ(301ul, platform->GetBCD(true).revertive_driver);
+  EXPECT_EQ(0ul, platform->GetBCD(true).q_selected_gpi);
+  EXPECT_EQ(0ul, platform->GetMonRouter(true));
+  EXPECT_EQ(2ul, platform->GetMonCoder(true));
+  EXPECT_EQ(5ul, platform->GetMainReserveSlot());
+  EXPECT_EQ(
+      "1 platform ID='2' UNKNOWN_ATTRIBUTE; "
+      "2 DCS_P UNKNOWN_ELEMENT; "
+      "3 dcs_q Driver='9' UNKNOWN_ATTRIBUTE; "
+      "4 Input UNKNOWN_ELEMENT; "
+      "5 trigger slot='3' UNKNOWN_ATTRIBUTE; "
+      "5 extra UNKNOWN_ELEMENT; "
+      "8 P UNKNOWN_ELEMENT; "
+      "9 q revertive_Base='30' UNKNOWN_ATTRIBUTE; "
+      "11 bcd_co side='p' UNKNOWN_ATTRIBUTE; "
+      "12 p Q_selected='1' UNKNOWN_ATTRIBUTE; "
+      "13 r UNKNOWN_ELEMENT; "
+      "16 Router UNKNOWN_ELEMENT; "
+      "19 mr_selected slot='6' UNKNOWN_ATTRIBUTE",
+      skips.Summary());
+}
+
+TEST(RadioPlatformLoad, BcdElementPFillsSideP) {
+  auto platform = MakePlatform(R"(<platform><bcd_co>
+<p revertive_driver="301" q_selected="1" command_driver="302" pref_q="2"
+  force_p="3" force_q="4"/>
+</bcd_co></platform>)");
+  EXPECT_EQ(301ul, platform->GetBCD(true).revertive_driver);
+  EXPECT_EQ(0ul, platform->GetBCD(false).revertive_driver);
+  EXPECT_EQ(302ul, platform->GetBCDCommandDevice(true));
+  EXPECT_EQ(2ul, platform->GetBCDSlotPreferB(true));
+  EXPECT_EQ(3ul, platform->GetBCDSlotForceA(true));
+  EXPECT_EQ(4ul, platform->GetBCDSlotForceB(true));
+  EXPECT_EQ(0ul, platform->GetBCDCommandDevice(false));
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "FullFile.h"
-#include "RadioTestSupport.h"
+#include "LibraryState.h"
+#include "LoadRecorder.h"
 #include "TestFiles.h"
 #include "common/FileFormat.h"
-#include "csi/CSIClient.h"
 #include "mcr/McrConfiguration.h"
 #include "switching/Configuration.h"
 #include "txchain/TxChainConfiguration.h"
@@ -22,29 +22,19 @@ const FileFormat::File kFiles[] = {FileFormat::SWITCHING, FileFormat::MCR,
 
 class FileFormatTest : public ::testing::TestWithParam<FileFormat::File> {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-
-  static void Reset() {
-    Configuration::Get()->Clear();
-    McrConfiguration::Get()->Clear();
-    TxChainConfiguration::Get()->Clear();
-    GetClient()->Reset();
-  }
-
   // The reports of a load of text as the file. The MCR file names
   // networks and sources of the switching file, so the full switching file
   // is loaded before it.
   static std::vector<LoadObserver::Skip> Load(FileFormat::File file,
                                               const std::string& text) {
-    Reset();  // the chains load adds to what is held
+    LibraryState::Reset();  // the chains load adds to what is held
     ConfigDirs dirs;
     if (file == FileFormat::MCR) {
       dirs.local.Write("kxziziziro_001.xml",
                        FullFile(FileFormat::SWITCHING, nullptr, false).Text());
       EXPECT_TRUE(Configuration::Get()->LoadConfiguration(1));
     }
-    SkipRecorder recorder;
+    LoadRecorder recorder;
     bool loaded = false;
     switch (file) {
       case FileFormat::SWITCHING:
@@ -66,14 +56,13 @@ class FileFormatTest : public ::testing::TestWithParam<FileFormat::File> {
 
   static std::string Describe(const std::vector<LoadObserver::Skip>& skips) {
     std::string text;
-    for (const LoadObserver::Skip& s : skips) {
-      text += std::to_string(s.line) + " <" +
-              std::string(s.element.utf8_str()) + "> " +
-              std::string(s.attribute.utf8_str()) + " " +
-              LoadObserver::ReasonName(s.reason) + "\n";
+    for (const LoadObserver::Skip& skip : skips) {
+      text += LoadRecorder::Line(skip) + "\n";
     }
     return text;
   }
+
+  LibraryState state_;
 };
 
 TEST_P(FileFormatTest, EveryElementAndAttributeOfTheTableLoadsUnreported) {

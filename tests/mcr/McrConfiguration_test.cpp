@@ -6,6 +6,8 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include "LibraryState.h"
+#include "LoadRecorder.h"
 #include "TestFiles.h"
 #include "common/LoadObserver.h"
 #include "mcr/McrConfiguration.h"
@@ -56,35 +58,8 @@ std::string Buttons(const SourcePage& page) {
   return text;
 }
 
-// Records every report as "line element attribute='value' REASON".
-class Recorder : public LoadObserver {
- public:
-  Recorder() : previous_(LoadObserver::Install(this)) {}
-  ~Recorder() override { LoadObserver::Install(previous_); }
-
-  void OnSkip(const Skip& skip) override {
-    skips.push_back(skip);
-    lines.push_back(std::to_string(skip.line) + " " +
-                    std::string(skip.element.utf8_str()) + " " +
-                    std::string(skip.attribute.utf8_str()) + "='" +
-                    std::string(skip.value.utf8_str()) + "' " +
-                    LoadObserver::ReasonName(skip.reason));
-  }
-
-  std::vector<Skip> skips;
-  std::vector<std::string> lines;
-
- private:
-  LoadObserver* previous_;
-};
-
 class McrTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    McrConfiguration::Get()->Clear();
-    Configuration::Get()->Clear();
-  }
-
   void LoadSwitching(const std::string& xml = kSwitching) {
     dirs.local.Write("kxziziziro_001.xml", xml);
     ASSERT_TRUE(Configuration::Get()->LoadConfiguration(1));
@@ -115,6 +90,7 @@ class McrTest : public ::testing::Test {
            mcr->GetSourcePageBegin() == mcr->GetSourcePageEnd();
   }
 
+  LibraryState state;
   ConfigDirs dirs;
   McrConfiguration* mcr = McrConfiguration::Get();
 };
@@ -424,22 +400,22 @@ TEST_F(McrTest, EverySkipIsReported) {
   } cases[] = {
       {kSmallMcr, {}},
       {"<extra/><pages/><pages/>",
-       {"1 pages ='' DUPLICATE_SECTION", "1 extra ='' UNKNOWN_ELEMENT"}},
+       {"1 pages DUPLICATE_SECTION", "1 extra UNKNOWN_ELEMENT"}},
       {"<platform_sources mode='x'>"
        "<platform id='3x' kind='k'/><platform id='4'/><platform id='4'/>"
        "<device/></platform_sources>",
        {"1 platform_sources mode='x' UNKNOWN_ATTRIBUTE",
         "1 platform kind='k' UNKNOWN_ATTRIBUTE",
         "1 platform id='3x' NOT_A_NUMBER", "1 platform id='4' DUPLICATE",
-        "1 device ='' UNKNOWN_ELEMENT"}},
+        "1 device UNKNOWN_ELEMENT"}},
       {"<platform_sources><platform id='4'>"
        "<source/><source index='13'/><source index='10' id='a' level='2'>"
        "<level/></source><source index='11' id='a'/><feed/>"
        "</platform></platform_sources>",
        {"1 source index='' NOT_A_NUMBER",
         "1 source index='13' UNKNOWN_REFERENCE",
-        "1 source level='2' UNKNOWN_ATTRIBUTE", "1 level ='' UNKNOWN_ELEMENT",
-        "1 source id='a' DUPLICATE", "1 feed ='' UNKNOWN_ELEMENT"}},
+        "1 source level='2' UNKNOWN_ATTRIBUTE", "1 level UNKNOWN_ELEMENT",
+        "1 source id='a' DUPLICATE", "1 feed UNKNOWN_ELEMENT"}},
       {"<platform_sources><platform id='4'/></platform_sources>"
        "<favourites><network id='9'><favourites>4</favourites></network>"
        "<network id='1' x='y'><favourites kind='k'>4,7, 4 ,3-5,\n</favourites>"
@@ -449,9 +425,8 @@ TEST_F(McrTest, EverySkipIsReported) {
         "1 favourites kind='k' UNKNOWN_ATTRIBUTE",
         "1 favourites ='7' UNKNOWN_REFERENCE",
         "1 favourites =' 4 ' LIST_ITEM_NOT_A_NUMBER",
-        "1 favourites ='3-5' LIST_ITEM_NOT_A_NUMBER",
-        "2 list ='' UNKNOWN_ELEMENT", "2 network id='' NOT_A_NUMBER",
-        "2 item ='' UNKNOWN_ELEMENT"}},
+        "1 favourites ='3-5' LIST_ITEM_NOT_A_NUMBER", "2 list UNKNOWN_ELEMENT",
+        "2 network id='' NOT_A_NUMBER", "2 item UNKNOWN_ELEMENT"}},
       {"<pages><page id='p' name='N'/><page id='1' look='x'>"
        "<button row='0' col='0' source='1'/>"
        "<button row='0' col='0' source='2'/>"
@@ -459,13 +434,13 @@ TEST_F(McrTest, EverySkipIsReported) {
        {"1 page id='p' NOT_A_NUMBER", "1 page look='x' UNKNOWN_ATTRIBUTE",
         "1 button ='0,0' DUPLICATE", "1 button size='2' UNKNOWN_ATTRIBUTE",
         "1 button row='r' NOT_A_NUMBER", "1 button col='' NOT_A_NUMBER",
-        "1 button source='s' NOT_A_NUMBER", "1 label ='' UNKNOWN_ELEMENT"}},
+        "1 button source='s' NOT_A_NUMBER", "1 label UNKNOWN_ELEMENT"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
-    Recorder recorder;
+    LoadRecorder recorder;
     ASSERT_TRUE(LoadMcr(c.body));
-    EXPECT_EQ(c.reports, recorder.lines);
+    EXPECT_EQ(c.reports, recorder.Lines());
     for (const LoadObserver::Skip& skip : recorder.skips) {
       EXPECT_EQ(dirs.local.File("kxziziziro_mcr_001.xml"),
                 wxFileName(skip.file).GetFullPath());
@@ -475,7 +450,7 @@ TEST_F(McrTest, EverySkipIsReported) {
 
 TEST_F(McrTest, FavouritesOnTheirOwnLinesReportTheLostLastId) {
   LoadSwitching();
-  Recorder recorder;
+  LoadRecorder recorder;
   ASSERT_TRUE(
       LoadMcr("<platform_sources><platform id='2'/><platform id='5'/>"
               "</platform_sources>\n"
@@ -500,10 +475,10 @@ TEST_F(McrTest, SampleFilesLoadCleanly) {
   }
   ASSERT_TRUE(Configuration::Get()->DownloadConfiguration(1));
   ASSERT_TRUE(Configuration::Get()->LoadConfiguration(1));
-  Recorder recorder;
+  LoadRecorder recorder;
   ASSERT_TRUE(mcr->DownloadConfiguration(1));
   ASSERT_TRUE(mcr->LoadConfiguration(1));
-  EXPECT_EQ(std::vector<std::string>(), recorder.lines);
+  EXPECT_EQ(std::vector<std::string>(), recorder.Lines());
 
   // Every platform source, favourite and button refers to something loaded.
   Configuration* switching = Configuration::Get();

@@ -6,6 +6,7 @@
 
 #include <wx/filename.h>
 
+#include "LoadRecorder.h"
 #include "TestFiles.h"
 #include "common/ConfigServer.h"
 #include "common/LoadObserver.h"
@@ -90,29 +91,6 @@ std::string Lookup(const Configuration& config) {
   }
   return Join(entries);
 }
-
-// Keeps every report, written "line element REASON attribute=value".
-class Recorder : public LoadObserver {
- public:
-  Recorder() { LoadObserver::Install(this); }
-  ~Recorder() override { LoadObserver::Install(nullptr); }
-  void OnSkip(const Skip& skip) override { skips.push_back(skip); }
-
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    for (const Skip& skip : skips) {
-      std::string line = std::to_string(skip.line) + " " + Str(skip.element) +
-                         " " + LoadObserver::ReasonName(skip.reason);
-      if (!skip.attribute.empty() || !skip.value.empty()) {
-        line += " " + Str(skip.attribute) + "=" + Str(skip.value);
-      }
-      lines.push_back(line);
-    }
-    return lines;
-  }
-
-  std::vector<Skip> skips;
-};
 
 // Each test gets a configuration of its own, so that the source classes,
 // which outlive Clear, do not leak from one test into the next.
@@ -245,16 +223,16 @@ TEST_F(ConfigurationTest, SectionsByNameInAnyCaseFirstOneWins) {
 }
 
 TEST_F(ConfigurationTest, SectionsLoadInTheirFixedOrder) {
-  Recorder recorder;
+  LoadRecorder recorder;
   ASSERT_TRUE(Load(
       "<k>\n<crash_platform a='5'/>\n<workstations a='4'/>\n"
       "<sources a='3'/>\n<networks a='2'/>\n<configuration a='1'/>\n</k>"));
   EXPECT_EQ(
-      (std::vector<std::string>{"6 configuration UNKNOWN_ATTRIBUTE a=1",
-                                "5 networks UNKNOWN_ATTRIBUTE a=2",
-                                "4 sources UNKNOWN_ATTRIBUTE a=3",
-                                "3 workstations UNKNOWN_ATTRIBUTE a=4",
-                                "2 crash_platform UNKNOWN_ATTRIBUTE a=5"}),
+      (std::vector<std::string>{"6 configuration a='1' UNKNOWN_ATTRIBUTE",
+                                "5 networks a='2' UNKNOWN_ATTRIBUTE",
+                                "4 sources a='3' UNKNOWN_ATTRIBUTE",
+                                "3 workstations a='4' UNKNOWN_ATTRIBUTE",
+                                "2 crash_platform a='5' UNKNOWN_ATTRIBUTE"}),
       recorder.Lines());
   EXPECT_NE(nullptr, config.GetCrashPlatform());
 }
@@ -808,20 +786,20 @@ const ReportCase kReports[] = {
      {}},
     {"network id",
      "<networks>\n<network id='12x'/>\n<network/>\n</networks>",
-     {"3 network NOT_A_NUMBER id=12x", "4 network NOT_A_NUMBER id="}},
+     {"3 network id='12x' NOT_A_NUMBER", "4 network id='' NOT_A_NUMBER"}},
     {"zero position and slot base",
      "<networks><network id='1'>\n<platform position='abc'/>\n"
      "<platform position='1'>\n<switch id='A' slot_base='0'/>\n"
      "<switch id='B'/>\n</platform></network></networks>",
-     {"3 platform ZERO position=abc", "5 switch ZERO slot_base=0",
-      "6 switch ZERO slot_base="}},
+     {"3 platform position='abc' ZERO", "5 switch slot_base='0' ZERO",
+      "6 switch slot_base='' ZERO"}},
     {"duplicates and a taken index",
      "<networks>\n<network id='1'>\n<platform position='1'>\n"
      "<switch id='A' slot_base='5'/>\n<switch id='A' slot_base='6'/>\n"
      "<switch id='B' slot_base='5'/>\n</platform>\n"
      "<platform position='1'/>\n</network>\n<network id='1'/>\n</networks>",
-     {"6 switch DUPLICATE id=A", "7 switch INDEX_TAKEN slot_base=5",
-      "9 platform DUPLICATE position=1", "11 network DUPLICATE id=1"}},
+     {"6 switch id='A' DUPLICATE", "7 switch slot_base='5' INDEX_TAKEN",
+      "9 platform position='1' DUPLICATE", "11 network id='1' DUPLICATE"}},
     {"unknown elements, not text or comments",
      "<foo/>\n<networks>text<!-- c -->\n<net/>\n<network id='1'>\n<plat/>\n"
      "<platform position='1'>\n<sw/>\n<switch id='A' slot_base='1'>\n<x/>\n"
@@ -833,8 +811,9 @@ const ReportCase kReports[] = {
      "<networks>\n<network id='1' ID='2'>\n<platform position='1' pos='1'>\n"
      "<switch id='A' slot_base='1' slot='2'/>\n</platform></network>\n"
      "</networks>",
-     {"3 network UNKNOWN_ATTRIBUTE ID=2", "4 platform UNKNOWN_ATTRIBUTE pos=1",
-      "5 switch UNKNOWN_ATTRIBUTE slot=2"}},
+     {"3 network ID='2' UNKNOWN_ATTRIBUTE",
+      "4 platform pos='1' UNKNOWN_ATTRIBUTE",
+      "5 switch slot='2' UNKNOWN_ATTRIBUTE"}},
     {"a second section",
      "<networks/>\n<Networks/>",
      {"3 Networks DUPLICATE_SECTION"}},
@@ -844,17 +823,17 @@ const ReportCase kReports[] = {
      "<group name='g' panel='P' platforms='1,x,5-3,7,2-9,1-'/>\n"
      "<group name='g' platforms='x'/>\n<grp/>\n<group Name='h'/>\n"
      "</platform_groups></network></networks>",
-     {"4 group UNKNOWN_REFERENCE platforms=7",
-      "4 group UNKNOWN_REFERENCE platforms=2-9",
-      "4 group LIST_ITEM_NOT_A_NUMBER platforms=x",
-      "4 group LIST_RANGE_REVERSED platforms=5-3",
-      "4 group LIST_ITEM_BAD_LAST platforms=1-", "5 group DUPLICATE name=g",
-      "6 grp UNKNOWN_ELEMENT", "7 group UNKNOWN_ATTRIBUTE Name=h"}},
+     {"4 group platforms='7' UNKNOWN_REFERENCE",
+      "4 group platforms='2-9' UNKNOWN_REFERENCE",
+      "4 group platforms='x' LIST_ITEM_NOT_A_NUMBER",
+      "4 group platforms='5-3' LIST_RANGE_REVERSED",
+      "4 group platforms='1-' LIST_ITEM_BAD_LAST", "5 group name='g' DUPLICATE",
+      "6 grp UNKNOWN_ELEMENT", "7 group Name='h' UNKNOWN_ATTRIBUTE"}},
     {"source classes",
      "<configuration>\n<source_classes>\n<class name='a' colour='#1'/>\n"
      "<class name='a' colour='#1'/>\n<class name='b' color='#2'/>\n"
      "<colour/>\n</source_classes>\n<classes/>\n</configuration>",
-     {"5 class DUPLICATE name=a", "6 class UNKNOWN_ATTRIBUTE color=#2",
+     {"5 class name='a' DUPLICATE", "6 class color='#2' UNKNOWN_ATTRIBUTE",
       "7 colour UNKNOWN_ELEMENT", "9 classes UNKNOWN_ELEMENT"}},
     {"sources",
      "<sources>\n<source index='1' name='n' class='c' switch_type='t'>\n"
@@ -862,10 +841,10 @@ const ReportCase kReports[] = {
      "<level id='l' index='1' gain='2'/>\n<exclude id='1' all='yes'/>\n"
      "<mon/>\n</source>\n<source index='1'/>\n<source index='x'/>\n"
      "<source/>\n<src/>\n</sources>",
-     {"5 monitor DUPLICATE id=m", "6 level UNKNOWN_ATTRIBUTE gain=2",
-      "7 exclude UNKNOWN_ATTRIBUTE all=yes", "8 mon UNKNOWN_ELEMENT",
-      "10 source DUPLICATE index=1", "11 source NOT_A_NUMBER index=x",
-      "12 source NOT_A_NUMBER index=", "13 src UNKNOWN_ELEMENT"}},
+     {"5 monitor id='m' DUPLICATE", "6 level gain='2' UNKNOWN_ATTRIBUTE",
+      "7 exclude all='yes' UNKNOWN_ATTRIBUTE", "8 mon UNKNOWN_ELEMENT",
+      "10 source index='1' DUPLICATE", "11 source index='x' NOT_A_NUMBER",
+      "12 source index='' NOT_A_NUMBER", "13 src UNKNOWN_ELEMENT"}},
     {"workstations",
      "<workstations>\n<workstation id='1'>\n<networks>1,x,0-70000</networks>\n"
      "<platform type='A'>\n<source id='s' index='1'/>\n"
@@ -874,33 +853,34 @@ const ReportCase kReports[] = {
      "<remote/>\n</workstation>\n<workstation id='1'/>\n"
      "<workstation id='a'/>\n<master_workstations>2-1,3</master_workstations>\n"
      "<masters/>\n</workstations>",
-     {"4 networks LIST_ITEM_NOT_A_NUMBER =x",
-      "4 networks LIST_RANGE_TOO_WIDE =0-70000", "7 source DUPLICATE id=s",
-      "8 source NOT_A_NUMBER index=y", "9 src UNKNOWN_ELEMENT",
-      "11 platform DUPLICATE type=A", "12 tolvan UNKNOWN_ATTRIBUTE on=1",
-      "13 remote UNKNOWN_ELEMENT", "15 workstation DUPLICATE id=1",
-      "16 workstation NOT_A_NUMBER id=a",
-      "17 master_workstations LIST_RANGE_REVERSED =2-1",
+     {"4 networks ='x' LIST_ITEM_NOT_A_NUMBER",
+      "4 networks ='0-70000' LIST_RANGE_TOO_WIDE", "7 source id='s' DUPLICATE",
+      "8 source index='y' NOT_A_NUMBER", "9 src UNKNOWN_ELEMENT",
+      "11 platform type='A' DUPLICATE", "12 tolvan on='1' UNKNOWN_ATTRIBUTE",
+      "13 remote UNKNOWN_ELEMENT", "15 workstation id='1' DUPLICATE",
+      "16 workstation id='a' NOT_A_NUMBER",
+      "17 master_workstations ='2-1' LIST_RANGE_REVERSED",
       "18 masters UNKNOWN_ELEMENT"}},
     {"crash platform",
      "<crash_platform kind='x'>\n<source id='a' index='1'/>\n"
      "<source id='a' index='2'/>\n<source index=''/>\n<spare/>\n"
      "</crash_platform>",
-     {"2 crash_platform UNKNOWN_ATTRIBUTE kind=x", "4 source DUPLICATE id=a",
-      "5 source NOT_A_NUMBER index=", "6 spare UNKNOWN_ELEMENT"}},
+     {"2 crash_platform kind='x' UNKNOWN_ATTRIBUTE",
+      "4 source id='a' DUPLICATE", "5 source index='' NOT_A_NUMBER",
+      "6 spare UNKNOWN_ELEMENT"}},
 };
 
 TEST_F(ConfigurationTest, EverySkipIsReportedWithItsLine) {
   for (const ReportCase& c : kReports) {
     SCOPED_TRACE(c.name);
-    Recorder recorder;
+    LoadRecorder recorder;
     ASSERT_TRUE(Load(std::string("<k>\n") + c.body + "\n</k>"));
     EXPECT_EQ(c.reports, recorder.Lines());
   }
 }
 
 TEST_F(ConfigurationTest, ReportsNameTheLocalFile) {
-  Recorder recorder;
+  LoadRecorder recorder;
   ASSERT_TRUE(Load("<k><foo/></k>", 42));
   ASSERT_EQ(1u, recorder.skips.size());
   EXPECT_EQ(dirs.local.File("kxziziziro_042.xml"),
@@ -915,11 +895,11 @@ TEST_F(ConfigurationTest, AClassOfAnEarlierLoadIsReportedOnlyWhenItDiffers) {
       "<k><configuration><source_classes><class name='a' colour='red'/>"
       "</source_classes></configuration></k>";
   ASSERT_TRUE(Load(blue));
-  Recorder recorder;
+  LoadRecorder recorder;
   ASSERT_TRUE(Load(blue));
   EXPECT_EQ(std::vector<std::string>{}, recorder.Lines());
   ASSERT_TRUE(Load(red));
-  EXPECT_EQ(std::vector<std::string>{"1 class DUPLICATE colour=red"},
+  EXPECT_EQ(std::vector<std::string>{"1 class colour='red' DUPLICATE"},
             recorder.Lines());
 }
 
@@ -927,7 +907,7 @@ TEST(ConfigurationSample, TheShippedFileLoadsCleanly) {
   ConfigDirs dirs;
   ConfigServer::SetShareDirectory(SourcePath("examples/share"));
   Configuration* config = Configuration::Get();
-  Recorder recorder;
+  LoadRecorder recorder;
   ASSERT_TRUE(config->DownloadConfiguration(1));
   ASSERT_TRUE(config->LoadConfiguration(1));
   EXPECT_EQ(std::vector<std::string>{}, recorder.Lines());
