@@ -3,18 +3,16 @@
 #ifndef KXTOOL_JSONRENDERER_H
 #define KXTOOL_JSONRENDERER_H
 
-#include <wx/string.h>
+#include <iosfwd>
 
 namespace kxtool {
 
-class JsonWriter;
 class ModelNode;
 
 class JsonRenderer {
  public:
-  static wxString Render(const ModelNode& root);
-  // The node as the next value of a document being written.
-  static void Write(const ModelNode& node, JsonWriter* json);
+  // Writes the document while the tree is walked, as show's text is.
+  static void Render(const ModelNode& root, std::ostream& out);
 };
 
 }  // namespace kxtool

@@ -90,6 +90,12 @@ JsonWriter& JsonWriter::Null() {
   return *this;
 }
 
+std::string JsonWriter::TakeText() {
+  std::string text;
+  text.swap(text_);
+  return text;
+}
+
 std::string JsonWriter::Escape(const wxString& text) {
   const wxScopedCharBuffer utf8 = text.utf8_str();
   std::string result = "\"";

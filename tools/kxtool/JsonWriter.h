@@ -29,6 +29,9 @@ class JsonWriter {
 
   // The document, ending in a line break once the outermost value is done.
   const std::string& Text() const { return text_; }
+  // Hands over the text so far, for a document written out in parts; what
+  // follows goes on from it.
+  std::string TakeText();
 
   static std::string Escape(const wxString& text);
 

@@ -122,6 +122,15 @@ ModelNode& ModelNode::Append(ModelNode node) {
   return children_.back();
 }
 
+ModelNode& ModelNode::Later(Maker maker) {
+  EditTexts().later = std::move(maker);
+  return *this;
+}
+
+void ModelNode::MakeLater(const Take& take) const {
+  if (details_ && details_->later) details_->later(take);
+}
+
 ModelNode& ModelNode::Line(const wxString& line) {
   EditTexts().line = line;
   return *this;

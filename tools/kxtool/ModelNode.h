@@ -5,6 +5,7 @@
 #ifndef KXTOOL_MODELNODE_H
 #define KXTOOL_MODELNODE_H
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,16 @@ class ModelNode {
   // would cost an allocation per member in a large set.
   ModelNode& Add(const char* key, ModelNode node);
   ModelNode& Append(ModelNode node);
+
+  // An array whose elements are made only as it is walked, one at a time:
+  // show renders each and frees it before the next is made, so that the
+  // tree of a large set is never whole. Make hands take each element.
+  typedef std::function<void(ModelNode element)> Take;
+  typedef std::function<void(const Take& take)> Maker;
+  ModelNode& Later(Maker maker);
+  // The elements made later, after Children; none when the node holds
+  // them all.
+  void MakeLater(const Take& take) const;
 
   // show's text: the node's line, or several, without indent. A node with a
   // line puts its children one level deeper; a node without one prints its
@@ -103,6 +114,7 @@ class ModelNode {
     wxString key;
     wxString line;
     wxString name;
+    Maker later;
   };
 
   void Swap(ModelNode& other) noexcept;

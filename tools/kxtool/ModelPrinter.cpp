@@ -5,12 +5,14 @@
 
 namespace kxtool {
 
-wxString ModelPrinter::Text(unsigned long number, const Files& files) {
-  return TextRenderer::Render(ModelTree::Build(number, files));
+void ModelPrinter::Text(unsigned long number, const Files& files,
+                        std::ostream& out) {
+  TextRenderer::Render(ModelTree::Build(number, files), out);
 }
 
-wxString ModelPrinter::Json(unsigned long number, const Files& files) {
-  return JsonRenderer::Render(ModelTree::Build(number, files));
+void ModelPrinter::Json(unsigned long number, const Files& files,
+                        std::ostream& out) {
+  JsonRenderer::Render(ModelTree::Build(number, files), out);
 }
 
 }  // namespace kxtool

@@ -3,20 +3,21 @@
 #ifndef KXTOOL_MODELPRINTER_H
 #define KXTOOL_MODELPRINTER_H
 
-#include <wx/string.h>
+#include <iosfwd>
 
 #include "ModelTree.h"
 
 namespace kxtool {
 
 // Reads the three configuration singletons as they are loaded now, through
-// the model's tree.
+// the model's tree, and writes the display to out as UTF-8 while it is
+// made, one element of an area at a time.
 class ModelPrinter {
  public:
   typedef ModelTree::Files Files;
 
-  static wxString Text(unsigned long number, const Files& files);
-  static wxString Json(unsigned long number, const Files& files);
+  static void Text(unsigned long number, const Files& files, std::ostream& out);
+  static void Json(unsigned long number, const Files& files, std::ostream& out);
 };
 
 }  // namespace kxtool

@@ -1,5 +1,6 @@
 #include "ModelTree.h"
 
+#include <iterator>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -39,6 +40,22 @@ ModelNode& Area(ModelNode* part, const char* key, const char* name) {
 
 void Counted(ModelNode* area, unsigned long count, bool lines) {
   if (lines) area->Line(area->GetName() + L" (" + U(count) + L")");
+}
+
+template <typename Iterator>
+unsigned long Count(Iterator begin, Iterator end) {
+  return static_cast<unsigned long>(std::distance(begin, end));
+}
+
+// Gives an area the elements that make makes: at once for a tree without
+// lines (a diff, which needs the whole tree), else as the area is walked
+// (show, which renders each element and lets it go).
+void Fill(ModelNode* area, bool lines, ModelNode::Maker make) {
+  if (lines) {
+    area->Later(std::move(make));
+    return;
+  }
+  make([area](ModelNode element) { area->Append(std::move(element)); });
 }
 
 // The member of an element that its name is made from.
@@ -325,17 +342,25 @@ void Switching(ModelNode* part, const Configuration& palette, bool lines) {
   ModelNode& networks = Area(part, "networks", "networks");
   Counted(&networks, static_cast<unsigned long>(config.GetNumberOfNetworks()),
           lines);
-  for (Configuration::NetworkMap::const_iterator n = config.GetNetworksBegin();
-       n != config.GetNetworksEnd(); ++n) {
-    networks.Append(NetworkNode(config, n->first, *n->second, lines));
-  }
+  Fill(&networks, lines, [&config, lines](const ModelNode::Take& take) {
+    for (Configuration::NetworkMap::const_iterator n =
+             config.GetNetworksBegin();
+         n != config.GetNetworksEnd(); ++n) {
+      take(NetworkNode(config, n->first, *n->second, lines));
+    }
+  });
 
   ModelNode& sources = Area(part, "sources", "sources");
-  for (Configuration::SourceMap::const_iterator s = config.GetSourcesBegin();
-       s != config.GetSourcesEnd(); ++s) {
-    sources.Append(SourceNode(palette, s->first, s->second, lines));
-  }
-  Counted(&sources, sources.Children().size(), lines);
+  Counted(&sources, Count(config.GetSourcesBegin(), config.GetSourcesEnd()),
+          lines);
+  Fill(&sources, lines,
+       [&config, &palette, lines](const ModelNode::Take& take) {
+         for (Configuration::SourceMap::const_iterator s =
+                  config.GetSourcesBegin();
+              s != config.GetSourcesEnd(); ++s) {
+           take(SourceNode(palette, s->first, s->second, lines));
+         }
+       });
 
   ModelNode& masters = part->Add("master_workstations",
                                  Numbers(config.GetMasterWorkstationsBegin(),
@@ -349,12 +374,16 @@ void Switching(ModelNode* part, const Configuration& palette, bool lines) {
                                                : NumberList(masters)));
 
   ModelNode& workstations = Area(part, "workstations", "workstations");
-  for (Configuration::WorkstationMap::const_iterator w =
-           config.GetWorkstationsBegin();
-       w != config.GetWorkstationsEnd(); ++w) {
-    workstations.Append(WorkstationNode(config, w->first, *w->second, lines));
-  }
-  Counted(&workstations, workstations.Children().size(), lines);
+  Counted(&workstations,
+          Count(config.GetWorkstationsBegin(), config.GetWorkstationsEnd()),
+          lines);
+  Fill(&workstations, lines, [&config, lines](const ModelNode::Take& take) {
+    for (Configuration::WorkstationMap::const_iterator w =
+             config.GetWorkstationsBegin();
+         w != config.GetWorkstationsEnd(); ++w) {
+      take(WorkstationNode(config, w->first, *w->second, lines));
+    }
+  });
 
   const SourcePlatform* crash = config.GetCrashPlatform();
   ModelNode& platform =
@@ -484,58 +513,75 @@ wxString FavouritesName(const ModelNode& favourites) {
   return L"network " + NumberPart(favourites, "network");
 }
 
+ModelNode McrPlatformNode(unsigned long id, const SourcePlatform& platform,
+                          bool lines) {
+  ModelNode node;
+  node.Add("id", Key(id));
+  node.Add("name", Name("name", platform.GetName()));
+  node.Add("type", Name("type", platform.GetType()));
+  const ModelNode& sources = node.Add(
+      "sources", Sources(platform.GetSourceBegin(), platform.GetSourceEnd()));
+  node.Element(McrPlatformName).Source("platform", "id");
+  if (lines) {
+    node.Line(L"platform " + U(id) + L" " + Q(platform.GetName()) + L"  type " +
+              Q(platform.GetType()) + L"  " + SourceList(sources));
+  }
+  return node;
+}
+
+ModelNode FavouritesNode(const McrConfiguration& mcr, unsigned long network,
+                         const McrConfiguration::FavouriteList& ids,
+                         bool lines) {
+  wxString list;
+  for (unsigned long id : ids) {
+    if (!list.empty()) list += ", ";
+    list += U(id) + L" " + Q(mcr.GetSourcePlatformName(static_cast<int>(id)));
+  }
+  if (list.empty()) list = "none";
+  ModelNode node;
+  node.Add("network", Key(network));
+  node.Add("platforms", Numbers(ids.begin(), ids.end())
+                            .Label("platforms")
+                            .Shown(list)
+                            .Source("favourites", nullptr));
+  node.Element(FavouritesName).Source("network", "id");
+  if (lines) node.Line(L"network " + U(network) + L"  " + list);
+  return node;
+}
+
 void Mcr(ModelNode* part, const Configuration&, bool lines) {
   const McrConfiguration& mcr = *McrConfiguration::Get();
   ModelNode& platforms = Area(part, "platform_sources", "platform sources");
-  for (McrConfiguration::SourcePlatformMap::const_iterator p =
-           mcr.GetSourcePlatformBegin();
-       p != mcr.GetSourcePlatformEnd(); ++p) {
-    const SourcePlatform& platform = p->second;
-    ModelNode node;
-    node.Add("id", Key(p->first));
-    node.Add("name", Name("name", platform.GetName()));
-    node.Add("type", Name("type", platform.GetType()));
-    const ModelNode& sources = node.Add(
-        "sources", Sources(platform.GetSourceBegin(), platform.GetSourceEnd()));
-    node.Element(McrPlatformName).Source("platform", "id");
-    if (lines) {
-      node.Line(L"platform " + U(p->first) + L" " + Q(platform.GetName()) +
-                L"  type " + Q(platform.GetType()) + L"  " +
-                SourceList(sources));
+  Counted(&platforms,
+          Count(mcr.GetSourcePlatformBegin(), mcr.GetSourcePlatformEnd()),
+          lines);
+  Fill(&platforms, lines, [&mcr, lines](const ModelNode::Take& take) {
+    for (McrConfiguration::SourcePlatformMap::const_iterator p =
+             mcr.GetSourcePlatformBegin();
+         p != mcr.GetSourcePlatformEnd(); ++p) {
+      take(McrPlatformNode(p->first, p->second, lines));
     }
-    platforms.Append(std::move(node));
-  }
-  Counted(&platforms, platforms.Children().size(), lines);
+  });
 
   ModelNode& favourites =
       Area(part, "favourites", "favourites").Line("favourites");
-  for (McrConfiguration::FavouritesMap::const_iterator f =
-           mcr.GetFavouritesBegin();
-       f != mcr.GetFavouritesEnd(); ++f) {
-    wxString list;
-    for (unsigned long id : f->second) {
-      if (!list.empty()) list += ", ";
-      list += U(id) + L" " + Q(mcr.GetSourcePlatformName(static_cast<int>(id)));
+  Fill(&favourites, lines, [&mcr, lines](const ModelNode::Take& take) {
+    for (McrConfiguration::FavouritesMap::const_iterator f =
+             mcr.GetFavouritesBegin();
+         f != mcr.GetFavouritesEnd(); ++f) {
+      take(FavouritesNode(mcr, f->first, f->second, lines));
     }
-    if (list.empty()) list = "none";
-    ModelNode node;
-    node.Add("network", Key(f->first));
-    node.Add("platforms", Numbers(f->second.begin(), f->second.end())
-                              .Label("platforms")
-                              .Shown(list)
-                              .Source("favourites", nullptr));
-    node.Element(FavouritesName).Source("network", "id");
-    if (lines) node.Line(L"network " + U(f->first) + L"  " + list);
-    favourites.Append(std::move(node));
-  }
+  });
 
   ModelNode& pages = Area(part, "pages", "pages").Line("pages");
-  SourceTexts sources;
-  for (McrConfiguration::SourcePageMap::const_iterator p =
-           mcr.GetSourcePageBegin();
-       p != mcr.GetSourcePageEnd(); ++p) {
-    pages.Append(PageNode(p->first, p->second, &sources, lines));
-  }
+  Fill(&pages, lines, [&mcr, lines](const ModelNode::Take& take) {
+    SourceTexts sources;
+    for (McrConfiguration::SourcePageMap::const_iterator p =
+             mcr.GetSourcePageBegin();
+         p != mcr.GetSourcePageEnd(); ++p) {
+      take(PageNode(p->first, p->second, &sources, lines));
+    }
+  });
 }
 
 // --- chains -----------------------------------------------------------------
@@ -697,30 +743,36 @@ wxString RadioNetworkName(const ModelNode& network) {
          QuotedPart(network, "label");
 }
 
+ModelNode RadioNetworkNode(unsigned long id, const kxRadioNetwork& network,
+                           bool lines) {
+  ModelNode node;
+  node.Add("id", Key(id));
+  node.Add("label", Name("label", network.GetLabel()));
+  node.Add("split", Flag("split", network.IsSplit()));
+  ModelNode& platforms = node.Add("platforms", ModelNode(ModelNode::ARRAY));
+  for (kxRadioNetwork::PlatformMap::const_iterator p =
+           network.GetPlatformsBegin();
+       p != network.GetPlatformsEnd(); ++p) {
+    platforms.Append(ChainPlatformNode(p->first, *p->second, lines));
+  }
+  node.Element(RadioNetworkName).Source("network", "id");
+  if (lines) {
+    node.Line(L"radio network " + U(id) + L" " + Q(network.GetLabel()) +
+              (network.IsSplit() ? "  split" : ""));
+  }
+  return node;
+}
+
 void Chains(ModelNode* part, const Configuration&, bool lines) {
   const TxChainConfiguration& chains = *TxChainConfiguration::Get();
   ModelNode& networks = Area(part, "networks", "radio networks");
-  for (TxChainConfiguration::RadioNetworkMap::const_iterator n =
-           chains.GetRadioNetworksBegin();
-       n != chains.GetRadioNetworksEnd(); ++n) {
-    const kxRadioNetwork& network = *n->second;
-    ModelNode node;
-    node.Add("id", Key(n->first));
-    node.Add("label", Name("label", network.GetLabel()));
-    node.Add("split", Flag("split", network.IsSplit()));
-    ModelNode& platforms = node.Add("platforms", ModelNode(ModelNode::ARRAY));
-    for (kxRadioNetwork::PlatformMap::const_iterator p =
-             network.GetPlatformsBegin();
-         p != network.GetPlatformsEnd(); ++p) {
-      platforms.Append(ChainPlatformNode(p->first, *p->second, lines));
+  Fill(&networks, lines, [&chains, lines](const ModelNode::Take& take) {
+    for (TxChainConfiguration::RadioNetworkMap::const_iterator n =
+             chains.GetRadioNetworksBegin();
+         n != chains.GetRadioNetworksEnd(); ++n) {
+      take(RadioNetworkNode(n->first, *n->second, lines));
     }
-    node.Element(RadioNetworkName).Source("network", "id");
-    if (lines) {
-      node.Line(L"radio network " + U(n->first) + L" " + Q(network.GetLabel()) +
-                (network.IsSplit() ? "  split" : ""));
-    }
-    networks.Append(std::move(node));
-  }
+  });
 }
 
 }  // namespace

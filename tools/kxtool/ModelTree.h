@@ -26,7 +26,11 @@ class ModelTree {
   // object after "file" and "present" are its areas ("networks", "pages").
   // Sources take their colours from palette's classes when one is given.
   // Without lines (for a diff, which never prints them) the tree has none
-  // of show's text, which a diff of two large sets would build for nothing.
+  // of show's text, which a diff of two large sets would build for nothing,
+  // and holds every element. With lines (for show) an area makes its
+  // elements anew from the singletons each time it is walked
+  // (ModelNode::MakeLater), so the singletons must stay as they are while
+  // the tree is used.
   static ModelNode Build(unsigned long number, const Files& files,
                          const Configuration* palette = nullptr,
                          bool lines = true);

@@ -3,7 +3,7 @@
 #ifndef KXTOOL_TEXTRENDERER_H
 #define KXTOOL_TEXTRENDERER_H
 
-#include <wx/string.h>
+#include <iosfwd>
 
 namespace kxtool {
 
@@ -11,7 +11,9 @@ class ModelNode;
 
 class TextRenderer {
  public:
-  static wxString Render(const ModelNode& root);
+  // Writes the text as UTF-8 while the tree is walked: the text of a large
+  // set is never held whole.
+  static void Render(const ModelNode& root, std::ostream& out);
 };
 
 }  // namespace kxtool

@@ -192,8 +192,11 @@ int Tool::Show(const Options& options) {
   if (!ChooseNumber(options, directory, &number)) return kUnusable;
   ModelPrinter::Files files;
   if (!Load(directory, number, &files)) return kUnusable;
-  Print(out_, options.json ? ModelPrinter::Json(number, files)
-                           : ModelPrinter::Text(number, files));
+  if (options.json) {
+    ModelPrinter::Json(number, files, out_);
+  } else {
+    ModelPrinter::Text(number, files, out_);
+  }
   return 0;
 }
 

@@ -99,6 +99,43 @@ TEST_F(ShowTest, PrintsTheModelAsJson) {
   }
 }
 
+// The display of a large set is written in parts as it is made: each
+// source comes once, in order, and the parts after the sources follow them.
+TEST_F(ShowTest, WritesALargeSetWholeAndInOrder) {
+  const int count = 3000;
+  std::string sources;
+  for (int index = 1; index <= count; ++index) {
+    sources += "<source index=\"" + std::to_string(index) +
+               "\" name=\"Source\" class=\"s\"/>";
+  }
+  dir.Write("kxziziziro_001.xml",
+            "<k><configuration><source_classes><class name=\"s\" "
+            "colour=\"#123456\"/></source_classes></configuration><sources>" +
+                sources + "</sources></k>");
+  for (bool json : {false, true}) {
+    out.str("");
+    const std::string shown = Show(json);
+    size_t at = 0;
+    for (int index = 1; index <= count; ++index) {
+      const std::string source =
+          json ? "\"index\": " + std::to_string(index) + ",\n"
+               : "source " + std::to_string(index) + " \"Source\"";
+      const size_t found = shown.find(source, at);
+      ASSERT_NE(std::string::npos, found) << json << " " << source;
+      at = found + source.size();
+    }
+    EXPECT_EQ(
+        std::string::npos,
+        shown.find(
+            json ? "\"index\": 1,\n" : "source 1 \"Source\"",
+            shown.find(json ? "\"index\": 1,\n" : "source 1 \"Source\"") + 1));
+    const std::string last = json ? "\"present\": false\n  }\n}\n"
+                                  : "master workstations  none\n"
+                                    "  crash platform  none\n";
+    EXPECT_NE(std::string::npos, shown.find(last, at)) << json;
+  }
+}
+
 TEST_F(ShowTest, RefusesWhatCannotBeShown) {
   kxtool::Tool tool(out, err);
   dir.Write("kxziziziro_002.xml", "<k/>");
