@@ -15,8 +15,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh build
 
 commands=$(mktemp)
+others=$(mktemp)
 home=$(mktemp -d)
-trap 'rm -rf "$commands" "$home"' EXIT
+trap 'rm -rf "$commands" "$others" "$home"' EXIT
 # The ```sh blocks between "## Using the library" and the next "## " heading.
 awk '/^## / { inside = ($0 == "## Using the library") }
      inside && /^```/ { block = (!block && $0 == "```sh"); next }
@@ -30,8 +31,6 @@ HOME=$home bash -euxo pipefail "$commands"
 
 # Program lines of the other documents: they start with "build/", and a
 # word in capitals is a placeholder, which such a line must not hold.
-others=$(mktemp)
-trap 'rm -rf "$commands" "$home" "$others"' EXIT
 for doc in README.md docs/*.md examples/*/README.md; do
   awk '/^```sh/ { block = 1; next } /^```/ { block = 0 } block' "$doc"
 done | sed 's/[[:space:]]*#.*$//' | grep -E '^build/' |
