@@ -9,6 +9,7 @@
 
 #include <wx/xml/xml.h>
 
+#include "ChildProcess.h"
 #include "csi/CSIClient.h"
 #include "generator/ConfigGenerator.h"
 #include "mcr/McrConfiguration.h"
@@ -116,48 +117,17 @@ int Relay(char** command) {
   return ok ? 0 : 1;
 }
 
-std::string Self() {
-  char self[4096];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (length <= 0) return std::string();
-  self[length] = '\0';
-  return self;
-}
-
-// Runs command with its output read back: the first line, and whether it
-// exited with 0.
+// Runs command and reads the first line it prints; true when it exited
+// with 0 and printed one.
 bool RunReading(const std::vector<std::string>& command, char* line,
                 size_t size) {
-  if (command.empty() || command[0].empty()) return false;
-  std::vector<char*> args;
-  for (const std::string& arg : command)
-    args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return false;
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  close(pipeEnds[1]);
-  if (child < 0) {
-    close(pipeEnds[0]);
-    return false;
-  }
-  FILE* in = fdopen(pipeEnds[0], "r");
-  const bool read = in && fgets(line, static_cast<int>(size), in) != nullptr;
-  if (in) {
-    fclose(in);
-  } else {
-    close(pipeEnds[0]);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::string output;
+  const bool ok = ChildProcess::Run(command, &output);
+  const size_t end = output.find('\n');
+  if (!ok || end == std::string::npos || end >= size) return false;
+  output.copy(line, end);
+  line[end] = '\0';
+  return true;
 }
 
 }  // namespace
@@ -200,7 +170,7 @@ std::vector<std::string> MemoryProbe::ProbeCommand(Kind kind,
                                                    const std::string& directory,
                                                    unsigned number) {
   const char* const names[] = {"load", "parse", "models"};
-  return {Self(), kFlag + std::string(names[kind]), directory,
+  return {ChildProcess::Self(), kFlag + std::string(names[kind]), directory,
           std::to_string(number)};
 }
 
@@ -216,7 +186,7 @@ MemoryProbe::Result MemoryProbe::Measure(Kind kind,
 }
 
 MemoryProbe::Result MemoryProbe::Run(const std::vector<std::string>& command) {
-  std::vector<std::string> relayed = {Self(), kRelayFlag};
+  std::vector<std::string> relayed = {ChildProcess::Self(), kRelayFlag};
   relayed.insert(relayed.end(), command.begin(), command.end());
   Result result;
   char line[128] = {};

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -55,14 +56,30 @@ class PairedTiming {
         });
   }
 
-  // One call at a time, each alone on a heap trimmed just before it
-  // (malloc_trim), in the thread's CPU time: what an application meets when
-  // it starts or reloads after other work, with no free lists left by a call
-  // of the same kind.
-  template <typename Library, typename Floor>
-  static void RunFresh(benchmark::State& state, Library library, Floor floor) {
+  // Members measured elsewhere: pair() returns the seconds of one call of
+  // the library and of the floor, taken in alternation by whoever measured
+  // them (another process).
+  template <typename Pair>
+  static void RunPairs(benchmark::State& state, Pair pair) {
+    std::pair<double, double> last;
     Loop(
-        state, 1, [&] { return Fresh(library); }, [&] { return Fresh(floor); });
+        state, 1,
+        [&] {
+          last = pair();
+          return last.first;
+        },
+        [&] { return last.second; }, true);
+  }
+
+  // One call alone on a heap trimmed just before it (malloc_trim), in the
+  // thread's CPU time: what an application meets when it starts or reloads
+  // after other work, with no free lists left by a call of the same kind.
+  template <typename Call>
+  static double Fresh(const Call& call) {
+    malloc_trim(0);
+    const double start = ThreadSeconds();
+    call();
+    return ThreadSeconds() - start;
   }
 
   // Members that time themselves, for operations that need untimed work
@@ -75,9 +92,10 @@ class PairedTiming {
   }
 
  private:
+  // library first in every iteration when fixedOrder.
   template <typename Library, typename Floor>
   static void Loop(benchmark::State& state, int batch, Library library,
-                   Floor floor) {
+                   Floor floor, bool fixedOrder = false) {
     std::vector<double> ratios;
     double librarySeconds = 0;
     double floorSeconds = 0;
@@ -85,7 +103,7 @@ class PairedTiming {
     for (auto _ : state) {
       double l = 0;
       double f = 0;
-      if (libraryFirst) {
+      if (libraryFirst || fixedOrder) {
         l = library();
         f = floor();
       } else {
@@ -112,14 +130,6 @@ class PairedTiming {
     const auto end = std::chrono::steady_clock::now();
     after();
     return std::chrono::duration<double>(end - start).count();
-  }
-
-  template <typename Call>
-  static double Fresh(Call& call) {
-    malloc_trim(0);
-    const double start = ThreadSeconds();
-    call();
-    return ThreadSeconds() - start;
   }
 
   static double ThreadSeconds() {

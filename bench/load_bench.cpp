@@ -3,102 +3,86 @@
 // growth of the switching load's time per switch from scale 10 to 100.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
-
-#include <wx/xml/xml.h>
+#include <utility>
+#include <vector>
 
 #include "BenchSet.h"
+#include "LoadPair.h"
 #include "PairedTiming.h"
-#include "mcr/McrConfiguration.h"
 #include "switching/Configuration.h"
-#include "txchain/TxChainConfiguration.h"
 
 namespace {
 
-// The parse as the loaders ask for it. The document is destroyed inside the
-// call, as the loaders destroy theirs.
-bool Parse(const wxString& path) {
-  wxXmlDocument document;
-  const bool parsed = document.Load(path, "UTF-8") && document.GetRoot();
-  benchmark::DoNotOptimize(document.GetRoot());
-  return parsed;
-}
+// Rounds of one fresh-heap process; each benchmark repetition runs one.
+const int kFreshRounds = 6;
 
 wxString Path(const std::string& path) {
   return wxString::FromUTF8(path.c_str());
 }
 
-// The three loads. Each timed load also clears the model it built, as the
-// floor destroys its document: both members start and end on an empty heap.
-// A model left standing would make the floor's parse allocate around it, in
-// a heap the load itself never sees, and slow the floor instead of the load.
-// The MCR load checks its sources and networks against the switching
-// configuration, which stays loaded for both members.
-enum File { SWITCHING, MCR, CHAINS };
-
-std::string FilePath(File file, unsigned scale) {
-  return file == SWITCHING ? BenchSet::SwitchingPath(scale)
-         : file == MCR     ? BenchSet::McrPath(scale)
-                           : BenchSet::ChainsPath(scale);
-}
-
 // Loads the file and says whether it loaded whole.
-bool Load(File file, unsigned scale) {
-  switch (file) {
-    case SWITCHING:
-      return Configuration::Get()->LoadConfiguration(scale) &&
-             Configuration::Get()->GetNumberOfNetworks() ==
-                 BenchSet::Counts(scale).networks;
-    case MCR:
-      return McrConfiguration::Get()->LoadConfiguration(scale) &&
-             McrConfiguration::Get()->GetSourcePageBegin() !=
-                 McrConfiguration::Get()->GetSourcePageEnd();
-    case CHAINS:
-      return TxChainConfiguration::Get()->LoadConfiguration(scale) &&
-             TxChainConfiguration::Get()->GetRadioNetworksBegin() !=
-                 TxChainConfiguration::Get()->GetRadioNetworksEnd();
-  }
-  return false;
+bool LoadWhole(LoadPair::File file, unsigned scale) {
+  if (!LoadPair::Load(file, scale)) return false;
+  return file != LoadPair::SWITCHING || Configuration::Get()->GetNumberOfNetworks() ==
+                                            BenchSet::Counts(scale).networks;
 }
 
-void Clear(File file) {
-  switch (file) {
-    case SWITCHING: Configuration::Get()->Clear(); break;
-    case MCR: McrConfiguration::Get()->Clear(); break;
-    case CHAINS: TxChainConfiguration::Get()->Clear(); break;
-  }
-}
-
-// Load and Clear against parse and free, warm (each call just after one of
-// its own kind, PairedTiming::RunPrimed) or fresh (each alone on a trimmed
-// heap, PairedTiming::RunFresh).
-void LoadAgainstParse(benchmark::State& state, File file, bool fresh) {
+// Load and Clear against parse and free. Each timed load also clears the
+// model it built, as the floor destroys its document: both members start
+// and end on an empty heap. A model left standing would make the floor's
+// parse allocate around it, in a heap the load itself never sees, and slow
+// the floor instead of the load. The MCR load checks its sources and
+// networks against the switching configuration, which stays loaded for both
+// members. Warm: each call just after one of its own kind
+// (PairedTiming::RunPrimed). Fresh: each alone on a trimmed heap of a
+// process of its own (LoadPair::MeasureFresh).
+void LoadAgainstParse(benchmark::State& state, LoadPair::File file,
+                      bool fresh) {
   const unsigned scale = static_cast<unsigned>(state.range(0));
-  const wxString path = Path(FilePath(file, scale));
+  const std::string file_path = LoadPair::Path(file, BenchSet::Directory(), scale);
+  const wxString path = Path(file_path);
   Configuration::Get()->Clear();
-  if (file == MCR && !Load(SWITCHING, scale)) {
+  if (file == LoadPair::MCR && !LoadWhole(LoadPair::SWITCHING, scale)) {
     state.SkipWithError("the generated switching file does not load whole");
     return;
   }
-  if (!Parse(path) || !Load(file, scale)) {
+  if (!LoadPair::Parse(path) || !LoadWhole(file, scale)) {
     state.SkipWithError("the generated file does not load whole");
     Configuration::Get()->Clear();
     return;
   }
-  Clear(file);
-  const auto load = [&] {
-    Load(file, scale);
-    Clear(file);
-  };
-  const auto parse = [&] { Parse(path); };
+  LoadPair::Clear(file);
   if (fresh) {
-    PairedTiming::RunFresh(state, load, parse);
+    Configuration::Get()->Clear();
+    std::vector<std::pair<double, double>> rounds;
+    bool measured = true;
+    PairedTiming::RunPairs(state, [&] {
+      measured = LoadPair::MeasureFresh(file, BenchSet::Directory(), scale,
+                                        kFreshRounds, &rounds) &&
+                 measured;
+      // The round whose ratio is the median stands for the process.
+      std::sort(rounds.begin(), rounds.end(),
+                [](const std::pair<double, double>& a,
+                   const std::pair<double, double>& b) {
+                  return a.first * b.second < b.first * a.second;
+                });
+      return rounds.empty() ? std::make_pair(0.0, 0.0)
+                            : rounds[rounds.size() / 2];
+    });
+    if (!measured) state.SkipWithError("a fresh-heap process failed");
   } else {
+    const auto load = [&] {
+      LoadPair::Load(file, scale);
+      LoadPair::Clear(file);
+    };
+    const auto parse = [&] { LoadPair::Parse(path); };
     PairedTiming::RunPrimed(state, load, parse);
   }
   Configuration::Get()->Clear();
-  state.counters["MB"] = BenchSet::Megabytes(FilePath(file, scale));
-  if (file == SWITCHING) {
+  state.counters["MB"] = BenchSet::Megabytes(file_path);
+  if (file == LoadPair::SWITCHING) {
     state.counters["switches"] =
         static_cast<double>(BenchSet::Counts(scale).switches);
   }
@@ -137,21 +121,22 @@ void SwitchingParseGrowth(benchmark::State& state) {
   const wxString large = Path(BenchSet::SwitchingPath(BenchSet::kLarge));
   const wxString small = Path(BenchSet::SwitchingPath(BenchSet::kLarge / 10));
   PairedTiming::RunPrimed(
-      state, [&] { Parse(large); },
+      state, [&] { LoadPair::Parse(large); },
       [&] {
-        for (int i = 0; i < 10; ++i) Parse(small);
+        for (int i = 0; i < 10; ++i) LoadPair::Parse(small);
       });
 }
 
 const bool kRegistered = [] {
   const struct {
     const char* name;
-    File file;
-  } files[] = {
-      {"SwitchingLoad", SWITCHING}, {"McrLoad", MCR}, {"ChainsLoad", CHAINS}};
+    LoadPair::File file;
+  } files[] = {{"SwitchingLoad", LoadPair::SWITCHING},
+               {"McrLoad", LoadPair::MCR},
+               {"ChainsLoad", LoadPair::CHAINS}};
   for (const auto& f : files) {
     for (bool fresh : {false, true}) {
-      const File file = f.file;
+      const LoadPair::File file = f.file;
       benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(
           (std::string(f.name) + (fresh ? "Fresh" : "")).c_str(),
           [file, fresh](benchmark::State& state) {
@@ -160,9 +145,10 @@ const bool kRegistered = [] {
       // The warm switching load also runs at scale 1, for the table of
       // loads by scale.
       for (unsigned scale : BenchSet::kScales) {
-        if (scale > 1 || (file == SWITCHING && !fresh)) b->Arg(scale);
+        if (scale > 1 || (file == LoadPair::SWITCHING && !fresh)) b->Arg(scale);
       }
       b->UseManualTime()->Unit(benchmark::kMillisecond);
+      if (fresh) b->Iterations(1);
     }
   }
   benchmark::RegisterBenchmark("SwitchingLoadGrowth", SwitchingLoadGrowth)

@@ -17,6 +17,7 @@
 #include <wx/init.h>
 
 #include "BenchSet.h"
+#include "LoadPair.h"
 #include "MemoryProbe.h"
 #include "ResultLog.h"
 
@@ -332,7 +333,10 @@ int main(int argc, char** argv) {
   wxInitializer wx;
   if (!wx.IsOk()) return 1;
   int exitCode = 0;
-  if (MemoryProbe::RunIfAsked(argc, argv, &exitCode)) return exitCode;
+  if (MemoryProbe::RunIfAsked(argc, argv, &exitCode) ||
+      LoadPair::RunIfAsked(argc, argv, &exitCode)) {
+    return exitCode;
+  }
 
   const std::string markdown = TakeMarkdownFlag(&argc, argv);
   // Repetitions in random order, so that a shared machine's drift falls on

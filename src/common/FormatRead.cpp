@@ -47,7 +47,9 @@ wxString FormatRead::Attribute(const wxXmlNode* node,
 unsigned long FormatRead::Lenient(const wxXmlNode* node,
                                   const FileFormat::Element& element,
                                   const char* name) {
-  return NumberText::ReadLenient(Attribute(node, element, name));
+  if (const wxString* value = XmlRead::Find(node, name))
+    return NumberText::ReadLenient(*value);
+  return NumberText::ReadLenient(wxString::FromUTF8(Missing(element, name)));
 }
 
 void FormatRead::UnknownAttributes(const wxXmlNode* node,

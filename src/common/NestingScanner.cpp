@@ -32,6 +32,18 @@ void AppendUtf8(std::string* text, unsigned c) {
   }
 }
 
+// The bytes that end a run inside a start tag: the quotes and '>'.
+struct TagMarks {
+  bool marks[256] = {};
+  constexpr TagMarks() {
+    marks[static_cast<unsigned char>('"')] = true;
+    marks[static_cast<unsigned char>('\'')] = true;
+    marks[static_cast<unsigned char>('>')] = true;
+  }
+  constexpr bool operator[](unsigned char c) const { return marks[c]; }
+};
+constexpr TagMarks kTagMark;
+
 // Where the first c in bytes[from, size) is; size when there is none.
 size_t Find(const unsigned char* bytes, size_t from, size_t size, unsigned c) {
   const void* at = memchr(bytes + from, static_cast<int>(c), size - from);
@@ -87,27 +99,29 @@ void NestingScanner::ScanBytes(const unsigned char* bytes, size_t i,
         break;
       }
       case START_TAG: {
+        // Names and blanks run up to a quote or the '>'; only the byte
+        // before the '>' matters, for "/>".
         unsigned previous = previous_;
         while (i < size) {
+          const size_t run = i;
+          while (i < size && !kTagMark[bytes[i]]) ++i;
+          if (i > run) previous = bytes[i - 1];
+          if (i == size) break;
           const unsigned char c = bytes[i];
-          if (c == '"' || c == '\'') {
-            i = Find(bytes, i + 1, size, c);
-            if (i == size) {
-              quote_ = c;
-              after_quote_ = START_TAG;
-              state_ = QUOTED;
-              break;
-            }
-            ++i;
-            previous = c;
-            continue;
-          }
-          ++i;
           if (c == '>') {
+            ++i;
             if (previous == '/') --depth_;
             state_ = TEXT;
             break;
           }
+          i = Find(bytes, i + 1, size, c);
+          if (i == size) {
+            quote_ = c;
+            after_quote_ = START_TAG;
+            state_ = QUOTED;
+            break;
+          }
+          ++i;
           previous = c;
         }
         previous_ = previous;

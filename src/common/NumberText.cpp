@@ -16,19 +16,25 @@ struct Reading {
   uint32_t value = 0;     // the value, negated modulo 2^32 after a minus
 };
 
-Reading Read(const wxString& text) {
+#if wxUSE_UNICODE_WCHAR
+unsigned Unit(wchar_t c) { return static_cast<unsigned>(c); }
+#else
+unsigned Unit(wxUniChar c) { return c.GetValue(); }
+#endif
+
+template <typename Iterator>
+Reading ReadUnits(Iterator begin, Iterator end) {
   Reading r;
-  wxString::const_iterator it = text.begin();
-  const wxString::const_iterator end = text.end();
-  while (it != end && NumberText::IsSpace(*it)) ++it;
+  Iterator it = begin;
+  while (it != end && NumberText::IsSpace(wxUniChar(Unit(*it)))) ++it;
   bool negative = false;
-  if (it != end && (*it == '-' || *it == '+')) {
-    negative = *it == '-';
+  if (it != end && (Unit(*it) == '-' || Unit(*it) == '+')) {
+    negative = Unit(*it) == '-';
     ++it;
   }
   uint64_t magnitude = 0;
   for (; it != end; ++it) {
-    const wxUniChar::value_type c = (*it).GetValue();
+    const unsigned c = Unit(*it);
     if (c < '0' || c > '9') break;
     r.digits = true;
     if (!r.overflow) {
@@ -36,11 +42,23 @@ Reading Read(const wxString& text) {
       if (magnitude > kMax32) r.overflow = true;
     }
   }
-  r.rest = r.digits ? static_cast<size_t>(it - text.begin()) : 0;
+  r.rest = r.digits ? static_cast<size_t>(it - begin) : 0;
   uint32_t value = static_cast<uint32_t>(magnitude);
   r.value = negative ? static_cast<uint32_t>(0u - value) : value;
   r.minus = negative;
   return r;
+}
+
+// In the wide-character builds (Linux and Windows alike) the text is read
+// in place, a wchar_t at a time; wxString's iterators cost more than the
+// reading itself.
+Reading Read(const wxString& text) {
+#if wxUSE_UNICODE_WCHAR
+  const wchar_t* begin = text.wc_str();
+  return ReadUnits(begin, begin + text.length());
+#else
+  return ReadUnits(text.begin(), text.end());
+#endif
 }
 
 }  // namespace

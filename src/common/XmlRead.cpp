@@ -1,7 +1,5 @@
 #include "common/XmlRead.h"
 
-#include <string.h>
-
 #include <wx/xml/xml.h>
 
 #include "common/LoadReport.h"
@@ -18,20 +16,23 @@ namespace {
 // conversion, which cost more than the rest of a load's reading together.
 
 bool SameName(const wxString& text, const char* name) {
-  const size_t length = strlen(name);
-  if (text.length() != length) return false;
+  const size_t length = text.length();
+#if wxUSE_UNICODE_WCHAR
+  const wchar_t* it = text.wc_str();
+  for (size_t i = 0; i < length; ++i) {
+    if (name[i] == '\0' ||
+        static_cast<unsigned>(it[i]) != static_cast<unsigned char>(name[i]))
+      return false;
+  }
+#else
   wxString::const_iterator it = text.begin();
   for (size_t i = 0; i < length; ++i, ++it) {
-    if ((*it).GetValue() != static_cast<unsigned char>(name[i])) return false;
+    if (name[i] == '\0' ||
+        (*it).GetValue() != static_cast<unsigned char>(name[i]))
+      return false;
   }
-  return true;
-}
-
-const wxXmlAttribute* FindAttribute(const wxXmlNode* node, const char* name) {
-  for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
-    if (SameName(a->GetName(), name)) return a;
-  }
-  return nullptr;
+#endif
+  return name[length] == '\0';
 }
 
 }  // namespace
@@ -52,29 +53,37 @@ bool XmlRead::Equals(const wxString& text, const char* name) {
 
 wxString XmlRead::Attribute(const wxXmlNode* node, const char* name,
                             const wxString& def) {
-  const wxXmlAttribute* attribute = FindAttribute(node, name);
-  return attribute ? attribute->GetValue() : def;
+  const wxString* value = Find(node, name);
+  return value ? *value : def;
 }
 
 wxString XmlRead::Attribute(const wxXmlNode* node, const char* name,
                             const char* def) {
-  const wxXmlAttribute* attribute = FindAttribute(node, name);
+  const wxString* value = Find(node, name);
   // Not FromAscii, which ends the program when memory runs out.
-  return attribute ? attribute->GetValue() : wxString::FromUTF8(def);
+  return value ? *value : wxString::FromUTF8(def);
 }
 
 bool XmlRead::HasAttribute(const wxXmlNode* node, const char* name,
                            wxString* value) {
-  const wxXmlAttribute* attribute = FindAttribute(node, name);
-  if (!attribute) return false;
-  *value = attribute->GetValue();
+  const wxString* found = Find(node, name);
+  if (!found) return false;
+  *value = *found;
   return true;
+}
+
+const wxString* XmlRead::Find(const wxXmlNode* node, const char* name) {
+  for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+    if (SameName(a->GetName(), name)) return &a->GetValue();
+  }
+  return nullptr;
 }
 
 bool XmlRead::StrictNumber(const wxXmlNode* node, const char* name,
                            unsigned long* value, wxString* text) {
-  wxString written;
-  HasAttribute(node, name, &written);
+  const wxString missing;
+  const wxString* found = Find(node, name);
+  const wxString& written = found ? *found : missing;
   if (text) *text = written;
   if (NumberText::ReadStrict(written, value)) return true;
   LoadReport::Skip(node, LoadObserver::NOT_A_NUMBER, name, written);

@@ -35,6 +35,10 @@ class XmlRead {
   static bool HasAttribute(const wxXmlNode* node, const char* name,
                            wxString* value);
 
+  // The attribute's value where the node holds it, for reading it without a
+  // copy; null when the attribute is missing.
+  static const wxString* Find(const wxXmlNode* node, const char* name);
+
   // The attribute read with the strict conversion. False when it is missing
   // or does not read, which is reported to the load observer as
   // NOT_A_NUMBER with the text as written. *text, when given, receives that

@@ -1,6 +1,7 @@
 #include "switching/Configuration.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <wx/xml/xml.h>
@@ -357,10 +358,10 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
 void Configuration::LoadNetworkPlatformNode(Network* network, wxXmlNode* node) {
   const FileFormat::Element& format = switching_platform;
   FormatRead::UnknownAttributes(node, format);
-  const wxString positionText = FormatRead::Attribute(node, format, "position");
-  const unsigned long position = NumberText::ReadLenient(positionText);
+  const unsigned long position = FormatRead::Lenient(node, format, "position");
   if (position == 0) {
-    LoadReport::Skip(node, LoadObserver::ZERO, "position", positionText);
+    LoadReport::Skip(node, LoadObserver::ZERO, "position",
+                     FormatRead::Attribute(node, format, "position"));
     return;
   }
   std::unique_ptr<Platform> platform(
@@ -378,7 +379,8 @@ void Configuration::LoadNetworkPlatformNode(Network* network, wxXmlNode* node) {
     platform.release();
     return;
   }
-  LoadReport::Skip(node, LoadObserver::DUPLICATE, "position", positionText);
+  LoadReport::Skip(node, LoadObserver::DUPLICATE, "position",
+                   FormatRead::Attribute(node, format, "position"));
   ForgetSwitches(platform.get());
 }
 
@@ -387,23 +389,22 @@ void Configuration::LoadPlatformSwitchNode(Platform* platform,
   const FileFormat::Element& format = switching_switch;
   FormatRead::UnknownAttributes(node, format);
   LoadReport::UnknownChildren(node);
-  const wxString name = FormatRead::Attribute(node, format, "id");
-  const wxString slotBaseText =
-      FormatRead::Attribute(node, format, "slot_base");
-  const unsigned long slotBase = NumberText::ReadLenient(slotBaseText);
+  const unsigned long slotBase = FormatRead::Lenient(node, format, "slot_base");
   if (slotBase == 0) {
-    LoadReport::Skip(node, LoadObserver::ZERO, "slot_base", slotBaseText);
+    LoadReport::Skip(node, LoadObserver::ZERO, "slot_base",
+                     FormatRead::Attribute(node, format, "slot_base"));
     return;
   }
-  std::unique_ptr<Switch> sw(new Switch(platform, name, slotBase));
-  if (!platform->AddSwitch(name, sw.get())) {
-    LoadReport::Skip(node, LoadObserver::DUPLICATE, "id", name);
+  std::unique_ptr<Switch> sw(
+      new Switch(platform, FormatRead::Attribute(node, format, "id"), slotBase));
+  if (!platform->AddSwitch(sw->GetName(), sw.get())) {
+    LoadReport::Skip(node, LoadObserver::DUPLICATE, "id", sw->GetName());
     return;
   }
   Switch* added = sw.release();
   if (!switches_.emplace(added->GetIndex(), added).second) {
     LoadReport::Skip(node, LoadObserver::INDEX_TAKEN, "slot_base",
-                     slotBaseText);
+                     FormatRead::Attribute(node, format, "slot_base"));
   }
 }
 
@@ -490,7 +491,7 @@ void Configuration::LoadSourcesNode(wxXmlNode* node) {
         LoadReport::UnknownElement(part);
       }
     }
-    if (!sources_.emplace(index, source).second) {
+    if (!sources_.emplace(index, std::move(source)).second) {
       LoadReport::Skip(child, LoadObserver::DUPLICATE, "index", indexText);
     }
   }
