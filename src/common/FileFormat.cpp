@@ -582,6 +582,29 @@ std::vector<const FileFormat::Element*> ChainsElements() {
   return elements;
 }
 
+// Whether path is FileFormat::Path(element), compared in place: tools ask
+// for the entry of every element of a file.
+bool PathIs(const FileFormat::Element& element, const wxString& path) {
+  size_t end = path.length();
+  for (const FileFormat::Element* e = &element; e->parent; e = e->parent) {
+    const size_t length = strlen(e->name);
+    if (length > end) return false;
+    const size_t start = end - length;
+    for (size_t i = 0; i < length; ++i) {
+      if (path[start + i].GetValue() != static_cast<unsigned char>(e->name[i]))
+        return false;
+    }
+    if (!e->parent->parent) {
+      end = start;
+    } else if (start == 0 || path[start - 1] != '/') {
+      return false;
+    } else {
+      end = start - 1;
+    }
+  }
+  return end == 0;
+}
+
 }  // namespace
 
 const std::vector<const FileFormat::Element*>& FileFormat::Elements(File file) {
@@ -664,14 +687,15 @@ const FileFormat::Element* FileFormat::Child(File file, const Element& parent,
 const FileFormat::Attribute* FileFormat::FindAttribute(const Element& element,
                                                        const wxString& name) {
   for (size_t i = 0; i < element.attribute_count; ++i) {
-    if (name == element.attributes[i].name) return &element.attributes[i];
+    if (kxz::XmlRead::Equals(name, element.attributes[i].name))
+      return &element.attributes[i];
   }
   return nullptr;
 }
 
 const FileFormat::Element* FileFormat::Find(File file, const wxString& path) {
   for (const Element* element : Elements(file)) {
-    if (Path(*element) == path) return element;
+    if (PathIs(*element, path)) return element;
   }
   return nullptr;
 }
