@@ -14,8 +14,7 @@ class ChildProcess {
 
   // Runs command (its first element a path) with its standard output in
   // *output; true when it exited with 0.
-  static bool Run(const std::vector<std::string>& command,
-                  std::string* output);
+  static bool Run(const std::vector<std::string>& command, std::string* output);
 };
 
 #endif  // KXZ_BENCH_CHILDPROCESS_H

@@ -68,10 +68,10 @@ bool LoadPair::MeasureFresh(File file, const std::string& directory,
                             std::vector<std::pair<double, double>>* seconds) {
   seconds->clear();
   std::string output;
-  if (!ChildProcess::Run({ChildProcess::Self(), kFlag, kFileNames[file],
-                          directory, std::to_string(scale),
-                          std::to_string(rounds)},
-                         &output)) {
+  if (!ChildProcess::Run(
+          {ChildProcess::Self(), kFlag, kFileNames[file], directory,
+           std::to_string(scale), std::to_string(rounds)},
+          &output)) {
     return false;
   }
   const char* at = output.c_str();

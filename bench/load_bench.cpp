@@ -25,8 +25,9 @@ wxString Path(const std::string& path) {
 // Loads the file and says whether it loaded whole.
 bool LoadWhole(LoadPair::File file, unsigned scale) {
   if (!LoadPair::Load(file, scale)) return false;
-  return file != LoadPair::SWITCHING || Configuration::Get()->GetNumberOfNetworks() ==
-                                            BenchSet::Counts(scale).networks;
+  return file != LoadPair::SWITCHING ||
+         Configuration::Get()->GetNumberOfNetworks() ==
+             BenchSet::Counts(scale).networks;
 }
 
 // Load and Clear against parse and free. Each timed load also clears the
@@ -41,7 +42,8 @@ bool LoadWhole(LoadPair::File file, unsigned scale) {
 void LoadAgainstParse(benchmark::State& state, LoadPair::File file,
                       bool fresh) {
   const unsigned scale = static_cast<unsigned>(state.range(0));
-  const std::string file_path = LoadPair::Path(file, BenchSet::Directory(), scale);
+  const std::string file_path =
+      LoadPair::Path(file, BenchSet::Directory(), scale);
   const wxString path = Path(file_path);
   Configuration::Get()->Clear();
   if (file == LoadPair::MCR && !LoadWhole(LoadPair::SWITCHING, scale)) {

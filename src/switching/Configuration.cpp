@@ -395,8 +395,8 @@ void Configuration::LoadPlatformSwitchNode(Platform* platform,
                      FormatRead::Attribute(node, format, "slot_base"));
     return;
   }
-  std::unique_ptr<Switch> sw(
-      new Switch(platform, FormatRead::Attribute(node, format, "id"), slotBase));
+  std::unique_ptr<Switch> sw(new Switch(
+      platform, FormatRead::Attribute(node, format, "id"), slotBase));
   if (!platform->AddSwitch(sw->GetName(), sw.get())) {
     LoadReport::Skip(node, LoadObserver::DUPLICATE, "id", sw->GetName());
     return;

@@ -110,6 +110,13 @@ TEST(FileFormat, EachElementIsFoundByItsPath) {
     }
     EXPECT_EQ(nullptr, FileFormat::Find(file, "no/such/element"));
   }
+  // Paths that end or start like a real one name nothing.
+  for (const char* near :
+       {"platform/switch", "network/platform/switch", "/networks/network",
+        "networks/network/", "networks//network", "xnetworks/network",
+        "networks/network/platform/switchx", "NETWORKS"}) {
+    EXPECT_EQ(nullptr, FileFormat::Find(FileFormat::SWITCHING, near)) << near;
+  }
   EXPECT_EQ("networks/network/platform/switch",
             FileFormat::Path(*FileFormat::Find(
                 FileFormat::SWITCHING, "networks/network/platform/switch")));
