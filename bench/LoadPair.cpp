@@ -107,13 +107,9 @@ bool LoadPair::RunIfAsked(int argc, char** argv, int* exitCode) {
   const auto parse = [&] { ok = Parse(path) && ok; };
   for (int round = 0; round < rounds; ++round) {
     double l = 0, p = 0;
-    if (round % 2 == 0) {
-      l = PairedTiming::Fresh(load);
-      p = PairedTiming::Fresh(parse);
-    } else {
-      p = PairedTiming::Fresh(parse);
-      l = PairedTiming::Fresh(load);
-    }
+    PairedTiming::InTurn(
+        round, [&] { l = PairedTiming::Fresh(load); },
+        [&] { p = PairedTiming::Fresh(parse); });
     // The stand-in client logs every call for tests, and a radio platform
     // unregisters when it is cleared away; a control room's client keeps no
     // such log, so it is emptied between rounds, untimed, instead of growing

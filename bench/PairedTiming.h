@@ -57,18 +57,25 @@ class PairedTiming {
   }
 
   // Members measured elsewhere: pair() returns the seconds of one call of
-  // the library and of the floor, taken in alternation by whoever measured
-  // them (another process).
+  // the library and of the floor, taken in turn by whoever measured them
+  // (another process).
   template <typename Pair>
   static void RunPairs(benchmark::State& state, Pair pair) {
-    std::pair<double, double> last;
-    Loop(
-        state, 1,
-        [&] {
-          last = pair();
-          return last.first;
-        },
-        [&] { return last.second; }, true);
+    Tally(state, 1, pair);
+  }
+
+  // Runs two members in round number `round`: first, then second in the
+  // even rounds, the other way round in the odd ones, so that the drift of
+  // a shared machine falls on both alike.
+  template <typename First, typename Second>
+  static void InTurn(int round, First first, Second second) {
+    if (round % 2 == 0) {
+      first();
+      second();
+    } else {
+      second();
+      first();
+    }
   }
 
   // One call alone on a heap trimmed just before it (malloc_trim), in the
@@ -92,25 +99,30 @@ class PairedTiming {
   }
 
  private:
-  // library first in every iteration when fixedOrder.
   template <typename Library, typename Floor>
   static void Loop(benchmark::State& state, int batch, Library library,
-                   Floor floor, bool fixedOrder = false) {
+                   Floor floor) {
+    int round = 0;
+    Tally(state, batch, [&] {
+      std::pair<double, double> seconds;
+      InTurn(
+          round++, [&] { seconds.first = library(); },
+          [&] { seconds.second = floor(); });
+      return seconds;
+    });
+  }
+
+  // The benchmark loop over pairs of seconds (library, floor) for `batch`
+  // calls each, and the counters.
+  template <typename Pair>
+  static void Tally(benchmark::State& state, int batch, Pair pair) {
     std::vector<double> ratios;
     double librarySeconds = 0;
     double floorSeconds = 0;
-    bool libraryFirst = true;
     for (auto _ : state) {
-      double l = 0;
-      double f = 0;
-      if (libraryFirst || fixedOrder) {
-        l = library();
-        f = floor();
-      } else {
-        f = floor();
-        l = library();
-      }
-      libraryFirst = !libraryFirst;
+      const std::pair<double, double> seconds = pair();
+      const double l = seconds.first;
+      const double f = seconds.second;
       state.SetIterationTime(l);
       librarySeconds += l;
       floorSeconds += f;

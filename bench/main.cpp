@@ -19,6 +19,7 @@
 #include "BenchSet.h"
 #include "LoadPair.h"
 #include "MemoryProbe.h"
+#include "PairedTiming.h"
 #include "ResultLog.h"
 
 namespace {
@@ -248,13 +249,9 @@ void AddToolPairs(Table* table) {
       std::vector<double> times, memories;
       MemoryProbe::Result t, l;
       for (int round = 0; round < rounds; ++round) {
-        if (round % 2 == 0) {
-          t = MemoryProbe::Run(tool);
-          l = MemoryProbe::Run(library);
-        } else {
-          l = MemoryProbe::Run(library);
-          t = MemoryProbe::Run(tool);
-        }
+        PairedTiming::InTurn(
+            round, [&] { t = MemoryProbe::Run(tool); },
+            [&] { l = MemoryProbe::Run(library); });
         if (!t.ok || !l.ok) break;
         times.push_back(t.seconds / l.seconds);
         memories.push_back(static_cast<double>(t.peakKb) / l.peakKb);
