@@ -1,34 +1,34 @@
 #include "common/NameCase.h"
 
-#include <string.h>
+#include "common/TextUnits.h"
+
+using kxz::TextUnits;
 
 namespace {
 
-wxUniChar::value_type Fold(wxUniChar::value_type c) {
-  return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
-}
+unsigned Fold(unsigned c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 }  // namespace
 
 bool NameCase::Equal(const wxString& a, const wxString& b) {
   if (a.length() != b.length()) return false;
-  wxString::const_iterator j = b.begin();
-  for (wxString::const_iterator i = a.begin(); i != a.end(); ++i, ++j) {
-    if (Fold((*i).GetValue()) != Fold((*j).GetValue())) return false;
+  TextUnits::Iterator j = TextUnits::Begin(b);
+  const TextUnits::Iterator end = TextUnits::End(a);
+  for (TextUnits::Iterator i = TextUnits::Begin(a); i != end; ++i, ++j) {
+    if (Fold(TextUnits::Value(*i)) != Fold(TextUnits::Value(*j))) return false;
   }
   return true;
 }
 
 bool NameCase::Equal(const wxString& written, const char* name) {
-  const size_t length = strlen(name);
-  if (written.length() != length) return false;
-  wxString::const_iterator it = written.begin();
-  for (size_t i = 0; i < length; ++i, ++it) {
-    if (Fold((*it).GetValue()) != Fold(static_cast<unsigned char>(name[i]))) {
+  TextUnits::Iterator it = TextUnits::Begin(written);
+  const TextUnits::Iterator end = TextUnits::End(written);
+  for (; it != end; ++it, ++name) {
+    if (*name == '\0' ||
+        Fold(TextUnits::Value(*it)) != Fold(static_cast<unsigned char>(*name)))
       return false;
-    }
   }
-  return true;
+  return *name == '\0';
 }
 
 wxString NameCase::Lower(const wxString& text) {

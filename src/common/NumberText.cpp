@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "common/TextUnits.h"
+
 namespace {
 
 const uint64_t kMax32 = 0xFFFFFFFFu;
@@ -16,25 +18,24 @@ struct Reading {
   uint32_t value = 0;     // the value, negated modulo 2^32 after a minus
 };
 
-#if wxUSE_UNICODE_WCHAR
-unsigned Unit(wchar_t c) { return static_cast<unsigned>(c); }
-#else
-unsigned Unit(wxUniChar c) { return c.GetValue(); }
-#endif
+using kxz::TextUnits;
 
-template <typename Iterator>
-Reading ReadUnits(Iterator begin, Iterator end) {
+Reading Read(const wxString& text) {
   Reading r;
-  Iterator it = begin;
-  while (it != end && NumberText::IsSpace(wxUniChar(Unit(*it)))) ++it;
+  const TextUnits::Iterator begin = TextUnits::Begin(text);
+  const TextUnits::Iterator end = TextUnits::End(text);
+  TextUnits::Iterator it = begin;
+  while (it != end && NumberText::IsSpace(wxUniChar(TextUnits::Value(*it))))
+    ++it;
   bool negative = false;
-  if (it != end && (Unit(*it) == '-' || Unit(*it) == '+')) {
-    negative = Unit(*it) == '-';
+  if (it != end &&
+      (TextUnits::Value(*it) == '-' || TextUnits::Value(*it) == '+')) {
+    negative = TextUnits::Value(*it) == '-';
     ++it;
   }
   uint64_t magnitude = 0;
   for (; it != end; ++it) {
-    const unsigned c = Unit(*it);
+    const unsigned c = TextUnits::Value(*it);
     if (c < '0' || c > '9') break;
     r.digits = true;
     if (!r.overflow) {
@@ -47,18 +48,6 @@ Reading ReadUnits(Iterator begin, Iterator end) {
   r.value = negative ? static_cast<uint32_t>(0u - value) : value;
   r.minus = negative;
   return r;
-}
-
-// In the wide-character builds (Linux and Windows alike) the text is read
-// in place, a wchar_t at a time; wxString's iterators cost more than the
-// reading itself.
-Reading Read(const wxString& text) {
-#if wxUSE_UNICODE_WCHAR
-  const wchar_t* begin = text.wc_str();
-  return ReadUnits(begin, begin + text.length());
-#else
-  return ReadUnits(text.begin(), text.end());
-#endif
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/LoadReport.h"
 #include "common/NameCase.h"
 #include "common/NumberText.h"
+#include "common/TextUnits.h"
 
 namespace kxz {
 
@@ -16,23 +17,14 @@ namespace {
 // conversion, which cost more than the rest of a load's reading together.
 
 bool SameName(const wxString& text, const char* name) {
-  const size_t length = text.length();
-#if wxUSE_UNICODE_WCHAR
-  const wchar_t* it = text.wc_str();
-  for (size_t i = 0; i < length; ++i) {
-    if (name[i] == '\0' ||
-        static_cast<unsigned>(it[i]) != static_cast<unsigned char>(name[i]))
+  TextUnits::Iterator it = TextUnits::Begin(text);
+  const TextUnits::Iterator end = TextUnits::End(text);
+  for (; it != end; ++it, ++name) {
+    if (*name == '\0' ||
+        TextUnits::Value(*it) != static_cast<unsigned char>(*name))
       return false;
   }
-#else
-  wxString::const_iterator it = text.begin();
-  for (size_t i = 0; i < length; ++i, ++it) {
-    if (name[i] == '\0' ||
-        (*it).GetValue() != static_cast<unsigned char>(name[i]))
-      return false;
-  }
-#endif
-  return name[length] == '\0';
+  return *name == '\0';
 }
 
 }  // namespace
