@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "NIEventRecorder.h"
 #include "TestFiles.h"
 #include "csi/CSIClient.h"
 
@@ -17,22 +18,11 @@ struct Received {
   bool on;
 };
 
-class Recorder : public wxEvtHandler {
- public:
-  Recorder() {
-    Connect(wxID_ANY, wxID_ANY, wxEVT_NI_INFO,
-            wxNIEventHandler(Recorder::OnEvent));
-    Connect(wxID_ANY, wxID_ANY, wxEVT_NI_GPI,
-            wxNIEventHandler(Recorder::OnEvent));
-  }
-  std::vector<Received> got;
-
- private:
-  void OnEvent(wxNIEvent& e) {
-    got.push_back({e.GetEventType(), e.GetDevice(), e.GetSlot(), e.GetIndex(),
-                   e.GetDataAsInteger(), e.IsGPIOn()});
-  }
-};
+Received Receive(const wxNIEvent& e) {
+  return {e.GetEventType(), e.GetDevice(),        e.GetSlot(),
+          e.GetIndex(),     e.GetDataAsInteger(), e.IsGPIOn()};
+}
+typedef NIEventRecorder<Received, Receive> Recorder;
 
 class CSIClientTest : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include "NIEventRecorder.h"
 #include "Scenario.h"
 #include "csi/CSIClient.h"
 
@@ -108,25 +109,14 @@ TEST(Scenario, LoadReadsAFileAndNamesOneItCannotRead) {
   wxRemoveFile(name);
 }
 
-class Recorder : public wxEvtHandler {
- public:
-  Recorder() {
-    Connect(wxID_ANY, wxID_ANY, wxEVT_NI_INFO,
-            wxNIEventHandler(Recorder::OnEvent));
-    Connect(wxID_ANY, wxID_ANY, wxEVT_NI_GPI,
-            wxNIEventHandler(Recorder::OnEvent));
-  }
-  std::vector<wxString> got;
-
- private:
-  void OnEvent(wxNIEvent& e) {
-    got.push_back(e.GetEventType() == wxEVT_NI_INFO
-                      ? wxString::Format("info %lu %lu %ld", e.GetDevice(),
-                                         e.GetSlot(), e.GetDataAsInteger())
-                      : wxString::Format("gpi %lu %lu %d", e.GetDevice(),
-                                         e.GetIndex(), e.IsGPIOn()));
-  }
-};
+wxString Describe(const wxNIEvent& e) {
+  return e.GetEventType() == wxEVT_NI_INFO
+             ? wxString::Format("info %lu %lu %ld", e.GetDevice(), e.GetSlot(),
+                                e.GetDataAsInteger())
+             : wxString::Format("gpi %lu %lu %d", e.GetDevice(), e.GetIndex(),
+                                e.IsGPIOn());
+}
+typedef NIEventRecorder<wxString, Describe> Recorder;
 
 TEST(Scenario, PlaysThroughTheClientAndDeliversOnWait) {
   GetClient()->Reset();
