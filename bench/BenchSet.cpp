@@ -7,6 +7,7 @@
 
 #include <wx/filename.h>
 
+#include "LoadPair.h"
 #include "csi/CSIClient.h"
 
 namespace {
@@ -54,15 +55,15 @@ const kxz::ConfigGenerator::Counts& BenchSet::Counts(unsigned scale) {
 }
 
 std::string BenchSet::SwitchingPath(unsigned scale) {
-  return TheDirectory() + "/" + kxz::ConfigGenerator::SwitchingName(scale);
+  return LoadPair::Path(LoadPair::SWITCHING, TheDirectory(), scale);
 }
 
 std::string BenchSet::McrPath(unsigned scale) {
-  return TheDirectory() + "/" + kxz::ConfigGenerator::McrName(scale);
+  return LoadPair::Path(LoadPair::MCR, TheDirectory(), scale);
 }
 
 std::string BenchSet::ChainsPath(unsigned scale) {
-  return TheDirectory() + "/" + kxz::ConfigGenerator::ChainsName(scale);
+  return LoadPair::Path(LoadPair::CHAINS, TheDirectory(), scale);
 }
 
 double BenchSet::Megabytes(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 
+#include <fcntl.h>
 #include <stdio.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +14,8 @@ std::string ChildProcess::Self() {
 }
 
 bool ChildProcess::Run(const std::vector<std::string>& command,
-                       std::string* output) {
-  output->clear();
+                       std::string* output, struct rusage* usage) {
+  if (output) output->clear();
   if (command.empty() || command[0].empty()) return false;
   std::vector<char*> args;
   for (const std::string& arg : command)
@@ -24,7 +25,8 @@ bool ChildProcess::Run(const std::vector<std::string>& command,
   if (pipe(pipeEnds) != 0) return false;
   const pid_t child = fork();
   if (child == 0) {
-    dup2(pipeEnds[1], STDOUT_FILENO);
+    const int out = output ? pipeEnds[1] : open("/dev/null", O_WRONLY);
+    if (out >= 0) dup2(out, STDOUT_FILENO);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
     execv(args[0], args.data());
@@ -37,10 +39,13 @@ bool ChildProcess::Run(const std::vector<std::string>& command,
   }
   char buffer[4096];
   ssize_t got;
-  while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
-    output->append(buffer, static_cast<size_t>(got));
+  while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
+    if (output) output->append(buffer, static_cast<size_t>(got));
+  }
   close(pipeEnds[0]);
   int status = 0;
-  waitpid(child, &status, 0);
+  struct rusage used;
+  if (wait4(child, &status, 0, &used) != child) return false;
+  if (usage) *usage = used;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -4,6 +4,8 @@
 #ifndef KXZ_BENCH_CHILDPROCESS_H
 #define KXZ_BENCH_CHILDPROCESS_H
 
+#include <sys/resource.h>
+
 #include <string>
 #include <vector>
 
@@ -13,8 +15,10 @@ class ChildProcess {
   static std::string Self();
 
   // Runs command (its first element a path) with its standard output in
-  // *output; true when it exited with 0.
-  static bool Run(const std::vector<std::string>& command, std::string* output);
+  // *output, or discarded when output is null, and the child's resource use
+  // in *usage when given; true when it exited with 0.
+  static bool Run(const std::vector<std::string>& command, std::string* output,
+                  struct rusage* usage = nullptr);
 };
 
 #endif  // KXZ_BENCH_CHILDPROCESS_H

@@ -4,7 +4,6 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <wx/xml/xml.h>
@@ -94,24 +93,16 @@ size_t WalkModels() {
 // memory and its CPU time (user and system), in Measure's format; exits with
 // 0 when the program did.
 int Relay(char** command) {
-  const pid_t child = fork();
-  if (child == 0) {
-    FILE* null = fopen("/dev/null", "w");
-    if (null) dup2(fileno(null), STDOUT_FILENO);
-    execv(command[0], command);
-    _exit(127);
-  }
-  if (child < 0) return 1;
-  int status = 0;
-  struct rusage usage;
-  if (wait4(child, &status, 0, &usage) != child) return 1;
+  std::vector<std::string> args;
+  for (char** arg = command; *arg; ++arg) args.push_back(*arg);
+  struct rusage usage = {};
+  const bool ok = ChildProcess::Run(args, nullptr, &usage);
   // CPU time rather than wall time: on a shared machine the wall time of a
   // run holds whatever waited for a core, which varies from run to run.
   const double seconds =
       static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) /
           1e6;
-  const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   printf("%ld %ld %.6f\n", 0L, usage.ru_maxrss, seconds);
   fflush(stdout);
   return ok ? 0 : 1;
