@@ -235,9 +235,11 @@ Table Ratios(const ResultLog& log) {
 // set and a walk of the models, each a program started afresh: CPU time and
 // peak memory of the whole process, ratios taken in interleaved rounds.
 void AddToolPairs(Table* table) {
-  const int rounds = 5;
   for (const char* command : {"check", "show"}) {
     for (unsigned scale : {BenchSet::kLarge / 10, BenchSet::kLarge}) {
+      // A scale-10 process runs for a quarter of a second, of which starting
+      // the program is a large and noisy part: it gets more rounds.
+      const int rounds = scale == BenchSet::kLarge ? 5 : 11;
       const std::string what = std::string("kxtool ") + command +
                                " vs the library's three loads, scale " +
                                std::to_string(scale);
@@ -246,7 +248,10 @@ void AddToolPairs(Table* table) {
                                              std::to_string(scale)};
       const std::vector<std::string> library = MemoryProbe::ProbeCommand(
           MemoryProbe::MODELS, BenchSet::Directory(), scale);
-      std::vector<double> times, memories;
+      // The ratio is the median of the rounds' ratios; each side is shown
+      // as the median of its own rounds.
+      std::vector<double> times, memories, toolSeconds, librarySeconds, toolKb,
+          libraryKb;
       MemoryProbe::Result t, l;
       for (int round = 0; round < rounds; ++round) {
         PairedTiming::InTurn(
@@ -255,17 +260,21 @@ void AddToolPairs(Table* table) {
         if (!t.ok || !l.ok) break;
         times.push_back(t.seconds / l.seconds);
         memories.push_back(static_cast<double>(t.peakKb) / l.peakKb);
+        toolSeconds.push_back(t.seconds);
+        librarySeconds.push_back(l.seconds);
+        toolKb.push_back(static_cast<double>(t.peakKb));
+        libraryKb.push_back(static_cast<double>(l.peakKb));
       }
       const bool ran = times.size() == static_cast<size_t>(rounds);
-      table->rows.push_back(
-          Format({what + ", CPU time", ran ? Time(t.seconds) : "failed",
-                  ran ? Time(l.seconds) : "failed", ran ? Median(&times) : -1,
-                  1.5, true}));
-      table->rows.push_back(
-          Format({what + ", peak memory",
-                  ran ? Printf("%.0f MB", t.peakKb / 1024.0) : "failed",
-                  ran ? Printf("%.0f MB", l.peakKb / 1024.0) : "failed",
-                  ran ? Median(&memories) : -1, 1.5, true}));
+      table->rows.push_back(Format(
+          {what + ", CPU time", ran ? Time(Median(&toolSeconds)) : "failed",
+           ran ? Time(Median(&librarySeconds)) : "failed",
+           ran ? Median(&times) : -1, 1.5, true}));
+      table->rows.push_back(Format(
+          {what + ", peak memory",
+           ran ? Printf("%.0f MB", Median(&toolKb) / 1024.0) : "failed",
+           ran ? Printf("%.0f MB", Median(&libraryKb) / 1024.0) : "failed",
+           ran ? Median(&memories) : -1, 1.5, true}));
     }
   }
 }
