@@ -21,14 +21,7 @@ bool NameCase::Equal(const wxString& a, const wxString& b) {
 }
 
 bool NameCase::Equal(const wxString& written, const char* name) {
-  TextUnits::Iterator it = TextUnits::Begin(written);
-  const TextUnits::Iterator end = TextUnits::End(written);
-  for (; it != end; ++it, ++name) {
-    if (*name == '\0' ||
-        Fold(TextUnits::Value(*it)) != Fold(static_cast<unsigned char>(*name)))
-      return false;
-  }
-  return *name == '\0';
+  return TextUnits::Matches(written, name, Fold);
 }
 
 wxString NameCase::Lower(const wxString& text) {

@@ -24,6 +24,20 @@ class TextUnits {
   static Iterator End(const wxString& text) { return text.end(); }
   static unsigned Value(wxUniChar c) { return c.GetValue(); }
 #endif
+
+  // Whether text is the ASCII name, a character at a time once fold has
+  // been applied to both sides: exact and case-free name matching differ
+  // only in fold.
+  template <typename Fold>
+  static bool Matches(const wxString& text, const char* name, Fold fold) {
+    const Iterator end = End(text);
+    for (Iterator it = Begin(text); it != end; ++it, ++name) {
+      if (*name == '\0' ||
+          fold(Value(*it)) != fold(static_cast<unsigned char>(*name)))
+        return false;
+    }
+    return *name == '\0';
+  }
 };
 
 }  // namespace kxz

@@ -17,14 +17,7 @@ namespace {
 // conversion, which cost more than the rest of a load's reading together.
 
 bool SameName(const wxString& text, const char* name) {
-  TextUnits::Iterator it = TextUnits::Begin(text);
-  const TextUnits::Iterator end = TextUnits::End(text);
-  for (; it != end; ++it, ++name) {
-    if (*name == '\0' ||
-        TextUnits::Value(*it) != static_cast<unsigned char>(*name))
-      return false;
-  }
-  return *name == '\0';
+  return TextUnits::Matches(text, name, [](unsigned c) { return c; });
 }
 
 }  // namespace
