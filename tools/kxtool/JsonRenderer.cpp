@@ -1,21 +1,12 @@
 #include "JsonRenderer.h"
 
-#include <ostream>
-#include <string>
-
 #include "JsonWriter.h"
 #include "ModelNode.h"
+#include "Print.h"
 
 namespace kxtool {
 
 namespace {
-
-// Text gathered between two writes, as for show's text.
-const size_t kWriteAt = 1 << 16;
-
-void Write(const std::string& text, std::ostream* out) {
-  out->write(text.data(), static_cast<std::streamsize>(text.size()));
-}
 
 void Write(const ModelNode& node, JsonWriter* json, std::ostream* out) {
   switch (node.GetType()) {
@@ -34,7 +25,7 @@ void Write(const ModelNode& node, JsonWriter* json, std::ostream* out) {
       }
       node.MakeLater([json, out](ModelNode element) {
         Write(element, json, out);
-        if (json->Text().size() >= kWriteAt) Write(json->TakeText(), out);
+        if (json->Text().size() >= kPrintAt) PrintUtf8(*out, json->TakeText());
       });
       json->EndArray();
       return;
@@ -50,7 +41,7 @@ void Write(const ModelNode& node, JsonWriter* json, std::ostream* out) {
 void JsonRenderer::Render(const ModelNode& root, std::ostream& out) {
   JsonWriter json;
   Write(root, &json, &out);
-  Write(json.Text(), &out);
+  PrintUtf8(out, json.Text());
 }
 
 }  // namespace kxtool

@@ -12,10 +12,6 @@ namespace kxtool {
 
 namespace {
 
-// Text gathered between two writes: large enough that a write is rare,
-// small beside the text of a large set.
-const size_t kWriteAt = 1 << 16;
-
 struct Output {
   std::ostream* stream;
   wxString text;
@@ -59,7 +55,7 @@ void Render(const ModelNode& node, int depth, Output* out) {
   }
   node.MakeLater([children, out](ModelNode element) {
     Render(element, children, out);
-    if (out->text.length() >= kWriteAt) out->Write();
+    if (out->text.length() >= kPrintAt) out->Write();
   });
 }
 
