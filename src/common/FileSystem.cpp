@@ -14,6 +14,9 @@ wxString FileSystem::DefaultShareDirectory(const wxString& host) {
 
 wxString FileSystem::InDirectory(const wxString& directory,
                                  const wxString& name) {
+  // wxFileName takes an empty directory for the current one; the load path
+  // makes it the root, and the download must write the file the load reads.
+  if (directory.empty()) return wxString(wxFILE_SEP_PATH) + name;
   return wxFileName(directory, name).GetFullPath();
 }
 

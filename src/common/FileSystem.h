@@ -15,7 +15,8 @@ class FileSystem {
 
   // The file `name` in `directory`, joined by wx's path rules with the
   // system's separator: the master copy and the local copy as the download
-  // reads and writes them.
+  // reads and writes them. It names the file LoadPath names, also when the
+  // directory is empty (the root).
   static wxString InDirectory(const wxString& directory, const wxString& name);
 
   // directory/name on every system: the local copy as the load reads it and

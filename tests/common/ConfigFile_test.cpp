@@ -15,6 +15,7 @@
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/sstream.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
@@ -63,6 +64,21 @@ TEST(ConfigFileName, NumberHasAtLeastThreeDigits) {
   }
   EXPECT_EQ(wxString("kxziziziro_mcr_007.xml"),
             ConfigFile("kxziziziro_mcr_", 7).Name());
+}
+
+// The download writes the copy that the load then reads, whatever the
+// local directory; an empty one is the root for both, not the current
+// directory for one of them.
+TEST_F(ConfigFileTest, DownloadAndLoadNameTheSameLocalCopy) {
+  const wxString directories[] = {dirs.local.Path(), wxString()};
+  for (const wxString& directory : directories) {
+    SCOPED_TRACE(directory);
+    GetClient()->SetConfigPath(directory);
+    const ConfigFile file("kxziziziro_chains_", 9);
+    EXPECT_TRUE(
+        wxFileName(file.DownloadPath()).SameAs(wxFileName(file.LoadPath())))
+        << file.DownloadPath() << " and " << file.LoadPath();
+  }
 }
 
 TEST_F(ConfigFileTest, DownloadCopiesTheMasterToTheLocalDirectory) {
