@@ -184,19 +184,23 @@ void NestingScanner::ScanUnits(const unsigned char* bytes, size_t i,
   }
 }
 
-// The parser tells UTF-16 by a byte order mark or by a first '<' of two
-// bytes; the scanner follows it.
+// The parser tells UTF-16 by a byte order mark, or without one by a zero
+// among the first two bytes (a document starts with an ASCII character:
+// '<' or white space): big endian when the zero comes first. The scanner
+// follows it.
 void NestingScanner::Start() {
   const unsigned first = lead_[0], second = lead_[1];
   leads_ = 0;
   if ((first == 0xFE && second == 0xFF) || (first == 0xFF && second == 0xFE)) {
     unit_ = 2;
     big_endian_ = first == 0xFE;
-  } else if ((first == 0 && second == '<') || (first == '<' && second == 0)) {
+  } else if (first == 0 || second == 0) {
     unit_ = 2;
     big_endian_ = first == 0;
-    less_at_ = 0;
-    Step('<');
+    const unsigned c = big_endian_ ? first << 8 | second : second << 8 | first;
+    if (c == '<') less_at_ = 0;
+    CountLine(c);
+    Step(c);
   } else {
     unit_ = 1;
     for (unsigned at = 0; at < 2; ++at) {

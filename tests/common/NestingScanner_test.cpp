@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "common/NestingScanner.h"
 
 using kxz::NestingScanner;
@@ -20,19 +21,6 @@ struct ScanCase {
 };
 
 void PrintTo(const ScanCase& c, std::ostream* out) { *out << c.label; }
-
-// The text as UTF-16, little or big endian, with or without a byte order
-// mark; the text is ASCII or Latin-1.
-std::string Utf16(const std::string& text, bool big_endian, bool mark) {
-  std::string units;
-  if (mark) units = big_endian ? "\xFE\xFF" : "\xFF\xFE";
-  for (unsigned char c : text) {
-    const char low = static_cast<char>(c);
-    units +=
-        big_endian ? std::string(1, '\0') + low : low + std::string(1, '\0');
-  }
-  return units;
-}
 
 ScanCase Case(const char* label, const std::string& text, int max_depth) {
   return ScanCase{label, text, max_depth, false, 0, "", text.size()};
@@ -88,6 +76,11 @@ const ScanCase kCases[] = {
          2, "c\xC3\xA4", 16),
     Deep("UTF-16 little endian", Utf16("<a><b><cd>", false, false), 2, 1, "cd",
          12),
+    // Unmarked UTF-16 that starts with white space: still two bytes a unit.
+    Deep("UTF-16 big endian, a line first", Utf16("\n<a><b><c>", true, false),
+         2, 2, "c", 14),
+    Case("UTF-16 little endian, a blank first, siblings",
+         Utf16(" <a><b/><b></b><b x='1'/></a>", false, false), 2),
 };
 
 class NestingScan : public ::testing::TestWithParam<ScanCase> {};

@@ -19,6 +19,12 @@ std::string Nested(int depth) {
   return text;
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
 struct ParseCase {
   const char* label;
   std::string text;
@@ -40,6 +46,12 @@ const ParseCase kParseCases[] = {
      XmlFileParser::TOO_DEEP, 3, "a"},
     {"not well-formed", "<k><n></k>", XmlFileParser::NOT_XML, 0, ""},
     {"empty", "", XmlFileParser::NOT_XML, 0, ""},
+    // UTF-16 without a mark, its first character a line break: as the parser
+    // reads it, two bytes a character, and as shallow as it looks.
+    {"unmarked UTF-16, many siblings",
+     Utf16("\n<k>" + Repeated("<n/><n x='1'></n>", kMax) + "</k>", false,
+           false),
+     XmlFileParser::PARSED, 0, ""},
     {"Latin-1 declared",
      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><k n=\"\xE4\"/>",
      XmlFileParser::PARSED, 0, ""},

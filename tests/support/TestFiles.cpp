@@ -129,3 +129,14 @@ void ProcessPendingEvents() {
 wxString SourcePath(const wxString& relative) {
   return wxFileName(wxString(KXZ_SOURCE_DIR) + "/" + relative).GetFullPath();
 }
+
+std::string Utf16(const std::string& text, bool big_endian, bool mark) {
+  std::string units;
+  if (mark) units = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (unsigned char c : text) {
+    const char low = static_cast<char>(c);
+    units +=
+        big_endian ? std::string(1, '\0') + low : low + std::string(1, '\0');
+  }
+  return units;
+}

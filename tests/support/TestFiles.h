@@ -66,4 +66,8 @@ void ProcessPendingEvents();
 // the platform's form.
 wxString SourcePath(const wxString& relative);
 
+// The text as UTF-16, little or big endian, with or without a byte order
+// mark; the text is ASCII or Latin-1.
+std::string Utf16(const std::string& text, bool big_endian, bool mark);
+
 #endif  // KXZ_TESTS_TESTFILES_H
