@@ -201,7 +201,10 @@ wxString ModelNode::GetElementKey() const {
 namespace {
 
 // Texts of digits sort as numbers (group "9" before group "10"), others as
-// text.
+// text. The numbers stand together where text order puts their digits:
+// after the texts that start below '0', before those that start with '0' or
+// above ("1a" after "10"), so that the order is one order, which the maps of
+// a diff need.
 bool Digits(const wxString& text) {
   if (text.empty()) return false;
   for (wxString::const_iterator c = text.begin(); c != text.end(); ++c) {
@@ -210,10 +213,17 @@ bool Digits(const wxString& text) {
   return true;
 }
 
+bool BeforeNumbers(const wxString& text) {
+  return text.empty() || text[0] < '0';
+}
+
 int CompareTexts(const wxString& a, const wxString& b) {
-  if (a.length() != b.length() && Digits(a) && Digits(b)) {
+  const bool a_digits = Digits(a), b_digits = Digits(b);
+  if (a_digits && b_digits && a.length() != b.length()) {
     return a.length() < b.length() ? -1 : 1;
   }
+  if (a_digits && !b_digits) return BeforeNumbers(b) ? 1 : -1;
+  if (b_digits && !a_digits) return BeforeNumbers(a) ? -1 : 1;
   return a.compare(b);
 }
 

@@ -334,6 +334,31 @@ TEST_F(DiffTest, WhatLeavesTheModelAloneComparesEqual) {
   }
 }
 
+// Names of digits sort as numbers, other names as text; however the two
+// kinds mix, a set compares equal to itself. The names are drawn from
+// digits, letters and signs, the same in every run.
+TEST_F(DiffTest, MixedNamesCompareEqualToThemselves) {
+  const char kParts[] = "0125789Aa-";
+  unsigned seed = 1;
+  for (int round = 0; round < 40; ++round) {
+    std::string switches;
+    for (int i = 0; i < 12; ++i) {
+      std::string name;
+      for (int length = 1 + i % 3; length > 0; --length) {
+        seed = seed * 1103515245u + 12345u;
+        name += kParts[(seed >> 16) % (sizeof kParts - 1)];
+      }
+      switches += "<switch id=\"" + name + "\" slot_base=\"" +
+                  std::to_string(30 + i) + "\"/>";
+    }
+    const std::string text =
+        Replaced(kBase[0], "<switch id=\"B\" slot_base=\"21\"/>", switches);
+    before.Write(kNames[0], text);
+    after.Write(kNames[0], text);
+    ASSERT_EQ(0, Diff()) << switches << "\n" << out.str();
+  }
+}
+
 TEST_F(DiffTest, PointsAtWhatTheLoaderPassedOverInNew) {
   Change(0, "<switch id=\"B\" slot_base=\"21\"/>",
          "<switch id=\"B\" slot_base=\"22\"/>\n"
