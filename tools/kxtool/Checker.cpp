@@ -161,7 +161,8 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
               "sources, networks and buttons are not checked against the "
               "switching configuration, which did not load" +
                   wxString(references_dropped
-                               ? "; the library skips every one of them"
+                               ? "; the library skips every source of the "
+                                 "platform sources, and keeps the buttons"
                                : "")));
         }
         NumberCheck::Run(MCR, file, paths[MCR], &findings[MCR]);

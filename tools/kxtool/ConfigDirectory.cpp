@@ -54,7 +54,9 @@ wxString ConfigDirectory::FilePath(FileKind kind, unsigned long number) const {
 }
 
 bool ConfigDirectory::HasFile(FileKind kind, unsigned long number) const {
-  return wxFileName::FileExists(FilePath(kind, number));
+  // Anything of that name: a directory there is a file that cannot be read,
+  // not a missing one.
+  return wxFileName::Exists(FilePath(kind, number));
 }
 
 std::set<unsigned long> ConfigDirectory::Numbers() const {

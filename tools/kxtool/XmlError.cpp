@@ -4,6 +4,7 @@
 #include <string>
 
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 
 #include "XmlFile.h"
@@ -99,7 +100,9 @@ wxString XmlError::Describe(const wxString& path, const XmlFile& file) {
     // A file that cannot be read again simply gets no hint.
     wxLogNull quiet;
     wxFFile in;
-    if (in.Open(path, "rb") && in.Length() > 0) {
+    // Not a directory, which opens on some systems and has no length.
+    if (wxFileName::FileExists(path) && in.Open(path, "rb") &&
+        in.Length() > 0) {
       bytes.resize(static_cast<size_t>(in.Length()));
       bytes.resize(in.Read(&bytes[0], bytes.size()));
     }

@@ -56,7 +56,7 @@ bool XmlFile::Load(const wxString& path) {
   error_line_ = 0;
   lines_.clear();
   if (!wxFileName::FileExists(path)) {
-    error_ = "no such file";
+    error_ = wxFileName::DirExists(path) ? "it is a directory" : "no such file";
     return false;
   }
   wxString logged;

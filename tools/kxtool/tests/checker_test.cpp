@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/filename.h>
+
 #include "CheckReport.h"
 #include "Checker.h"
 #include "ConfigDirectory.h"
@@ -597,6 +599,19 @@ TEST(Checker, MissingFilesAreNotesAndNoFileIsAnError) {
   ASSERT_EQ(1u, none.findings.size());
   EXPECT_EQ(wxString("no-configuration"), none.findings[0].code);
   EXPECT_EQ(2, none.ExitStatus());
+
+  // A directory where a file belongs is there but cannot be read.
+  TempDir folder;
+  ASSERT_TRUE(wxFileName::Mkdir(folder.File("kxziziziro_chains_001.xml")));
+  const CheckResult unreadable = CheckFiles(folder, "<k/>", nullptr, nullptr);
+  EXPECT_EQ(2, unreadable.files);
+  EXPECT_EQ(2, unreadable.ExitStatus()) << Dump(unreadable);
+  bool told = false;
+  for (const Finding& f : unreadable.findings) {
+    told = told || (f.code == "not-xml" &&
+                    f.message.Find("it is a directory") != wxNOT_FOUND);
+  }
+  EXPECT_TRUE(told) << Dump(unreadable);
 }
 
 TEST(Checker, WithoutSwitchingFileMcrReferencesAreOneNote) {
