@@ -83,6 +83,8 @@ ModelNode Sources(Iterator begin, Iterator end) {
     sources.Add(it->first, ModelNode::Number(it->second));
   }
   sources.Label("sources").Whole().Source("source", nullptr);
+  // A platform without sources is there: not "none", as no platform is.
+  if (begin == end) sources.Shown("no sources");
   return sources;
 }
 
