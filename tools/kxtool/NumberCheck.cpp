@@ -42,6 +42,7 @@ class Walker {
     if (format.content == FileFormat::LENIENT_NUMBER) {
       Check(node, nullptr, node->GetNodeContent(), false);
     }
+    if (format.content != FileFormat::NOTHING) Cut(node);
     Children(node, format);
   }
 
@@ -87,6 +88,31 @@ class Walker {
     Add(node, "lenient-number",
         "<" + node->GetName() + ">" + What(attribute) + Numbers::Quote(text) +
             problem);
+  }
+
+  // The loaders read an element's first text; what follows a comment, an
+  // instruction or an element inside it is lost, as when one item in the
+  // middle of a list is commented out.
+  void Cut(const wxXmlNode* node) {
+    const wxXmlNode* child = node->GetChildren();
+    while (child && !IsText(child)) child = child->GetNext();
+    if (!child) return;
+    const wxString read = child->GetContent();
+    wxString lost;
+    for (child = child->GetNext(); child; child = child->GetNext()) {
+      if (IsText(child)) lost += child->GetContent();
+    }
+    if (NumberText::IsBlank(lost)) return;
+    Add(node, "content-cut",
+        "<" + node->GetName() + ">: only its first text " +
+            Numbers::Quote(read) + " is read; " +
+            Numbers::Quote(lost.Strip(wxString::both)) +
+            " after the comment, instruction or element inside it is not");
+  }
+
+  static bool IsText(const wxXmlNode* node) {
+    return node->GetType() == wxXML_TEXT_NODE ||
+           node->GetType() == wxXML_CDATA_SECTION_NODE;
   }
 
   // Files mean no negative numbers; a minus wraps the value round 2^32.

@@ -243,6 +243,18 @@ INSTANTIATE_TEST_SUITE_P(
              "not-xml", 3,
              "byte 0xF6 on line 3 is not UTF-8, but the file declares "
              "encoding=\"UTF-8\""},
+        Case{"ListCutByAComment", kxtool::SWITCHING,
+             "<k><workstations><workstation id=\"1\">\n"
+             "<networks>1,<!-- 2, -->3</networks>\n</workstation>"
+             "</workstations></k>",
+             "content-cut", 2,
+             "<networks>: only its first text \"1,\" is read; \"3\" after "
+             "the comment, instruction or element inside it is not"},
+        Case{"SlotCutByCdata", kxtool::CHAINS,
+             "<c><txrouter><network id=\"1\"><platform id=\"1\"><dcs_p>\n"
+             "<input>4<![CDATA[2]]></input>\n</dcs_p></platform></network>"
+             "</txrouter></c>",
+             "content-cut", 2, "only its first text \"4\" is read; \"2\""},
         Case{"NegativeNetworkId", kxtool::SWITCHING,
              "<k><networks>\n<network id=\"-4\"/>\n</networks></k>",
              "minus-number", 2, "<network> id \"-4\" reads as 4294967292"},
