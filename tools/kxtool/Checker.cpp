@@ -145,7 +145,8 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
       if (of != kind) continue;
       const SkipExplainer explainer(static_cast<FileKind>(kind), paths[kind],
                                     file, locator);
-      findings[kind].push_back(explainer.Explain(skip));
+      if (!explainer.Moot(skip))
+        findings[kind].push_back(explainer.Explain(skip));
     }
     if (!readable[kind]) continue;
     switch (kind) {

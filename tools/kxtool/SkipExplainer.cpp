@@ -106,6 +106,13 @@ wxString Joined(const std::vector<const char*>& names) {
   return text;
 }
 
+// The index of a switch of that slot base: its slot, the base times ten in
+// 32 bits, over ten.
+unsigned long IndexOf(const wxString& slot_base) {
+  return (static_cast<uint32_t>(NumberText::ReadLenient(slot_base)) * 10u) /
+         10u;
+}
+
 }  // namespace
 
 SkipExplainer::SkipExplainer(FileKind kind, const wxString& path,
@@ -471,14 +478,49 @@ wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
   return where + ": item " + item + " is not a number and stands for nothing";
 }
 
+bool SkipExplainer::Moot(const Skip& skip) const {
+  return skip.reason == LoadObserver::INDEX_TAKEN && !HiddenSwitch(skip);
+}
+
+const wxXmlNode* SkipExplainer::Holder(unsigned long index) const {
+  Configuration* switching = Configuration::Get();
+  const Configuration::SwitchMap::const_iterator held =
+      switching->FindSwitch(index);
+  if (held == switching->GetSwitchesEnd()) return nullptr;
+  const ::Platform* platform = held->second->GetPlatform();
+  return locator_.Switch(platform->GetNetwork()->GetId(),
+                         platform->GetPosition(), held->second->GetName());
+}
+
+const wxXmlNode* SkipExplainer::HiddenSwitch(const Skip& skip) const {
+  const wxXmlNode* holder = Holder(IndexOf(skip.value));
+  for (const wxXmlNode* node :
+       file_.FindAll(skip.line, skip.element, "slot_base", skip.value)) {
+    const wxXmlNode* platform = node->GetParent();
+    const wxXmlNode* network = platform ? platform->GetParent() : nullptr;
+    wxString id, position, name;
+    unsigned long network_id = 0;
+    if (node == holder || !network || !XmlFile::Attribute(network, "id", &id) ||
+        !NumberText::ReadStrict(id, &network_id)) {
+      continue;
+    }
+    XmlFile::Attribute(platform, "position", &position);
+    XmlFile::Attribute(node, "id", &name);
+    if (locator_.Switch(network_id, NumberText::ReadLenient(position), name) ==
+        node) {
+      return node;
+    }
+  }
+  return nullptr;
+}
+
 wxString SkipExplainer::IndexTaken(const Skip& skip, Finding* finding) const {
   finding->code = "switch-index-hidden";
-  const wxXmlNode* node =
-      file_.Find(skip.line, skip.element, "slot_base", skip.value);
+  const wxXmlNode* node = HiddenSwitch(skip);
+  if (!node)
+    node = file_.Find(skip.line, skip.element, "slot_base", skip.value);
   const wxString name = node ? node->GetAttribute("id", "") : wxString();
-  const uint32_t slot =
-      static_cast<uint32_t>(NumberText::ReadLenient(skip.value)) * 10u;
-  const unsigned long index = slot / 10;
+  const unsigned long index = IndexOf(skip.value);
   wxString holder = "an earlier switch";
   Configuration* switching = Configuration::Get();
   const Configuration::SwitchMap::const_iterator held =
@@ -490,8 +532,7 @@ wxString SkipExplainer::IndexTaken(const Skip& skip, Finding* finding) const {
     holder = "switch " + Q(sw->GetName()) +
              wxString::Format(" of network %lu, platform %u", network,
                               platform->GetPosition());
-    if (const wxXmlNode* element =
-            locator_.Switch(network, platform->GetPosition(), sw->GetName())) {
+    if (const wxXmlNode* element = Holder(index)) {
       holder += wxString::Format(" (line %d)", element->GetLineNumber());
       finding->AddNote(element->GetLineNumber(),
                        "switch " + Q(sw->GetName()) +

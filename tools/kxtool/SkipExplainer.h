@@ -26,6 +26,10 @@ class SkipExplainer {
                 const ModelLocator& locator);
 
   Finding Explain(const LoadObserver::Skip& skip) const;
+  // Whether the report is about something the loader discarded afterwards:
+  // a switch filed from a platform or network that was then dropped as a
+  // repeat, whose own finding says so.
+  bool Moot(const LoadObserver::Skip& skip) const;
 
  private:
   wxString NotANumber(const LoadObserver::Skip& skip, const wxXmlNode* node,
@@ -43,6 +47,13 @@ class SkipExplainer {
   wxString ListItem(const LoadObserver::Skip& skip, const wxXmlNode* node,
                     Finding* finding) const;
   wxString IndexTaken(const LoadObserver::Skip& skip, Finding* finding) const;
+  // The switch an index report is about: of the switches on its line with
+  // that slot base, the one the model keeps and FindSwitch does not give.
+  // Null when there is none.
+  const wxXmlNode* HiddenSwitch(const LoadObserver::Skip& skip) const;
+  // The element of the switch that FindSwitch gives for the index; null when
+  // there is none.
+  const wxXmlNode* Holder(unsigned long index) const;
 
   // Why an attribute that should hold a number is missing: a case slip of
   // its name, when there is one.

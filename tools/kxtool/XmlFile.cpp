@@ -124,14 +124,23 @@ void XmlFile::Index(const wxXmlNode* root) {
   }
 }
 
+std::pair<XmlFile::LineIndex::const_iterator,
+          XmlFile::LineIndex::const_iterator>
+XmlFile::OnLine(int line) const {
+  const LineIndex::value_type wanted(line, nullptr);
+  return std::equal_range(
+      lines_.begin(), lines_.end(), wanted,
+      [](const LineIndex::value_type& a, const LineIndex::value_type& b) {
+        return a.first < b.first;
+      });
+}
+
 const wxXmlNode* XmlFile::Find(int line, const wxString& name,
                                const wxString& attribute,
                                const wxString& value) const {
-  auto at = std::lower_bound(lines_.begin(), lines_.end(), line,
-                             [](const std::pair<int, const wxXmlNode*>& entry,
-                                int wanted) { return entry.first < wanted; });
   const wxXmlNode* first = nullptr;
-  for (; at != lines_.end() && at->first == line; ++at) {
+  const auto range = OnLine(line);
+  for (auto at = range.first; at != range.second; ++at) {
     const wxXmlNode* node = at->second;
     if (node->GetName() != name) continue;
     if (!first) first = node;
@@ -142,6 +151,21 @@ const wxXmlNode* XmlFile::Find(int line, const wxString& name,
     }
   }
   return first;
+}
+
+std::vector<const wxXmlNode*> XmlFile::FindAll(int line, const wxString& name,
+                                               const wxString& attribute,
+                                               const wxString& value) const {
+  std::vector<const wxXmlNode*> found;
+  const auto range = OnLine(line);
+  for (auto at = range.first; at != range.second; ++at) {
+    wxString text;
+    if (at->second->GetName() == name &&
+        at->second->GetAttribute(attribute, &text) && text == value) {
+      found.push_back(at->second);
+    }
+  }
+  return found;
 }
 
 std::vector<const wxXmlNode*> XmlFile::Elements(const wxXmlNode* node) {

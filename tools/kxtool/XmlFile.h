@@ -38,6 +38,11 @@ class XmlFile {
   const wxXmlNode* Find(int line, const wxString& name,
                         const wxString& attribute = wxString(),
                         const wxString& value = wxString()) const;
+  // Every element of that name on the line whose attribute has the value,
+  // in document order.
+  std::vector<const wxXmlNode*> FindAll(int line, const wxString& name,
+                                        const wxString& attribute,
+                                        const wxString& value) const;
 
   // The elements among node's children, in document order.
   static std::vector<const wxXmlNode*> Elements(const wxXmlNode* node);
@@ -48,6 +53,10 @@ class XmlFile {
 
  private:
   void Index(const wxXmlNode* root);
+  typedef std::vector<std::pair<int, const wxXmlNode*>> LineIndex;
+  // The entries of the elements that start on the line.
+  std::pair<LineIndex::const_iterator, LineIndex::const_iterator> OnLine(
+      int line) const;
 
   wxXmlDocument document_;
   bool loaded_ = false;
@@ -55,7 +64,7 @@ class XmlFile {
   int error_line_ = 0;
   // Every element with the line of its start tag, in document order, which
   // is the order of lines too.
-  std::vector<std::pair<int, const wxXmlNode*>> lines_;
+  LineIndex lines_;
 };
 
 }  // namespace kxtool

@@ -212,6 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
              "switch-index-hidden", 3,
              "index 5 is already held by switch \"A\" of network 1, "
              "platform 1 (line 2)"},
+        Case{"IndexTakenOnOneLine", kxtool::SWITCHING,
+             "<k><networks><network id=\"1\">\n<platform position=\"1\">"
+             "<switch id=\"A\" slot_base=\"5\"/><switch id=\"B\" "
+             "slot_base=\"5\"/></platform>\n</network></networks></k>",
+             "switch-index-hidden", 2,
+             "<switch> \"B\": index 5 is already held by switch \"A\""},
         Case{"SlotBaseWraps", kxtool::SWITCHING,
              "<k><networks><network id=\"1\"><platform position=\"1\">\n"
              "<switch id=\"A\" slot_base=\"429496730\"/>\n"
@@ -624,6 +630,26 @@ TEST(Checker, MissingFilesAreNotesAndNoFileIsAnError) {
                     f.message.Find("it is a directory") != wxNOT_FOUND);
   }
   EXPECT_TRUE(told) << Dump(unreadable);
+}
+
+// A switch filed from a platform or a network that the loader then drops as
+// a repeat is not in the model: the repeat's own finding is the one.
+TEST(Checker, SwitchesOfADiscardedRepeatAreNotHidden) {
+  TempDir dir;
+  const CheckResult result = CheckOneFile(
+      dir, kxtool::SWITCHING,
+      "<k><networks><network id=\"1\">\n"
+      "<platform position=\"1\"><switch id=\"A\" slot_base=\"5\"/>"
+      "</platform>\n<platform position=\"1\"><switch id=\"B\" "
+      "slot_base=\"5\"/></platform>\n</network>\n<network id=\"1\">"
+      "<platform position=\"2\"><switch id=\"C\" slot_base=\"5\"/>"
+      "</platform></network>\n</networks></k>");
+  EXPECT_EQ(2, result.Count(Finding::WARNING)) << Dump(result);
+  for (const Finding& f : result.findings) {
+    if (f.severity == Finding::WARNING) {
+      EXPECT_EQ(wxString("duplicate"), f.code) << Dump(result);
+    }
+  }
 }
 
 TEST(Checker, WithoutSwitchingFileMcrReferencesAreOneNote) {
