@@ -197,10 +197,9 @@ void NestingScanner::Start() {
   } else if (first == 0 || second == 0) {
     unit_ = 2;
     big_endian_ = first == 0;
-    const unsigned c = big_endian_ ? first << 8 | second : second << 8 | first;
-    if (c == '<') less_at_ = 0;
-    CountLine(c);
-    Step(c);
+    // The two bytes are the first unit of the text.
+    const unsigned char unit[2] = {lead_[0], lead_[1]};
+    ScanUnits(unit, 0, 2, 0);
   } else {
     unit_ = 1;
     for (unsigned at = 0; at < 2; ++at) {
