@@ -479,7 +479,8 @@ wxString SkipExplainer::ListItem(const Skip& skip, const wxXmlNode* node,
 }
 
 bool SkipExplainer::Moot(const Skip& skip) const {
-  return skip.reason == LoadObserver::INDEX_TAKEN && !HiddenSwitch(skip);
+  return skip.reason == LoadObserver::INDEX_TAKEN &&
+         !HiddenSwitch(skip, Holder(IndexOf(skip.value)));
 }
 
 const wxXmlNode* SkipExplainer::Holder(unsigned long index) const {
@@ -492,8 +493,8 @@ const wxXmlNode* SkipExplainer::Holder(unsigned long index) const {
                          platform->GetPosition(), held->second->GetName());
 }
 
-const wxXmlNode* SkipExplainer::HiddenSwitch(const Skip& skip) const {
-  const wxXmlNode* holder = Holder(IndexOf(skip.value));
+const wxXmlNode* SkipExplainer::HiddenSwitch(const Skip& skip,
+                                             const wxXmlNode* holder) const {
   for (const wxXmlNode* node :
        file_.FindAll(skip.line, skip.element, "slot_base", skip.value)) {
     const wxXmlNode* platform = node->GetParent();
@@ -516,11 +517,12 @@ const wxXmlNode* SkipExplainer::HiddenSwitch(const Skip& skip) const {
 
 wxString SkipExplainer::IndexTaken(const Skip& skip, Finding* finding) const {
   finding->code = "switch-index-hidden";
-  const wxXmlNode* node = HiddenSwitch(skip);
+  const unsigned long index = IndexOf(skip.value);
+  const wxXmlNode* holder_element = Holder(index);
+  const wxXmlNode* node = HiddenSwitch(skip, holder_element);
   if (!node)
     node = file_.Find(skip.line, skip.element, "slot_base", skip.value);
   const wxString name = node ? node->GetAttribute("id", "") : wxString();
-  const unsigned long index = IndexOf(skip.value);
   wxString holder = "an earlier switch";
   Configuration* switching = Configuration::Get();
   const Configuration::SwitchMap::const_iterator held =
@@ -532,9 +534,9 @@ wxString SkipExplainer::IndexTaken(const Skip& skip, Finding* finding) const {
     holder = "switch " + Q(sw->GetName()) +
              wxString::Format(" of network %lu, platform %u", network,
                               platform->GetPosition());
-    if (const wxXmlNode* element = Holder(index)) {
-      holder += wxString::Format(" (line %d)", element->GetLineNumber());
-      finding->AddNote(element->GetLineNumber(),
+    if (holder_element) {
+      holder += wxString::Format(" (line %d)", holder_element->GetLineNumber());
+      finding->AddNote(holder_element->GetLineNumber(),
                        "switch " + Q(sw->GetName()) +
                            wxString::Format(" holds index %lu here", index));
     }

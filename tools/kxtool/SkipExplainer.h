@@ -48,9 +48,10 @@ class SkipExplainer {
                     Finding* finding) const;
   wxString IndexTaken(const LoadObserver::Skip& skip, Finding* finding) const;
   // The switch an index report is about: of the switches on its line with
-  // that slot base, the one the model keeps and FindSwitch does not give.
-  // Null when there is none.
-  const wxXmlNode* HiddenSwitch(const LoadObserver::Skip& skip) const;
+  // that slot base, the one the model keeps other than holder, the element
+  // of the switch FindSwitch gives. Null when there is none.
+  const wxXmlNode* HiddenSwitch(const LoadObserver::Skip& skip,
+                                const wxXmlNode* holder) const;
   // The element of the switch that FindSwitch gives for the index; null when
   // there is none.
   const wxXmlNode* Holder(unsigned long index) const;
