@@ -124,6 +124,12 @@ void XmlFile::Index(const wxXmlNode* root) {
   }
 }
 
+bool XmlFile::HasValue(const wxXmlNode* node, const wxString& attribute,
+                       const wxString& value) {
+  wxString text;
+  return node->GetAttribute(attribute, &text) && text == value;
+}
+
 std::pair<XmlFile::LineIndex::const_iterator,
           XmlFile::LineIndex::const_iterator>
 XmlFile::OnLine(int line) const {
@@ -144,11 +150,7 @@ const wxXmlNode* XmlFile::Find(int line, const wxString& name,
     const wxXmlNode* node = at->second;
     if (node->GetName() != name) continue;
     if (!first) first = node;
-    wxString text;
-    if (attribute.empty() ||
-        (node->GetAttribute(attribute, &text) && text == value)) {
-      return node;
-    }
+    if (attribute.empty() || HasValue(node, attribute, value)) return node;
   }
   return first;
 }
@@ -159,9 +161,8 @@ std::vector<const wxXmlNode*> XmlFile::FindAll(int line, const wxString& name,
   std::vector<const wxXmlNode*> found;
   const auto range = OnLine(line);
   for (auto at = range.first; at != range.second; ++at) {
-    wxString text;
     if (at->second->GetName() == name &&
-        at->second->GetAttribute(attribute, &text) && text == value) {
+        HasValue(at->second, attribute, value)) {
       found.push_back(at->second);
     }
   }

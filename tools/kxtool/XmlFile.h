@@ -53,6 +53,8 @@ class XmlFile {
 
  private:
   void Index(const wxXmlNode* root);
+  static bool HasValue(const wxXmlNode* node, const wxString& attribute,
+                       const wxString& value);
   typedef std::vector<std::pair<int, const wxXmlNode*>> LineIndex;
   // The entries of the elements that start on the line.
   std::pair<LineIndex::const_iterator, LineIndex::const_iterator> OnLine(
