@@ -75,6 +75,9 @@ wxString QuotedPart(const ModelNode& element, const char* key) {
   return Q(Part(element, key).GetText());
 }
 
+// How a platform, or a monitor table, without sources reads.
+const char kNoSources[] = "no sources";
+
 // A map of source ids to source indexes, as a platform of sources holds it.
 template <typename Iterator>
 ModelNode Sources(Iterator begin, Iterator end) {
@@ -84,7 +87,7 @@ ModelNode Sources(Iterator begin, Iterator end) {
   }
   sources.Label("sources").Whole().Source("source", nullptr);
   // A platform without sources is there: not "none", as no platform is.
-  if (begin == end) sources.Shown("no sources");
+  if (begin == end) sources.Shown(kNoSources);
   return sources;
 }
 
@@ -94,7 +97,7 @@ wxString SourceList(const ModelNode& sources) {
     if (!text.empty()) text += ", ";
     text += source.GetKey() + L"=" + U(source.GetNumber());
   }
-  return text.empty() ? wxString("no sources") : text;
+  return text.empty() ? wxString(kNoSources) : text;
 }
 
 template <typename Iterator>
