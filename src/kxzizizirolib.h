@@ -1,6 +1,7 @@
-// kxzizizirolib: the switching, MCR panel and transmission-chain
-// configurations of the network-switching system, and the link of the
-// transmitter chains to the control-system client. Include this one header.
+/// \file
+/// kxzizizirolib: the switching, MCR panel and transmission-chain
+/// configurations of the network-switching system, and the link of the
+/// transmitter chains to the control-system client. Include this one header.
 #ifndef KXZIZIZIROLIB_H
 #define KXZIZIZIROLIB_H
 
