@@ -71,6 +71,7 @@ class KXZ_API LoadObserver {
     int error;       //!< the system's errno value (ENOENT...); 0 when none
   };
 
+  /// Uninstall an observer before destroying it.
   virtual ~LoadObserver();
   /// Called for each thing a load passes over, as it passes over it.
   virtual void OnSkip(const Skip& skip) = 0;

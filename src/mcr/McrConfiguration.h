@@ -37,9 +37,13 @@ class KXZ_API McrConfiguration {
   /// The single instance, built empty on the first call.
   static McrConfiguration* Get();
 
+  /// An empty store; the application uses Get()'s.
   McrConfiguration();
+  ///@{
+  /// Not copyable.
   McrConfiguration(const McrConfiguration&) = delete;
   McrConfiguration& operator=(const McrConfiguration&) = delete;
+  ///@}
 
   /// Both empty the store first, so a failure leaves it empty. The download
   /// only fetches the file, the load only reads the local copy.

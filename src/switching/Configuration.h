@@ -50,10 +50,15 @@ class KXZ_API Configuration {
   /// The single instance, built empty on the first call.
   static Configuration* Get();
 
+  /// An empty model; the application uses Get()'s.
   Configuration();
+  /// Destroys the whole model.
   ~Configuration();
+  ///@{
+  /// Not copyable.
   Configuration(const Configuration&) = delete;
   Configuration& operator=(const Configuration&) = delete;
+  ///@}
 
   /// Empties the model, then copies the file of configuration number from
   /// the configuration server's "Config" share into the local configuration

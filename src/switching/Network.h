@@ -44,9 +44,13 @@ class KXZ_API Network {
   Network();
   /// Button id 4294967295, both locks false, MVP flag set, empty PIN.
   Network(const wxString& name, unsigned long id, bool readOnly);
+  /// Destroys its platforms.
   ~Network();
+  ///@{
+  /// Not copyable.
   Network(const Network&) = delete;
   Network& operator=(const Network&) = delete;
+  ///@}
 
   /// The network id, its key in the configuration's map.
   unsigned long GetId() const;

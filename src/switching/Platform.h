@@ -26,9 +26,13 @@ class KXZ_API Platform {
   /// Not selected, no switches.
   Platform(Network* network, const wxString& name, const wxString& type,
            unsigned int position);
+  /// Destroys its switches.
   ~Platform();
+  ///@{
+  /// Not copyable.
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
+  ///@}
 
   /// The network the platform belongs to.
   Network* GetNetwork() const;

@@ -24,6 +24,7 @@ class KXZ_API Switch : public wxEvtHandler {
   /// The slot is slot base x 10 in 32-bit arithmetic, so a slot base of
   /// 429496730 or more wraps.
   Switch(Platform* platform, const wxString& name, unsigned int slotBase);
+  /// Destroyed with its platform.
   virtual ~Switch() override;
 
   /// The platform that holds the switch.

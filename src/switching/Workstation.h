@@ -24,9 +24,13 @@ class KXZ_API Workstation {
 
   /// No source platforms, no networks, not remote.
   explicit Workstation(unsigned long id);
+  /// Frees its source platforms.
   ~Workstation();
+  ///@{
+  /// Not copyable.
   Workstation(const Workstation&) = delete;
   Workstation& operator=(const Workstation&) = delete;
+  ///@}
 
   /// The workstation number, its key in the configuration's map.
   unsigned long GetId() const;

@@ -25,9 +25,13 @@ class KXZ_API kxRadioNetwork : public wxEvtHandler {
 
   /// Empty label, no platforms, not split.
   kxRadioNetwork();
+  /// Destroys its platforms, ascending id.
   ~kxRadioNetwork() override;
+  ///@{
+  /// Not copyable.
   kxRadioNetwork(const kxRadioNetwork&) = delete;
   kxRadioNetwork& operator=(const kxRadioNetwork&) = delete;
+  ///@}
 
   /// Reads a "network" element; every platform receives the three devices of
   /// the enclosing "txrouter". Of two platforms with one id the first stays.

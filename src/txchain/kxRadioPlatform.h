@@ -70,8 +70,11 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
                   unsigned long nws_device);
   /// Ends every registration with the client, registered or not.
   ~kxRadioPlatform() override;
+  ///@{
+  /// Not copyable.
   kxRadioPlatform(const kxRadioPlatform&) = delete;
   kxRadioPlatform& operator=(const kxRadioPlatform&) = delete;
+  ///@}
 
   /// Loaders of the "platform" element and its parts. Names match exactly,
   /// numbers read leniently (text that is not a number gives 0); nothing
