@@ -107,6 +107,18 @@ bench:
 	cmake --build $(BUILD)-bench -j $(JOBS) --target kxz_bench
 	$(BUILD)-bench/bench/kxz_bench $(BENCH_FLAGS)
 
+# The bench program's command line, timing nothing: --help and the filter.
+.PHONY: bench-check
+
+bench-check:
+	scripts/install-deps.sh build bench
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release \
+	  -DKXZ_BUILD_BENCHMARKS=ON -DKXZ_BUILD_TESTS=OFF -DKXZ_BUILD_TOOLS=ON \
+	  $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-bench -j $(JOBS) --target kxz_bench
+	ctest --test-dir $(BUILD)-bench/bench --output-on-failure --no-tests=error \
+	  -R kxz_bench_cli
+
 # The API reference: HTML of the public headers, built with Doxygen into
 # $(BUILD)/docs/html (open index.html there). Any warning fails the run, and
 # so does a warning log that is not empty.
