@@ -13,19 +13,19 @@
 /// thread before downloading.
 class KXZ_API ConfigServer {
  public:
-  ///@{
+  /** @{ */
   /// The server's host; "nwsconfig" until set.
   static void SetHost(const wxString& host);
   static wxString GetHost();
-  ///@}
+  /** @} */
 
-  ///@{
+  /** @{ */
   /// The directory that holds the master copies. The empty text restores
   /// the default: `\\<host>\Config` on Windows, `/mnt/<host>/Config`
   /// elsewhere, where the share is mounted.
   static void SetShareDirectory(const wxString& directory);
   static wxString GetShareDirectory();
-  ///@}
+  /** @} */
 };
 
 #endif  // KXZ_COMMON_CONFIGSERVER_H

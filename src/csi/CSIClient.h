@@ -49,18 +49,18 @@ class KXZ_API CSIClient {
   /// for it; otherwise ends its registrations of device within first..last.
   void Unregister(wxEvtHandler* handler, unsigned long device,
                   unsigned long first, unsigned long last);
-  ///@{
+  /** @{ */
   /// Queue the current value of every slot (GPI) of the range for the
   /// handlers registered for it; never-set values read as 0 (off).
   void InfoPoll(unsigned long device, unsigned long first, unsigned long last,
                 unsigned long arg, bool flag);
   void GpiPoll(unsigned long device, unsigned long first, unsigned long last,
                unsigned long arg, bool flag);
-  ///@}
+  /** @} */
 
   /// @name Stand-in controls
   /// What a test or a demo sets in place of the control system.
-  ///@{
+  /** @{ */
   /// The local configuration directory; "." until set.
   void SetConfigPath(const wxString& path) { config_path_ = path; }
   /// This workstation's number; 0 until set.
@@ -75,7 +75,7 @@ class KXZ_API CSIClient {
   void ClearCalls() { calls_.clear(); }
   /// Forgets registrations, values, queued events and the log; defaults back.
   void Reset();
-  ///@}
+  /** @} */
 
  private:
   friend KXZ_API CSIClient* GetClient();

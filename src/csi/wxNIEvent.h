@@ -14,31 +14,31 @@ class KXZ_API wxNIEvent : public wxCommandEvent {
   /// Device, slot, index and content 0, GPI off.
   wxNIEvent(wxEventType type = wxEVT_NULL, int id = 0);
 
-  ///@{
+  /** @{ */
   /// The device the event is about.
   unsigned long GetDevice() const { return device_; }
   void SetDevice(unsigned long device) { device_ = device; }
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// The information slot (information events).
   unsigned long GetSlot() const { return slot_; }
   void SetSlot(unsigned long slot) { slot_ = slot; }
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// The GPI number (GPI events).
   unsigned long GetIndex() const { return index_; }
   void SetIndex(unsigned long index) { index_ = index; }
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// The slot's content (information events).
   long GetDataAsInteger() const { return data_; }
   void SetDataAsInteger(long data) { data_ = data; }
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// The GPI's state (GPI events).
   bool IsGPIOn() const { return gpi_on_; }
   void SetGPIOn(bool on) { gpi_on_ = on; }
-  ///@}
+  /** @} */
 
   /// A copy, for wx's event queue.
   wxEvent* Clone() const override;

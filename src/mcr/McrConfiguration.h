@@ -39,11 +39,11 @@ class KXZ_API McrConfiguration {
 
   /// An empty store; the application uses Get()'s.
   McrConfiguration();
-  ///@{
+  /** @{ */
   /// Not copyable.
   McrConfiguration(const McrConfiguration&) = delete;
   McrConfiguration& operator=(const McrConfiguration&) = delete;
-  ///@}
+  /** @} */
 
   /// Both empty the store first, so a failure leaves it empty. The download
   /// only fetches the file, the load only reads the local copy.
@@ -57,46 +57,46 @@ class KXZ_API McrConfiguration {
 
   // Each map comes as iterator and as const_iterator, so a caller may hold
   // either kind.
-  ///@{
+  /** @{ */
   /// The platform sources, ascending id.
   SourcePlatformMap::iterator GetSourcePlatformBegin();
   SourcePlatformMap::const_iterator GetSourcePlatformBegin() const;
   SourcePlatformMap::iterator GetSourcePlatformEnd();
   SourcePlatformMap::const_iterator GetSourcePlatformEnd() const;
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// GetSourcePlatformEnd() when no platform source has the id.
   SourcePlatformMap::iterator FindSourcePlatform(unsigned int id);
   SourcePlatformMap::const_iterator FindSourcePlatform(unsigned int id) const;
-  ///@}
+  /** @} */
   /// The id is taken as unsigned 32-bit (-1 is 4294967295); "" when absent.
   wxString GetSourcePlatformName(int id) const;
 
-  ///@{
+  /** @{ */
   /// The favourites, ascending network id.
   FavouritesMap::iterator GetFavouritesBegin();
   FavouritesMap::const_iterator GetFavouritesBegin() const;
   FavouritesMap::iterator GetFavouritesEnd();
   FavouritesMap::const_iterator GetFavouritesEnd() const;
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// GetFavouritesEnd() when the network has no favourites entry.
   FavouritesMap::iterator FindFavourites(unsigned long network);
   FavouritesMap::const_iterator FindFavourites(unsigned long network) const;
-  ///@}
+  /** @} */
 
-  ///@{
+  /** @{ */
   /// The pages, ascending id.
   SourcePageMap::iterator GetSourcePageBegin();
   SourcePageMap::const_iterator GetSourcePageBegin() const;
   SourcePageMap::iterator GetSourcePageEnd();
   SourcePageMap::const_iterator GetSourcePageEnd() const;
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// GetSourcePageEnd() when no page has the id.
   SourcePageMap::iterator FindSourcePage(unsigned long id);
   SourcePageMap::const_iterator FindSourcePage(unsigned long id) const;
-  ///@}
+  /** @} */
 
   /// The section loaders that LoadConfiguration calls, in this order; each
   /// only adds to the store and passes over what it cannot use, telling the

@@ -54,11 +54,11 @@ class KXZ_API Configuration {
   Configuration();
   /// Destroys the whole model.
   ~Configuration();
-  ///@{
+  /** @{ */
   /// Not copyable.
   Configuration(const Configuration&) = delete;
   Configuration& operator=(const Configuration&) = delete;
-  ///@}
+  /** @} */
 
   /// Empties the model, then copies the file of configuration number from
   /// the configuration server's "Config" share into the local configuration
@@ -76,55 +76,55 @@ class KXZ_API Configuration {
 
   // Each map comes as iterator and as const_iterator, so a caller may hold
   // either kind.
-  ///@{
+  /** @{ */
   /// The networks.
   NetworkMap::iterator GetNetworksBegin();
   NetworkMap::const_iterator GetNetworksBegin() const;
   NetworkMap::iterator GetNetworksEnd();
   NetworkMap::const_iterator GetNetworksEnd() const;
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// The switch lookup by index.
   SwitchMap::iterator GetSwitchesBegin();
   SwitchMap::const_iterator GetSwitchesBegin() const;
   SwitchMap::iterator GetSwitchesEnd();
   SwitchMap::const_iterator GetSwitchesEnd() const;
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// The sources.
   SourceMap::iterator GetSourcesBegin();
   SourceMap::const_iterator GetSourcesBegin() const;
   SourceMap::iterator GetSourcesEnd();
   SourceMap::const_iterator GetSourcesEnd() const;
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// The workstations.
   WorkstationMap::iterator GetWorkstationsBegin();
   WorkstationMap::const_iterator GetWorkstationsBegin() const;
   WorkstationMap::iterator GetWorkstationsEnd();
   WorkstationMap::const_iterator GetWorkstationsEnd() const;
-  ///@}
+  /** @} */
 
-  ///@{
+  /** @{ */
   /// The network of the id; GetNetworksEnd() on a miss.
   NetworkMap::iterator FindNetwork(unsigned long id);
   NetworkMap::const_iterator FindNetwork(unsigned long id) const;
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// The switch of the index; GetSwitchesEnd() on a miss.
   SwitchMap::iterator FindSwitch(unsigned long index);
   SwitchMap::const_iterator FindSwitch(unsigned long index) const;
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// The source of the index; GetSourcesEnd() on a miss.
   SourceMap::iterator FindSource(unsigned int index);
   SourceMap::const_iterator FindSource(unsigned int index) const;
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// The workstation of the id; GetWorkstationsEnd() on a miss.
   WorkstationMap::iterator FindWorkstation(unsigned long id);
   WorkstationMap::const_iterator FindWorkstation(unsigned long id) const;
-  ///@}
+  /** @} */
 
   /// The number of networks loaded.
   size_t GetNumberOfNetworks() const;
@@ -133,11 +133,11 @@ class KXZ_API Configuration {
 
   /// A master id need not name a loaded workstation.
   bool IsWorkstationMaster(unsigned long id) const;
-  ///@{
+  /** @{ */
   /// The master-workstation ids, ascending.
   MasterSet::const_iterator GetMasterWorkstationsBegin() const;
   MasterSet::const_iterator GetMasterWorkstationsEnd() const;
-  ///@}
+  /** @} */
   /// Adds the ids of an id list ("1,3-5") to the master workstations; a
   /// range of more than kxz::IdList::kMaxIdsPerRange ids stands for nothing.
   void AddMasterWorkstationRange(const wxString& ids);
@@ -150,7 +150,7 @@ class KXZ_API Configuration {
   /// not in the table "#777575"; otherwise the class colour as written.
   wxString GetSourceColour(int index) const;
 
-  ///@{
+  /** @{ */
   /// The section loaders, in the nesting of the file, which LoadConfiguration
   /// calls after Clear. Each only adds to the model and passes over what it
   /// cannot use, telling the load observer. A network or platform passed in
@@ -166,7 +166,7 @@ class KXZ_API Configuration {
   void LoadWorkstationNetworks(Workstation* workstation, wxXmlNode* node);
   void LoadWorkstationPlatform(Workstation* workstation, wxXmlNode* node);
   void LoadCrashSource(wxXmlNode* node);
-  ///@}
+  /** @} */
 
  private:
   typedef std::map<wxString, wxString> ClassMap;

@@ -46,11 +46,11 @@ class KXZ_API Network {
   Network(const wxString& name, unsigned long id, bool readOnly);
   /// Destroys its platforms.
   ~Network();
-  ///@{
+  /** @{ */
   /// Not copyable.
   Network(const Network&) = delete;
   Network& operator=(const Network&) = delete;
-  ///@}
+  /** @} */
 
   /// The network id, its key in the configuration's map.
   unsigned long GetId() const;
@@ -59,11 +59,11 @@ class KXZ_API Network {
   /// Stored for the application; the library does not act on it.
   bool IsReadOnly() const;
 
-  ///@{
+  /** @{ */
   /// Ascending position.
   PlatformMap::const_iterator GetPlatformsBegin() const;
   PlatformMap::const_iterator GetPlatformsEnd() const;
-  ///@}
+  /** @} */
   /// GetPlatformsEnd() when no platform stands at the position.
   PlatformMap::const_iterator FindPlatform(unsigned long position) const;
   /// Takes ownership and returns true; when the position is taken it stores
@@ -73,16 +73,16 @@ class KXZ_API Network {
   /// Notification hook for a switch whose source changed; does nothing.
   void SwitchSourceChanged(Platform* platform, Switch* sw);
 
-  ///@{
+  /** @{ */
   /// An identifier the application assigns; the library does not use it.
   void SetButtonId(unsigned int id);
   unsigned int GetButtonId() const;
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// Whether the network is shown on the MVP; "mvp" in the file.
   void SetMvp(bool show);
   bool ShowOnMvp() const;
-  ///@}
+  /** @} */
 
   /// Adds a group unless the name is taken, in which case the existing group
   /// keeps its panel and members. platforms is an id list of positions
@@ -93,11 +93,11 @@ class KXZ_API Network {
   /// The groups offered on panel (their panel is "All" or equals it, both
   /// exactly), in group-name order.
   wxArrayString GetGroups(const wxString& panel) const;
-  ///@{
+  /** @{ */
   /// Ascending group name.
   GroupMap::const_iterator GetGroupsBegin() const;
   GroupMap::const_iterator GetGroupsEnd() const;
-  ///@}
+  /** @} */
   /// Exact name; GetGroupsEnd() when there is none.
   GroupMap::const_iterator FindGroup(const wxString& name) const;
 
@@ -125,12 +125,12 @@ class KXZ_API Network {
   /// The request lock as the last CheckLock left it; false before.
   bool GetRequestLock() const;
 
-  ///@{
+  /** @{ */
   /// The PIN is the lowercase hexadecimal MD5 digest of the PIN, stored as
   /// given; nothing digests it here.
   void SetPin(const wxString& pin);
   const wxString& GetPin() const;
-  ///@}
+  /** @} */
   /// True exactly when the digest of typed equals the stored PIN, compared
   /// case-sensitively; so never while the PIN is empty.
   bool CheckPin(const wxString& typed) const;

@@ -28,11 +28,11 @@ class KXZ_API Platform {
            unsigned int position);
   /// Destroys its switches.
   ~Platform();
-  ///@{
+  /** @{ */
   /// Not copyable.
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
-  ///@}
+  /** @} */
 
   /// The network the platform belongs to.
   Network* GetNetwork() const;
@@ -43,11 +43,11 @@ class KXZ_API Platform {
   /// The key in the network's platform map; never 0 for a loaded platform.
   unsigned int GetPosition() const;
 
-  ///@{
+  /** @{ */
   /// Ascending name.
   SwitchMap::const_iterator GetSwitchBegin() const;
   SwitchMap::const_iterator GetSwitchEnd() const;
-  ///@}
+  /** @} */
   /// The number of switches held.
   size_t GetNumberOfSwitches() const;
   /// Case-sensitive; GetSwitchEnd() when the platform has no such switch.
@@ -56,11 +56,11 @@ class KXZ_API Platform {
   /// nothing and returns false, and the switch stays with the caller.
   bool AddSwitch(const wxString& name, Switch* sw);
 
-  ///@{
+  /** @{ */
   /// Whether the platform is selected; the network's selection calls set it.
   bool GetSelected() const;
   void SetSelected(bool selected);
-  ///@}
+  /** @} */
 
   /// Passes the notification on to the network (which ignores it).
   void SwitchSourceChanged(Switch* sw);

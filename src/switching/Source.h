@@ -34,21 +34,21 @@ class KXZ_API Source {
   void ExcludeNetwork(unsigned long id);
   /// Whether the network of the id may not take the source.
   bool IsNetworkExcluded(unsigned long id) const;
-  ///@{
+  /** @{ */
   /// Excluded network ids, ascending.
   NetworkSet::const_iterator GetExcludedBegin() const;
   NetworkSet::const_iterator GetExcludedEnd() const;
-  ///@}
+  /** @} */
 
   /// The first index stored for a monitor id stays; later calls change nothing.
   void SetMonitorIndex(const wxString& id, unsigned long index);
   /// 0 when the monitor id has no entry.
   unsigned long GetMonitorIndex(const wxString& id) const;
-  ///@{
+  /** @{ */
   /// Monitor id -> monitor index, ids in wxString::Cmp order.
   MonitorMap::const_iterator GetMonitorsBegin() const;
   MonitorMap::const_iterator GetMonitorsEnd() const;
-  ///@}
+  /** @} */
 
  private:
   unsigned long index_;

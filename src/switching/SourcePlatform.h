@@ -38,11 +38,11 @@ class KXZ_API SourcePlatform {
   void SetSource(const wxString& id, unsigned long index);
   /// GetSourceEnd() when the id has no entry.
   SourceMap::const_iterator GetSource(const wxString& id) const;
-  ///@{
+  /** @{ */
   /// The entries, ids in wxString::Cmp order.
   SourceMap::const_iterator GetSourceBegin() const;
   SourceMap::const_iterator GetSourceEnd() const;
-  ///@}
+  /** @} */
 
  private:
   unsigned long id_;

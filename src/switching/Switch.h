@@ -36,55 +36,55 @@ class KXZ_API Switch : public wxEvtHandler {
   /// Slot / 10: the key of the configuration's switch lookup.
   unsigned GetIndex() const;
 
-  ///@{
+  /** @{ */
   /// Current source; -1 until set, meaning none known.
   int GetSource() const;
   void SetSource(int source);
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// Next source; 0 until set.
   int GetNext() const;
   void SetNext(int next);
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// Switch status; 0 until set.
   unsigned long GetStatus() const;
   void SetStatus(unsigned long status);
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// Workstation numbers; 0 means none. Network::CheckLock reads them.
   unsigned long GetWorkstationOffering() const;
   void SetWorkstationOffering(unsigned long workstation);
   unsigned long GetWorkstationRequesting() const;
   void SetWorkstationRequesting(unsigned long workstation);
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// Sustaining source; 0 until set.
   int GetSustainingSource() const;
   void SetSustainingSource(int source);
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// Master value; 0 until set.
   unsigned long GetMaster() const;
   void SetMaster(unsigned long master);
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// Comparison status text; empty until set.
   const wxString& GetComparisonStatus() const;
   void SetComparisonStatus(const wxString& status);
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// Tieline sources text; empty until set.
   const wxString& GetTielineSources() const;
   void SetTielineSources(const wxString& sources);
-  ///@}
+  /** @} */
 
-  ///@{
+  /** @{ */
   /// Thirteen flags, 0 to 12, all false at first. A larger i reads as false
   /// and is never stored.
   bool IsAllowed(unsigned int i) const;
   void UpdateAllowed(unsigned int i, bool allowed);
-  ///@}
+  /** @} */
   /// Sets every allowed flag false.
   void ResetAllowed();
 

@@ -26,11 +26,11 @@ class KXZ_API Workstation {
   explicit Workstation(unsigned long id);
   /// Frees its source platforms.
   ~Workstation();
-  ///@{
+  /** @{ */
   /// Not copyable.
   Workstation(const Workstation&) = delete;
   Workstation& operator=(const Workstation&) = delete;
-  ///@}
+  /** @} */
 
   /// The workstation number, its key in the configuration's map.
   unsigned long GetId() const;
@@ -42,11 +42,11 @@ class KXZ_API Workstation {
   /// GetSourcePlatformEnd() when no platform of the type is held.
   SourcePlatformMap::const_iterator GetSourcePlatform(
       const wxString& type) const;
-  ///@{
+  /** @{ */
   /// The source platforms, by type.
   SourcePlatformMap::const_iterator GetSourcePlatformBegin() const;
   SourcePlatformMap::const_iterator GetSourcePlatformEnd() const;
-  ///@}
+  /** @} */
 
   /// Adding an id the workstation holds already is not an error.
   void AddNetwork(unsigned long id);
@@ -54,11 +54,11 @@ class KXZ_API Workstation {
   void RemoveNetwork(unsigned long id);
   /// Whether the workstation holds the network id.
   bool CanControlNetwork(unsigned long id) const;
-  ///@{
+  /** @{ */
   /// The networks it may control, ascending id.
   NetworkSet::const_iterator GetNetworksBegin() const;
   NetworkSet::const_iterator GetNetworksEnd() const;
-  ///@}
+  /** @} */
 
   /// Replaces the networks by the ids of an id list such as "1,3-5"; a range
   /// of more than 65536 ids stands for nothing, as does any item that does
@@ -67,11 +67,11 @@ class KXZ_API Workstation {
   /// Ascending ids joined by "," without ranges; "" for no networks.
   wxString GetNetworkString() const;
 
-  ///@{
+  /** @{ */
   /// Whether the workstation is remote; stored for the application.
   void SetRemote(bool remote);
   bool IsRemote() const;
-  ///@}
+  /** @} */
 
  private:
   unsigned long id_;

@@ -16,13 +16,13 @@
 /// independent; one object must not be used by two threads at once.
 class KXZ_API md5 {
  public:
-  ///@{
+  /** @{ */
   /// The chaining words; the 16-byte digest is A, B, C, D, each LSB first.
   uint32_t A;
   uint32_t B;
   uint32_t C;
   uint32_t D;
-  ///@}
+  /** @} */
 
   /// The additive constants T[1..64] of the 64 steps, in step order.
   static const uint32_t k[64];

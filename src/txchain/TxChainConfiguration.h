@@ -35,18 +35,18 @@ class KXZ_API TxChainConfiguration {
   /// Destroys every network, ascending.
   void Clear();
 
-  ///@{
+  /** @{ */
   /// As iterator and as const_iterator, so a caller may hold either kind.
   RadioNetworkMap::iterator GetRadioNetworksBegin();
   RadioNetworkMap::const_iterator GetRadioNetworksBegin() const;
   RadioNetworkMap::iterator GetRadioNetworksEnd();
   RadioNetworkMap::const_iterator GetRadioNetworksEnd() const;
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// GetRadioNetworksEnd() when no network has the id.
   RadioNetworkMap::iterator FindRadioNetwork(unsigned long id);
   RadioNetworkMap::const_iterator FindRadioNetwork(unsigned long id) const;
-  ///@}
+  /** @} */
 
  private:
   TxChainConfiguration();

@@ -27,11 +27,11 @@ class KXZ_API kxRadioNetwork : public wxEvtHandler {
   kxRadioNetwork();
   /// Destroys its platforms, ascending id.
   ~kxRadioNetwork() override;
-  ///@{
+  /** @{ */
   /// Not copyable.
   kxRadioNetwork(const kxRadioNetwork&) = delete;
   kxRadioNetwork& operator=(const kxRadioNetwork&) = delete;
-  ///@}
+  /** @} */
 
   /// Reads a "network" element; every platform receives the three devices of
   /// the enclosing "txrouter". Of two platforms with one id the first stays.
@@ -44,11 +44,11 @@ class KXZ_API kxRadioNetwork : public wxEvtHandler {
   /// no meaning of its own.
   bool IsSplit() const;
 
-  ///@{
+  /** @{ */
   /// The platforms, ascending id.
   PlatformMap::const_iterator GetPlatformsBegin() const;
   PlatformMap::const_iterator GetPlatformsEnd() const;
-  ///@}
+  /** @} */
   /// GetPlatformsEnd() when no platform has the id.
   PlatformMap::const_iterator FindPlatform(unsigned long id) const;
 

@@ -70,11 +70,11 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
                   unsigned long nws_device);
   /// Ends every registration with the client, registered or not.
   ~kxRadioPlatform() override;
-  ///@{
+  /** @{ */
   /// Not copyable.
   kxRadioPlatform(const kxRadioPlatform&) = delete;
   kxRadioPlatform& operator=(const kxRadioPlatform&) = delete;
-  ///@}
+  /** @} */
 
   /// Loaders of the "platform" element and its parts. Names match exactly,
   /// numbers read leniently (text that is not a number gives 0); nothing
@@ -109,7 +109,7 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
 
   /// @name Configured values
   /// Configured values, for tools that show or check a configuration.
-  ///@{
+  /** @{ */
   unsigned long GetId() const;                    //!< the platform's id
   unsigned long GetAlarmDevice(bool side) const;  //!< the txrouter's alarm P/Q
   unsigned long GetNwsDevice() const;             //!< the txrouter's NWS device
@@ -117,11 +117,11 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
   const dcs& GetDcs(bool side) const;             //!< a side's DCS record
   const txshelf& GetTxShelf(bool side) const;     //!< a side's shelf
   const bcd_co& GetBCD(bool side) const;          //!< a side's change-over
-  ///@}
+  /** @} */
 
   /// @name Main/reserve and DCS
   /// Main/reserve and DCS state of a side.
-  ///@{
+  /** @{ */
   bool IsMainOnline(bool side) const;              //!< main/reserve value 0
   unsigned long GetDCSInput(bool side) const;      //!< last input content
   unsigned long GetDCSTrigger(bool side) const;    //!< last trigger content
@@ -129,23 +129,23 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
   unsigned long GetDCSECD(bool side) const;        //!< last ECD content
   unsigned long GetDCSDevice(bool side) const;     //!< the DCS device; 0: none
   unsigned long GetDCSInputSlot(bool side) const;  //!< the DCS input slot
-  ///@}
+  /** @} */
 
   /// @name Transmitter shelves
   /// Shelf state: shelf is the side, command false for the revertive group and
   /// true for the command group. A group without a local (remote) GPI number
   /// reports local (remote) as the negation of the other flag.
-  ///@{
+  /** @{ */
   bool IsTxShelfLocal(bool shelf, bool command) const;   //!< the local flag
   bool IsTxShelfRemote(bool shelf, bool command) const;  //!< the remote flag
   bool IsTxShelfForced(bool shelf, bool command) const;  //!< the forced flag
   unsigned long GetTxCommandDevice(bool side) const;     //!< its command device
   unsigned long GetTxCommandBase(bool side) const;  //!< its command local GPI
-  ///@}
+  /** @} */
 
   /// @name BCD change-overs
   /// BCD change-over of a side; A stands for side P, B for side Q.
-  ///@{
+  /** @{ */
   unsigned long GetBCDCommandDevice(bool side) const;  //!< the command device
   unsigned long GetBCDSlotPreferB(bool side) const;    //!< the prefer-Q GPI
   unsigned long GetBCDSlotForceA(bool side) const;     //!< the force-P GPI
@@ -154,7 +154,7 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
   bool IsBCDPreferedToQ(bool side) const;              //!< preferred to Q
   bool IsBCDForcedToP(bool side) const;                //!< forced to P
   bool IsBCDForcedToQ(bool side) const;                //!< forced to Q
-  ///@}
+  /** @} */
 
   /// The online side, worked out anew at each call from side P's signals
   /// only: shelf P's revertive local flag when shelf P has a revertive
@@ -167,7 +167,7 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
   unsigned long GetOnlineDCSCountdown() const;  //!< GetDCSCountdown of it
   unsigned long GetOnlineDCSECD() const;        //!< GetDCSECD of that side
 
-  ///@{
+  /** @{ */
   /// Monitoring points, as written in the file: true gives the first number
   /// ("p"; "pre" for dist, "main" for check), false the second ("q"; "post",
   /// "alternate").
@@ -179,8 +179,8 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
   unsigned long GetMonCoder(bool first) const;
   unsigned long GetMonDecoder(bool first) const;
   unsigned long GetMonCheck(bool first) const;
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// The driver text of a monitoring point, as written.
   const wxString& GetMonRouterDriver() const;
   const wxString& GetMonPreDriver() const;
@@ -190,14 +190,14 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
   const wxString& GetMonCoderDriver() const;
   const wxString& GetMonDecoderDriver() const;
   const wxString& GetMonCheckDriver() const;
-  ///@}
-  ///@{
+  /** @} */
+  /** @{ */
   /// The same by place: point counts the children of "monitoring" in the
   /// order FileFormat lists them, which is the order above; it must be
   /// below their number.
   unsigned long GetMonitoring(size_t point, bool first) const;
   const wxString& GetMonitoringDriver(size_t point) const;
-  ///@}
+  /** @} */
 
  private:
   struct monitor {
