@@ -107,6 +107,33 @@ bench:
 	cmake --build $(BUILD)-bench -j $(JOBS) --target kxz_bench
 	$(BUILD)-bench/bench/kxz_bench $(BENCH_FLAGS)
 
+# The bench program's command line, timing nothing: --help and the filter.
+.PHONY: bench-check
+
+bench-check:
+	scripts/install-deps.sh build bench
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release \
+	  -DKXZ_BUILD_BENCHMARKS=ON -DKXZ_BUILD_TESTS=OFF -DKXZ_BUILD_TOOLS=ON \
+	  $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-bench -j $(JOBS) --target kxz_bench
+	ctest --test-dir $(BUILD)-bench/bench --output-on-failure --no-tests=error \
+	  -R kxz_bench_cli
+
+# The API reference: HTML of the public headers, built with Doxygen into
+# $(BUILD)/docs/html (open index.html there). Any warning fails the run, and
+# so does a warning log that is not empty.
+.PHONY: docs
+
+docs:
+	scripts/install-deps.sh docs
+	rm -rf $(BUILD)/docs
+	mkdir -p $(BUILD)/docs
+	KXZ_DOCS_OUTPUT=$(abspath $(BUILD))/docs doxygen docs/Doxyfile || \
+	  { cat $(BUILD)/docs/warnings.log; exit 1; }
+	@if [ -s $(BUILD)/docs/warnings.log ]; then \
+	  cat $(BUILD)/docs/warnings.log; exit 1; fi
+	@echo "docs: $(BUILD)/docs/html/index.html"
+
 # Layout: `make format` lays the C++ sources out as .clang-format says, with
 # clang-format 14; `make format-check` names each line that differs and fails.
 .PHONY: format format-check

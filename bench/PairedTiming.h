@@ -98,6 +98,15 @@ class PairedTiming {
     Loop(state, per, library, floor);
   }
 
+  // The median of the values, which it sorts; 0 for none.
+  static double Median(std::vector<double>* values) {
+    if (values->empty()) return 0;
+    std::sort(values->begin(), values->end());
+    const size_t n = values->size();
+    return n % 2 ? (*values)[n / 2]
+                 : ((*values)[n / 2 - 1] + (*values)[n / 2]) / 2;
+  }
+
  private:
   template <typename Library, typename Floor>
   static void Loop(benchmark::State& state, int batch, Library library,
@@ -148,14 +157,6 @@ class PairedTiming {
     timespec now;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + 1e-9 * now.tv_nsec;
-  }
-
-  static double Median(std::vector<double>* values) {
-    if (values->empty()) return 0;
-    std::sort(values->begin(), values->end());
-    const size_t n = values->size();
-    return n % 2 ? (*values)[n / 2]
-                 : ((*values)[n / 2 - 1] + (*values)[n / 2]) / 2;
   }
 };
 

@@ -111,13 +111,6 @@ Row Format(const Pair& pair) {
                              : "MISSED"};
 }
 
-double Median(std::vector<double>* values) {
-  std::sort(values->begin(), values->end());
-  const size_t n = values->size();
-  return n % 2 ? (*values)[n / 2]
-               : ((*values)[n / 2 - 1] + (*values)[n / 2]) / 2;
-}
-
 // The seconds per call of a pair's member ("library" or "floor"), divided by
 // per; negative when it did not run.
 double Per(const ResultLog& log, const std::string& name, const char* member,
@@ -232,49 +225,31 @@ Table Ratios(const ResultLog& log) {
 }
 
 // kxtool check and show against the library's own three loads of the same
-// set and a walk of the models, each a program started afresh: CPU time and
-// peak memory of the whole process, ratios taken in interleaved rounds.
-void AddToolPairs(Table* table) {
-  for (const char* command : {"check", "show"}) {
+// set (tool_bench.cpp): CPU time and peak memory of the whole process.
+void AddToolPairs(const ResultLog& log, Table* table) {
+  const struct {
+    const char* command;
+    const char* benchmark;
+  } tools[] = {{"check", "KxtoolCheck"}, {"show", "KxtoolShow"}};
+  for (const auto& tool : tools) {
     for (unsigned scale : {BenchSet::kLarge / 10, BenchSet::kLarge}) {
-      // A scale-10 process runs for a quarter of a second, of which starting
-      // the program is a large and noisy part: it gets more rounds.
-      const int rounds = scale == BenchSet::kLarge ? 5 : 11;
-      const std::string what = std::string("kxtool ") + command +
+      const std::string name =
+          std::string(tool.benchmark) + "/" + std::to_string(scale);
+      const std::string what = std::string("kxtool ") + tool.command +
                                " vs the library's three loads, scale " +
                                std::to_string(scale);
-      const std::vector<std::string> tool = {KXZ_KXTOOL, command,
-                                             BenchSet::Directory(), "-n",
-                                             std::to_string(scale)};
-      const std::vector<std::string> library = MemoryProbe::ProbeCommand(
-          MemoryProbe::MODELS, BenchSet::Directory(), scale);
-      // The ratio is the median of the rounds' ratios; each side is shown
-      // as the median of its own rounds.
-      std::vector<double> times, memories, toolSeconds, librarySeconds, toolKb,
-          libraryKb;
-      MemoryProbe::Result t, l;
-      for (int round = 0; round < rounds; ++round) {
-        PairedTiming::InTurn(
-            round, [&] { t = MemoryProbe::Run(tool); },
-            [&] { l = MemoryProbe::Run(library); });
-        if (!t.ok || !l.ok) break;
-        times.push_back(t.seconds / l.seconds);
-        memories.push_back(static_cast<double>(t.peakKb) / l.peakKb);
-        toolSeconds.push_back(t.seconds);
-        librarySeconds.push_back(l.seconds);
-        toolKb.push_back(static_cast<double>(t.peakKb));
-        libraryKb.push_back(static_cast<double>(l.peakKb));
-      }
-      const bool ran = times.size() == static_cast<size_t>(rounds);
-      table->rows.push_back(Format(
-          {what + ", CPU time", ran ? Time(Median(&toolSeconds)) : "failed",
-           ran ? Time(Median(&librarySeconds)) : "failed",
-           ran ? Median(&times) : -1, 1.5, true}));
-      table->rows.push_back(Format(
-          {what + ", peak memory",
-           ran ? Printf("%.0f MB", Median(&toolKb) / 1024.0) : "failed",
-           ran ? Printf("%.0f MB", Median(&libraryKb) / 1024.0) : "failed",
-           ran ? Median(&memories) : -1, 1.5, true}));
+      const auto megabytes = [&](const char* counter) {
+        const double kb = log.Counter(name, counter);
+        return kb < 0 ? std::string("not run") : Printf("%.0f MB", kb / 1024.0);
+      };
+      table->rows.push_back(
+          Format({what + ", CPU time", Time(Per(log, name, "library")),
+                  Time(Per(log, name, "floor")), log.Counter(name, "ratio"),
+                  1.5, true}));
+      table->rows.push_back(
+          Format({what + ", peak memory", megabytes("library_kb"),
+                  megabytes("floor_kb"), log.Counter(name, "memory_ratio"), 1.5,
+                  true}));
     }
   }
 }
@@ -317,6 +292,24 @@ Table Scaling(const ResultLog& log) {
   return table;
 }
 
+// --help: this program's own flag, what the filter selects, then Google
+// Benchmark's flags.
+void PrintHelp() {
+  fputs(
+      "kxz_bench [--kxz_markdown=FILE] [Google Benchmark flags]\n"
+      "  Times each operation of the library beside its floor in one run,\n"
+      "  then prints the ratios against their targets and the loads by\n"
+      "  scale.\n"
+      "  --kxz_markdown=FILE  writes both tables as Markdown to FILE too\n"
+      "  --benchmark_filter=REGEX selects benchmarks by name, the kxtool\n"
+      "    pairs (KxtoolCheck/10/..., KxtoolShow/100/...) too; a pair not\n"
+      "    selected shows as \"not run\". --benchmark_list_tests lists the\n"
+      "    names and measures nothing\n"
+      "Google Benchmark's flags:\n",
+      stdout);
+  benchmark::PrintDefaultHelp();
+}
+
 // Takes --kxz_markdown=FILE out of argv.
 std::string TakeMarkdownFlag(int* argc, char** argv) {
   static const char kFlag[] = "--kxz_markdown=";
@@ -355,8 +348,18 @@ int main(int argc, char** argv) {
   args.insert(args.begin() + 1, {repetitions, interleave, aggregates});
   int count = static_cast<int>(args.size());
   args.push_back(nullptr);
-  benchmark::Initialize(&count, args.data());
+  // Only the names: no sets to write, nothing to measure.
+  const bool list = std::any_of(argv + 1, argv + argc, [](const char* arg) {
+    return strcmp(arg, "--benchmark_list_tests") == 0 ||
+           strcmp(arg, "--benchmark_list_tests=true") == 0;
+  });
+  benchmark::Initialize(&count, args.data(), PrintHelp);
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  if (list) {
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+  }
 
   if (!BenchSet::Create()) {
     fprintf(stderr, "kxz_bench: cannot write the generated sets\n");
@@ -371,7 +374,7 @@ int main(int argc, char** argv) {
 
   Table ratios = Ratios(log);
 #ifdef KXZ_KXTOOL
-  AddToolPairs(&ratios);
+  AddToolPairs(log, &ratios);
 #endif
   const Table scaling = Scaling(log);
   BenchSet::Remove();

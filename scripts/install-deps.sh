@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a job needs, only those that are missing.
 # Usage: scripts/install-deps.sh GROUP...   (build test i386 clang bench gui
-# windows format)
+# windows format docs)
 set -euo pipefail
 
 native=$(dpkg --print-architecture)
@@ -28,6 +28,7 @@ for group in "$@"; do
                         xz-utils perl)
              sources=1 ;;
     format) packages+=(clang-format-14 git) ;;
+    docs)   packages+=(doxygen) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

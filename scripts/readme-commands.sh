@@ -38,7 +38,8 @@ done | sed 's/[[:space:]]*#.*$//' | grep -E '^build/' |
 [ -s "$others" ] || { echo "readme-commands: no program lines found" >&2; exit 1; }
 scripts/install-deps.sh build gui
 cmake -S . -B build -DKXZ_BUILD_TESTS=ON -DKXZ_BUILD_TOOLS=ON >/dev/null
-cmake --build build -j "$(nproc)" --target kxz_generate kxz_board kxtool
+cmake --build build -j "$(nproc)" --target kxz_generate kxz_board kxtool \
+  kxz_app
 echo "readme-commands: running the documents' program lines:"
 sed 's/^/  /' "$others"
 HOME=$home bash -euxo pipefail "$others"

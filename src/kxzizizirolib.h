@@ -1,6 +1,17 @@
-// kxzizizirolib: the switching, MCR panel and transmission-chain
-// configurations of the network-switching system, and the link of the
-// transmitter chains to the control-system client. Include this one header.
+/// \file
+/// kxzizizirolib: the switching, MCR panel and transmission-chain
+/// configurations of the network-switching system, and the link of the
+/// transmitter chains to the control-system client. Include this one header.
+
+/// \mainpage
+/// Three process-wide models, each downloaded and loaded by configuration
+/// number: Configuration (networks, platforms, switches, sources,
+/// workstations), McrConfiguration (the MCR panel, checked against the
+/// first) and TxChainConfiguration (radio networks and platforms, watched
+/// through the control-system client, GetClient()). Include
+/// `<kxzizizirolib.h>`; it does not bring wx's `<wx/init.h>` or
+/// `<wx/app.h>`, which a program that starts wx itself includes.
+/// docs/writing-an-application.md walks through a whole program.
 #ifndef KXZIZIZIROLIB_H
 #define KXZIZIZIROLIB_H
 

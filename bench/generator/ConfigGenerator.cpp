@@ -1,6 +1,8 @@
 #include "generator/ConfigGenerator.h"
 
+#include <errno.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <charconv>
 #include <cstdint>
@@ -104,12 +106,18 @@ std::string NumberedName(const char* prefix, unsigned long number) {
   return name;
 }
 
-bool WriteFile(const std::string& path, const std::string& content) {
+// 0 when the file was written whole, else the errno value of the step that
+// failed first.
+int WriteFile(const std::string& path, const std::string& content) {
+  errno = 0;
   FILE* file = fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = fwrite(content.data(), 1, content.size(), file) == content.size();
-  ok = fclose(file) == 0 && ok;
-  return ok;
+  if (!file) return errno ? errno : EIO;
+  int error = 0;
+  if (fwrite(content.data(), 1, content.size(), file) != content.size())
+    error = errno ? errno : EIO;
+  errno = 0;
+  if (fclose(file) != 0 && error == 0) error = errno ? errno : EIO;
+  return error;
 }
 
 // One source index out of 1..sources, spread so that neighbours differ.
@@ -361,12 +369,26 @@ std::string ConfigGenerator::Chains() const {
   return out.Take();
 }
 
-bool ConfigGenerator::Write(const std::string& directory,
-                            unsigned long number) const {
+bool ConfigGenerator::Write(const std::string& directory, unsigned long number,
+                            std::string* error) const {
   const std::string prefix = directory + "/";
-  return WriteFile(prefix + SwitchingName(number), Switching()) &&
-         WriteFile(prefix + McrName(number), Mcr()) &&
-         WriteFile(prefix + ChainsName(number), Chains());
+  const struct {
+    std::string name;
+    std::string (ConfigGenerator::*content)() const;
+  } files[] = {
+      {SwitchingName(number), &ConfigGenerator::Switching},
+      {McrName(number), &ConfigGenerator::Mcr},
+      {ChainsName(number), &ConfigGenerator::Chains},
+  };
+  for (const auto& file : files) {
+    const std::string path = prefix + file.name;
+    const int failed = WriteFile(path, (this->*file.content)());
+    if (failed) {
+      if (error) *error = path + ": " + strerror(failed);
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string ConfigGenerator::SwitchingName(unsigned long number) {

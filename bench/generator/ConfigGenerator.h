@@ -49,8 +49,11 @@ class ConfigGenerator {
 
   // Writes "kxziziziro_NNN.xml", "kxziziziro_mcr_NNN.xml" and
   // "kxziziziro_chains_NNN.xml" for the number into directory, replacing
-  // files of those names. False when one could not be written whole.
-  bool Write(const std::string& directory, unsigned long number) const;
+  // files of those names. False when one could not be written whole; then
+  // *error, when given, names that file and the system's reason, as
+  // "DIR/kxziziziro_001.xml: Permission denied".
+  bool Write(const std::string& directory, unsigned long number,
+             std::string* error = nullptr) const;
 
   // The three file names for a number (at least three digits).
   static std::string SwitchingName(unsigned long number);

@@ -1,5 +1,7 @@
-// Marks the classes, functions and variables that the shared library exports.
-// Everything else is built with hidden visibility and stays internal.
+/// \file
+/// Marks the classes, functions and variables that the shared library
+/// exports. Everything else is built with hidden visibility and stays
+/// internal.
 #ifndef KXZ_COMMON_EXPORT_H
 #define KXZ_COMMON_EXPORT_H
 
@@ -12,6 +14,8 @@
 #define KXZ_API __declspec(dllimport)
 #endif
 #else
+/// Exports (building the DLL), imports (using it) or, with
+/// KXZIZIZIROLIB_STATIC, does nothing; default visibility elsewhere.
 #define KXZ_API __attribute__((visibility("default")))
 #endif
 

@@ -1,10 +1,11 @@
-// The control-system client as the library sees it: the local configuration
-// directory, this workstation's number, and registration and polling of
-// device slots and GPIs, answered with wxNIEvent events.
-//
-// This is a stand-in for the closed client of the real system. It keeps
-// registrations and values in memory, so applications, demos and tests run
-// without a control system; its controls (Set..., GetCalls, Reset) drive it.
+/// \file
+/// The control-system client as the library sees it: the local configuration
+/// directory, this workstation's number, and registration and polling of
+/// device slots and GPIs, answered with wxNIEvent events.
+///
+/// This is a stand-in for the closed client of the real system. It keeps
+/// registrations and values in memory, so applications, demos and tests run
+/// without a control system; its controls (Set..., GetCalls, Reset) drive it.
 #ifndef KXZ_CSI_CSICLIENT_H
 #define KXZ_CSI_CSICLIENT_H
 
@@ -27,43 +28,54 @@
 
 class wxEvtHandler;
 
-// Events are never delivered inside a call: they are queued and reach their
-// handlers when the application processes pending events, on its thread. All
-// calls come from that thread. A change or a poll answer costs the same
-// however many registrations there are; the handlers it reaches receive it in
-// the order of their first registration that covers it.
+/// The process-wide client, which GetClient() gives. Events are never
+/// delivered inside a call: they are queued and reach their
+/// handlers when the application processes pending events, on its thread. All
+/// calls come from that thread. A change or a poll answer costs the same
+/// however many registrations there are; the handlers it reaches receive it in
+/// the order of their first registration that covers it.
 class KXZ_API CSIClient {
  public:
-  // The local configuration directory, without a trailing separator.
+  /// The local configuration directory, without a trailing separator.
   wxString GetConfigPath() const { return config_path_; }
+  /// This workstation's number, as the control system numbers it.
   unsigned long GetWorkstation() const { return workstation_; }
 
-  // From then on every change of a slot or GPI of device in first..last
-  // reaches handler, once however often it registered the number.
+  /// From then on every change of a slot or GPI of device in first..last
+  /// reaches handler, once however often it registered the number.
   void Register(wxEvtHandler* handler, unsigned long device,
                 unsigned long first, unsigned long last, bool flag);
-  // (0, 0, 0) ends every registration of handler and drops what was queued
-  // for it; otherwise ends its registrations of device within first..last.
+  /// (0, 0, 0) ends every registration of handler and drops what was queued
+  /// for it; otherwise ends its registrations of device within first..last.
   void Unregister(wxEvtHandler* handler, unsigned long device,
                   unsigned long first, unsigned long last);
-  // Queue the current value of every slot (GPI) of the range for the
-  // handlers registered for it; never-set values read as 0 (off).
+  /** @{ */
+  /// Queue the current value of every slot (GPI) of the range for the
+  /// handlers registered for it; never-set values read as 0 (off).
   void InfoPoll(unsigned long device, unsigned long first, unsigned long last,
                 unsigned long arg, bool flag);
   void GpiPoll(unsigned long device, unsigned long first, unsigned long last,
                unsigned long arg, bool flag);
+  /** @} */
 
-  // Stand-in controls.
-  void SetConfigPath(const wxString& path) { config_path_ = path; }     // "."
-  void SetWorkstation(unsigned long number) { workstation_ = number; }  // 0
-  // Store a value and queue its event for the registered handlers.
+  /// @name Stand-in controls
+  /// What a test or a demo sets in place of the control system.
+  /** @{ */
+  /// The local configuration directory; "." until set.
+  void SetConfigPath(const wxString& path) { config_path_ = path; }
+  /// This workstation's number; 0 until set.
+  void SetWorkstation(unsigned long number) { workstation_ = number; }
+  /// Store a value and queue its event for the registered handlers.
   void SetInfo(unsigned long device, unsigned long slot, long value);
+  /// Store a GPI state and queue its event for the registered handlers.
   void SetGpi(unsigned long device, unsigned long gpi, bool on);
-  // Every Register, Unregister, InfoPoll and GpiPoll, in call order.
+  /// Every Register, Unregister, InfoPoll and GpiPoll, in call order.
   const std::vector<CSICall>& GetCalls() const { return calls_; }
+  /// Empties the log of calls.
   void ClearCalls() { calls_.clear(); }
-  // Forgets registrations, values, queued events and the log; defaults back.
+  /// Forgets registrations, values, queued events and the log; defaults back.
   void Reset();
+  /** @} */
 
  private:
   friend KXZ_API CSIClient* GetClient();
@@ -124,8 +136,8 @@ class KXZ_API CSIClient {
   Pump* pump_;
 };
 
-// The process-wide client: never null, and usable at any time, also while
-// static objects are destroyed at unload.
+/// The process-wide client: never null, and usable at any time, also while
+/// static objects are destroyed at unload.
 KXZ_API CSIClient* GetClient();
 
 #endif  // KXZ_CSI_CSICLIENT_H

@@ -1,5 +1,6 @@
-// The MD5 message digest of RFC 1321, over bytes or over a text, with the
-// digest written as lowercase hexadecimal. Network::CheckPin relies on it.
+/// \file
+/// The MD5 message digest of RFC 1321, over bytes or over a text, with the
+/// digest written as lowercase hexadecimal. Network::CheckPin relies on it.
 #ifndef KXZ_SWITCHING_MD5_H
 #define KXZ_SWITCHING_MD5_H
 
@@ -10,26 +11,28 @@
 
 #include "common/Export.h"
 
-// Needs no initialisation: each digest starts from the initial words and
-// leaves the digest in A, B, C, D. Calls on different objects are
-// independent; one object must not be used by two threads at once.
+/// Needs no initialisation: each digest starts from the initial words and
+/// leaves the digest in A, B, C, D. Calls on different objects are
+/// independent; one object must not be used by two threads at once.
 class KXZ_API md5 {
  public:
-  // The chaining words; the 16-byte digest is A, B, C, D, each LSB first.
+  /** @{ */
+  /// The chaining words; the 16-byte digest is A, B, C, D, each LSB first.
   uint32_t A;
   uint32_t B;
   uint32_t C;
   uint32_t D;
+  /** @} */
 
-  // The additive constants T[1..64] of the 64 steps, in step order.
+  /// The additive constants T[1..64] of the 64 steps, in step order.
   static const uint32_t k[64];
 
-  // Digests length bytes at data; the bytes are not changed, and with a
-  // length of 0 they are not read.
+  /// Digests length bytes at data; the bytes are not changed, and with a
+  /// length of 0 they are not read.
   void md5Hash(unsigned char* data, unsigned int length);
-  // Digests the text converted to the current C locale's multibyte encoding,
-  // up to its first zero byte; a text that encoding cannot hold is digested
-  // as UTF-8. Returns the digest as 32 lowercase hexadecimal digits.
+  /// Digests the text converted to the current C locale's multibyte encoding,
+  /// up to its first zero byte; a text that encoding cannot hold is digested
+  /// as UTF-8. Returns the digest as 32 lowercase hexadecimal digits.
   wxString md5Hash(const wxString& text);
 
  private:

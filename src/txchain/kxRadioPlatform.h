@@ -1,7 +1,8 @@
-// One transmitter site of a radio network, as the transmission-chain
-// monitoring sees it: for each chain side (P and Q) a DCS, a transmitter
-// shelf, a BCD change-over and a main/reserve slot on an alarm device, plus
-// eight monitoring points kept for the application.
+/// \file
+/// One transmitter site of a radio network, as the transmission-chain
+/// monitoring sees it: for each chain side (P and Q) a DCS, a transmitter
+/// shelf, a BCD change-over and a main/reserve slot on an alarm device, plus
+/// eight monitoring points kept for the application.
 #ifndef KXZ_TXCHAIN_KXRADIOPLATFORM_H
 #define KXZ_TXCHAIN_KXRADIOPLATFORM_H
 
@@ -14,139 +15,162 @@
 
 class wxXmlNode;
 
-// Throughout, a bool side is true for side P and false for side Q. All
-// numbers are 32-bit values held in unsigned long.
-//
-// Given a handler (SetHandler), the platform registers its slots and GPIs
-// with the control-system client, decodes the client's events into its state
-// and posts wxEVT_RP_ALARM, wxEVT_RP_DCS or wxEVT_RP_TXS to the handler's
-// pending-event queue. The handler is not owned. Every registration ends when
-// the platform is destroyed. Use from the application's thread only.
+/// Throughout, a bool side is true for side P and false for side Q. All
+/// numbers are 32-bit values held in unsigned long.
+///
+/// Given a handler (SetHandler), the platform registers its slots and GPIs
+/// with the control-system client, decodes the client's events into its state
+/// and posts wxEVT_RP_ALARM, wxEVT_RP_DCS or wxEVT_RP_TXS to the handler's
+/// pending-event queue. The handler is not owned. Every registration ends when
+/// the platform is destroyed. Use from the application's thread only.
 class KXZ_API kxRadioPlatform : public wxEvtHandler {
  public:
-  // A DCS side: four information slots and their last contents.
+  /// A DCS side: four information slots and their last contents.
   struct dcs {
-    unsigned long driver = 0;  // the DCS device; 0: the side has none
-    unsigned long input_slot = 0;
-    unsigned long trigger_slot = 0;
-    unsigned long countdown_slot = 0;
-    unsigned long ecd_slot = 0;
-    unsigned long input = 0;
-    unsigned long trigger = 0;
-    unsigned long countdown = 0;
-    unsigned long ecd = 0;
+    unsigned long driver = 0;          //!< the DCS device; 0: the side has none
+    unsigned long input_slot = 0;      //!< the input slot
+    unsigned long trigger_slot = 0;    //!< the trigger slot
+    unsigned long countdown_slot = 0;  //!< the countdown slot
+    unsigned long ecd_slot = 0;        //!< the ECD slot
+    unsigned long input = 0;           //!< last content of the input slot
+    unsigned long trigger = 0;         //!< last content of the trigger slot
+    unsigned long countdown = 0;       //!< last content of the countdown slot
+    unsigned long ecd = 0;             //!< last content of the ECD slot
   };
 
-  // A transmitter shelf. Each pair holds the revertive group (status GPIs,
-  // index 0) and the command group (command GPIs, index 1).
+  /// A transmitter shelf. Each pair holds the revertive group (status GPIs,
+  /// index 0) and the command group (command GPIs, index 1).
   struct txshelf {
-    unsigned long driver[2] = {0, 0};      // 0: the group is absent
-    unsigned long local_gpi[2] = {0, 0};   // the base of the group
-    unsigned long remote_gpi[2] = {0, 0};  // base + 1, wrapping at 2^32
-    unsigned long forced_gpi[2] = {0, 0};  // base + 2, wrapping at 2^32
-    bool local[2] = {false, false};
-    bool remote[2] = {false, false};
-    bool forced[2] = {false, false};
+    unsigned long driver[2] = {0, 0};      //!< 0: the group is absent
+    unsigned long local_gpi[2] = {0, 0};   //!< the base of the group
+    unsigned long remote_gpi[2] = {0, 0};  //!< base + 1, wrapping at 2^32
+    unsigned long forced_gpi[2] = {0, 0};  //!< base + 2, wrapping at 2^32
+    bool local[2] = {false, false};        //!< last state of the local GPI
+    bool remote[2] = {false, false};       //!< last state of the remote GPI
+    bool forced[2] = {false, false};       //!< last state of the forced GPI
   };
 
-  // A BCD change-over: one status GPI and three command GPIs.
+  /// A BCD change-over: one status GPI and three command GPIs.
   struct bcd_co {
-    unsigned long revertive_driver = 0;  // the status device; 0: absent
-    unsigned long command_driver = 0;    // the command device; 0: absent
-    unsigned long prefer_q_gpi = 0;
-    unsigned long q_selected_gpi = 0;
-    unsigned long force_p_gpi = 0;
-    unsigned long force_q_gpi = 0;
-    bool preferred_to_q = false;
-    bool selected_to_q = false;
-    bool forced_to_p = false;
-    bool forced_to_q = false;
+    unsigned long revertive_driver = 0;  //!< the status device; 0: absent
+    unsigned long command_driver = 0;    //!< the command device; 0: absent
+    unsigned long prefer_q_gpi = 0;      //!< command: prefer side Q
+    unsigned long q_selected_gpi = 0;    //!< status: side Q selected
+    unsigned long force_p_gpi = 0;       //!< command: force side P
+    unsigned long force_q_gpi = 0;       //!< command: force side Q
+    bool preferred_to_q = false;         //!< last state of prefer_q_gpi
+    bool selected_to_q = false;          //!< last state of q_selected_gpi
+    bool forced_to_p = false;            //!< last state of force_p_gpi
+    bool forced_to_q = false;            //!< last state of force_q_gpi
   };
 
-  // The devices are those of the enclosing "txrouter" element. Registers
-  // nothing; connects OnTarnEvent to the client's three event types.
+  /// The devices are those of the enclosing "txrouter" element. Registers
+  /// nothing; connects OnTarnEvent to the client's three event types.
   kxRadioPlatform(unsigned long alarm_p_device, unsigned long alarm_q_device,
                   unsigned long nws_device);
-  // Ends every registration with the client, registered or not.
+  /// Ends every registration with the client, registered or not.
   ~kxRadioPlatform() override;
+  /** @{ */
+  /// Not copyable.
   kxRadioPlatform(const kxRadioPlatform&) = delete;
   kxRadioPlatform& operator=(const kxRadioPlatform&) = delete;
+  /** @} */
 
-  // Loaders of the "platform" element and its parts. Names match exactly,
-  // numbers read leniently (text that is not a number gives 0); nothing
-  // fails. A later element of the same name is applied again.
+  /// Loaders of the "platform" element and its parts. Names match exactly,
+  /// numbers read leniently (text that is not a number gives 0); nothing
+  /// fails. A later element of the same name is applied again.
   void LoadPlatform(wxXmlNode* node);
-  void LoadDcs(wxXmlNode* node, dcs& record);  // "dcs_p" or "dcs_q"
-  void LoadTxShelves(wxXmlNode* node);         // "tx_shelves"
-  void LoadBCDChangeOvers(wxXmlNode* node);    // "bcd_co"
-  void LoadMonitoring(wxXmlNode* node);        // "monitoring"
+  void LoadDcs(wxXmlNode* node, dcs& record);  //!< "dcs_p" or "dcs_q"
+  void LoadTxShelves(wxXmlNode* node);         //!< "tx_shelves"
+  void LoadBCDChangeOvers(wxXmlNode* node);    //!< "bcd_co"
+  void LoadMonitoring(wxXmlNode* node);        //!< "monitoring"
 
-  // A handler registers and polls every configured slot and GPI (again, when
-  // one was set before); null ends every registration. State is kept.
+  /// A handler registers and polls every configured slot and GPI (again, when
+  /// one was set before); null ends every registration. State is kept.
   void SetHandler(wxEvtHandler* handler);
+  /// Registers the platform with the client for every configured slot and
+  /// GPI.
   void Register();
+  /// Asks the client for the current value of every configured slot and GPI.
   void Poll();
 
-  // Decoding of one client event, by device; the event type is not looked
-  // at. Devices and numbers the platform does not know change nothing.
+  /// Decoding of one client event, by device; the event type is not looked
+  /// at. Devices and numbers the platform does not know change nothing.
   void OnTarnEvent(wxNIEvent& event);
+  /// A slot's content into a side's main/reserve value.
   void AlarmsEvent(unsigned long slot, unsigned long content,
                    unsigned long& value);
+  /// A slot's content into a side's DCS record.
   void DcsEvent(unsigned long slot, unsigned long content, dcs& record);
+  /// A GPI's state into a side's shelf.
   void ShelfEvent(unsigned long gpi, bool state, txshelf& shelf);
+  /// A GPI's state into a side's change-over.
   void BCDEvent(unsigned long gpi, bool state, bcd_co& record);
 
-  // Configured values, for tools that show or check a configuration.
-  unsigned long GetId() const;
-  unsigned long GetAlarmDevice(bool side) const;
-  unsigned long GetNwsDevice() const;
-  unsigned long GetMainReserveSlot() const;
-  const dcs& GetDcs(bool side) const;
-  const txshelf& GetTxShelf(bool side) const;
-  const bcd_co& GetBCD(bool side) const;
+  /// @name Configured values
+  /// Configured values, for tools that show or check a configuration.
+  /** @{ */
+  unsigned long GetId() const;                    //!< the platform's id
+  unsigned long GetAlarmDevice(bool side) const;  //!< the txrouter's alarm P/Q
+  unsigned long GetNwsDevice() const;             //!< the txrouter's NWS device
+  unsigned long GetMainReserveSlot() const;       //!< on both alarm devices
+  const dcs& GetDcs(bool side) const;             //!< a side's DCS record
+  const txshelf& GetTxShelf(bool side) const;     //!< a side's shelf
+  const bcd_co& GetBCD(bool side) const;          //!< a side's change-over
+  /** @} */
 
-  // Main/reserve and DCS state of a side.
-  bool IsMainOnline(bool side) const;  // main/reserve value 0
-  unsigned long GetDCSInput(bool side) const;
-  unsigned long GetDCSTrigger(bool side) const;
-  unsigned long GetDCSCountdown(bool side) const;
-  unsigned long GetDCSECD(bool side) const;
-  unsigned long GetDCSDevice(bool side) const;
-  unsigned long GetDCSInputSlot(bool side) const;
+  /// @name Main/reserve and DCS
+  /// Main/reserve and DCS state of a side.
+  /** @{ */
+  bool IsMainOnline(bool side) const;              //!< main/reserve value 0
+  unsigned long GetDCSInput(bool side) const;      //!< last input content
+  unsigned long GetDCSTrigger(bool side) const;    //!< last trigger content
+  unsigned long GetDCSCountdown(bool side) const;  //!< last countdown content
+  unsigned long GetDCSECD(bool side) const;        //!< last ECD content
+  unsigned long GetDCSDevice(bool side) const;     //!< the DCS device; 0: none
+  unsigned long GetDCSInputSlot(bool side) const;  //!< the DCS input slot
+  /** @} */
 
-  // Shelf state: shelf is the side, command false for the revertive group and
-  // true for the command group. A group without a local (remote) GPI number
-  // reports local (remote) as the negation of the other flag.
-  bool IsTxShelfLocal(bool shelf, bool command) const;
-  bool IsTxShelfRemote(bool shelf, bool command) const;
-  bool IsTxShelfForced(bool shelf, bool command) const;
-  unsigned long GetTxCommandDevice(bool side) const;
-  unsigned long GetTxCommandBase(bool side) const;
+  /// @name Transmitter shelves
+  /// Shelf state: shelf is the side, command false for the revertive group and
+  /// true for the command group. A group without a local (remote) GPI number
+  /// reports local (remote) as the negation of the other flag.
+  /** @{ */
+  bool IsTxShelfLocal(bool shelf, bool command) const;   //!< the local flag
+  bool IsTxShelfRemote(bool shelf, bool command) const;  //!< the remote flag
+  bool IsTxShelfForced(bool shelf, bool command) const;  //!< the forced flag
+  unsigned long GetTxCommandDevice(bool side) const;     //!< its command device
+  unsigned long GetTxCommandBase(bool side) const;  //!< its command local GPI
+  /** @} */
 
-  // BCD change-over of a side; A stands for side P, B for side Q.
-  unsigned long GetBCDCommandDevice(bool side) const;
-  unsigned long GetBCDSlotPreferB(bool side) const;
-  unsigned long GetBCDSlotForceA(bool side) const;
-  unsigned long GetBCDSlotForceB(bool side) const;
-  bool IsBCDSelectedToQ(bool side) const;
-  bool IsBCDPreferedToQ(bool side) const;
-  bool IsBCDForcedToP(bool side) const;
-  bool IsBCDForcedToQ(bool side) const;
+  /// @name BCD change-overs
+  /// BCD change-over of a side; A stands for side P, B for side Q.
+  /** @{ */
+  unsigned long GetBCDCommandDevice(bool side) const;  //!< the command device
+  unsigned long GetBCDSlotPreferB(bool side) const;    //!< the prefer-Q GPI
+  unsigned long GetBCDSlotForceA(bool side) const;     //!< the force-P GPI
+  unsigned long GetBCDSlotForceB(bool side) const;     //!< the force-Q GPI
+  bool IsBCDSelectedToQ(bool side) const;              //!< selected to Q
+  bool IsBCDPreferedToQ(bool side) const;              //!< preferred to Q
+  bool IsBCDForcedToP(bool side) const;                //!< forced to P
+  bool IsBCDForcedToQ(bool side) const;                //!< forced to Q
+  /** @} */
 
-  // The online side, worked out anew at each call from side P's signals
-  // only: shelf P's revertive local flag when shelf P has a revertive
-  // device, else P unless BCD P (when it has a status device) reports side Q
-  // selected, else P.
+  /// The online side, worked out anew at each call from side P's signals
+  /// only: shelf P's revertive local flag when shelf P has a revertive
+  /// device, else P unless BCD P (when it has a status device) reports side Q
+  /// selected, else P.
   bool GetOnlineSide() const;
-  bool IsOnlineMainOnline() const;
-  unsigned long GetOnlineDCSInput() const;
-  unsigned long GetOnlineDCSTrigger() const;
-  unsigned long GetOnlineDCSCountdown() const;
-  unsigned long GetOnlineDCSECD() const;
+  bool IsOnlineMainOnline() const;              //!< IsMainOnline of that side
+  unsigned long GetOnlineDCSInput() const;      //!< GetDCSInput of that side
+  unsigned long GetOnlineDCSTrigger() const;    //!< GetDCSTrigger of that side
+  unsigned long GetOnlineDCSCountdown() const;  //!< GetDCSCountdown of it
+  unsigned long GetOnlineDCSECD() const;        //!< GetDCSECD of that side
 
-  // Monitoring points, as written in the file: true gives the first number
-  // ("p"; "pre" for dist, "main" for check), false the second ("q"; "post",
-  // "alternate").
+  /** @{ */
+  /// Monitoring points, as written in the file: true gives the first number
+  /// ("p"; "pre" for dist, "main" for check), false the second ("q"; "post",
+  /// "alternate").
   unsigned long GetMonRouter(bool first) const;
   unsigned long GetMonPre(bool first) const;
   unsigned long GetMonDist(bool first) const;
@@ -155,6 +179,9 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
   unsigned long GetMonCoder(bool first) const;
   unsigned long GetMonDecoder(bool first) const;
   unsigned long GetMonCheck(bool first) const;
+  /** @} */
+  /** @{ */
+  /// The driver text of a monitoring point, as written.
   const wxString& GetMonRouterDriver() const;
   const wxString& GetMonPreDriver() const;
   const wxString& GetMonDistDriver() const;
@@ -163,11 +190,14 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
   const wxString& GetMonCoderDriver() const;
   const wxString& GetMonDecoderDriver() const;
   const wxString& GetMonCheckDriver() const;
-  // The same by place: point counts the children of "monitoring" in the
-  // order FileFormat lists them, which is the order above; it must be
-  // below their number.
+  /** @} */
+  /** @{ */
+  /// The same by place: point counts the children of "monitoring" in the
+  /// order FileFormat lists them, which is the order above; it must be
+  /// below their number.
   unsigned long GetMonitoring(size_t point, bool first) const;
   const wxString& GetMonitoringDriver(size_t point) const;
+  /** @} */
 
  private:
   struct monitor {

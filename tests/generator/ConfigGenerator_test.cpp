@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <errno.h>
+#include <string.h>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -192,6 +195,15 @@ TEST(Generator, WriteFailsIntoAMissingDirectory) {
   TempDir dir;
   EXPECT_FALSE(
       kxz::ConfigGenerator(1).Write(dir.Path().ToStdString() + "/missing", 1));
+}
+
+// The reason names the first file that failed and the system's text for it.
+TEST(Generator, WriteTellsWhichFileFailedAndWhy) {
+  TempDir dir;
+  const std::string missing = dir.Path().ToStdString() + "/missing";
+  std::string error;
+  EXPECT_FALSE(kxz::ConfigGenerator(1).Write(missing, 1, &error));
+  EXPECT_EQ(missing + "/kxziziziro_001.xml: " + strerror(ENOENT), error);
 }
 
 TEST(Generator, FileNamesFollowTheConfigurationNumber) {
