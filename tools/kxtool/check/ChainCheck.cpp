@@ -4,9 +4,9 @@
 #include <wx/xml/xml.h>
 
 #include "files/FormatTable.h"
-#include "model/ModelLocator.h"
 #include "files/Numbers.h"
 #include "files/XmlFile.h"
+#include "model/ModelLocator.h"
 #include "txchain/TxChainConfiguration.h"
 #include "txchain/kxRadioNetwork.h"
 #include "txchain/kxRadioPlatform.h"

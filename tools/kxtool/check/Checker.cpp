@@ -1,19 +1,24 @@
 #include "check/Checker.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "check/ChainCheck.h"
 #include "check/McrCheck.h"
-#include "model/ModelLocator.h"
 #include "check/NumberCheck.h"
 #include "check/SkipCollector.h"
 #include "check/SkipExplainer.h"
 #include "check/SwitchingCheck.h"
-#include "files/XmlError.h"
-#include "files/XmlFile.h"
 #include "common/NameCase.h"
 #include "csi/CSIClient.h"
+#include "files/DiskFiles.h"
+#include "files/ScratchDirectory.h"
+#include "files/TextSource.h"
+#include "files/XmlError.h"
+#include "files/XmlFile.h"
 #include "mcr/McrConfiguration.h"
+#include "model/ModelLocator.h"
 #include "switching/Configuration.h"
 #include "txchain/TxChainConfiguration.h"
 
@@ -33,6 +38,8 @@ int KindOf(const LoadObserver::Skip& skip, const ConfigDirectory& directory,
   }
   return -1;
 }
+
+const DiskFiles kDisk;
 
 Finding FileFinding(const wxString& path, Finding::Severity severity,
                     const char* code, const wxString& message) {
@@ -57,7 +64,8 @@ int CheckResult::ExitStatus() const {
   return Count(Finding::WARNING) > 0 ? 1 : 0;
 }
 
-Checker::Checker(const ConfigDirectory& directory) : directory_(directory) {}
+Checker::Checker(const ConfigDirectory& directory, const TextSource* source)
+    : directory_(directory), source_(source != nullptr ? *source : kDisk) {}
 
 void Checker::Check(unsigned long number, CheckResult* result) const {
   result->numbers.push_back(number);
@@ -69,7 +77,7 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
   for (int kind = 0; kind < kFileKinds; ++kind) {
     const FileKind k = static_cast<FileKind>(kind);
     paths[kind] = directory_.FilePath(k, number);
-    present[kind] = directory_.HasFile(k, number);
+    present[kind] = source_.Has(paths[kind]);
     if (present[kind]) ++count;
   }
   result->files += count;
@@ -92,12 +100,34 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
                          number)));
   }
 
+  // The library loads from a directory: when a text is not the file on
+  // disk, the set is written to a scratch directory of its own for the
+  // loads (so that the three loads read one set), and the reports on its
+  // files are turned back into the files' own names. A file that cannot be
+  // copied is read where it is for the reason.
+  wxString loads[kFileKinds];
+  std::unique_ptr<ScratchDirectory> scratch;
+  for (int kind = 0; kind < kFileKinds; ++kind) {
+    loads[kind] = paths[kind];
+    if (present[kind] && !source_.OnDisk(paths[kind]) && !scratch) {
+      scratch.reset(new ScratchDirectory);
+    }
+  }
+  for (int kind = 0; scratch && kind < kFileKinds; ++kind) {
+    const wxString name =
+        ConfigDirectory::FileName(static_cast<FileKind>(kind), number);
+    std::string bytes;
+    if (present[kind] && source_.Read(paths[kind], &bytes) &&
+        scratch->Write(name, bytes)) {
+      loads[kind] = scratch->Path() + "/" + name;
+    }
+  }
+  GetClient()->SetConfigPath(scratch ? scratch->Path() : directory_.Path());
   // Each file is checked right after its load, on the tree that the load
   // read, and that tree is freed before the next load: no file is parsed
   // twice, and no two trees are held at once. What a file's checks read of
   // the model is loaded by then (the MCR file refers to the switching model
   // only).
-  GetClient()->SetConfigPath(directory_.Path());
   SkipCollector collector;
   bool references_dropped = false;
   for (int kind = 0; kind < kFileKinds; ++kind) {
@@ -114,12 +144,12 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
         break;
     }
     collector.KeepNextTree(nullptr);
-    const std::vector<LoadObserver::Skip> skips = collector.TakeSkips();
+    std::vector<LoadObserver::Skip> skips = collector.TakeSkips();
     readable[kind] =
-        file.Root() != nullptr || (present[kind] && file.Load(paths[kind]));
+        file.Root() != nullptr || (present[kind] && file.Load(loads[kind]));
     if (present[kind] && !readable[kind]) {
       Finding finding = FileFinding(paths[kind], Finding::ERROR, "not-xml",
-                                    XmlError::Describe(paths[kind], file) +
+                                    XmlError::Describe(loads[kind], file) +
                                         "; the library loads nothing of it");
       finding.line = file.ErrorLine();
       findings[kind].push_back(finding);
@@ -131,10 +161,11 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
     // Without sources and networks every reference of the MCR file misses;
     // one note says so instead of a warning per reference.
     const bool switching_loaded = readable[SWITCHING];
-    for (const LoadObserver::Skip& skip : skips) {
+    for (LoadObserver::Skip& skip : skips) {
       const int of = KindOf(skip, directory_, number);
       // A file that did not read is one finding already.
       if (of < 0 || !readable[of]) continue;
+      if (scratch) skip.file = paths[of];
       if (of == MCR && !switching_loaded &&
           skip.reason == LoadObserver::UNKNOWN_REFERENCE &&
           !NameCase::Equal(skip.element, "favourites")) {
@@ -176,6 +207,9 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
         break;
     }
   }
+
+  // No load is left pointing at a directory that is about to go.
+  if (scratch) GetClient()->SetConfigPath(directory_.Path());
 
   for (std::vector<Finding>& list : findings) {
     std::stable_sort(

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "files/ConfigDirectory.h"
 #include "check/Finding.h"
+#include "files/ConfigDirectory.h"
 
 namespace kxtool {
 
@@ -21,11 +21,17 @@ struct CheckResult {
   int ExitStatus() const;
 };
 
+class TextSource;
+
 // Uses the three configuration singletons and the control-system client's
 // configuration path; leaves the models loaded with the last configuration.
 class Checker {
  public:
-  explicit Checker(const ConfigDirectory& directory);
+  // The texts of the directory's files come from source (the files on disk
+  // when none is given), which must outlive the checker. Findings name the
+  // files as directory does, wherever their texts come from.
+  explicit Checker(const ConfigDirectory& directory,
+                   const TextSource* source = nullptr);
 
   // Adds the findings of one configuration number to *result. A file that
   // does not exist is a note; when none exists, it is an error.
@@ -33,6 +39,7 @@ class Checker {
 
  private:
   const ConfigDirectory& directory_;
+  const TextSource& source_;
 };
 
 }  // namespace kxtool

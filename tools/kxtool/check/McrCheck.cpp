@@ -7,10 +7,10 @@
 
 #include "check/ColourText.h"
 #include "files/FormatTable.h"
-#include "model/ModelLocator.h"
 #include "files/Numbers.h"
 #include "files/XmlFile.h"
 #include "mcr/McrConfiguration.h"
+#include "model/ModelLocator.h"
 #include "switching/Configuration.h"
 
 namespace kxtool {

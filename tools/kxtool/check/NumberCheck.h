@@ -9,8 +9,8 @@
 
 #include <wx/string.h>
 
-#include "files/ConfigDirectory.h"
 #include "check/Finding.h"
+#include "files/ConfigDirectory.h"
 
 namespace kxtool {
 

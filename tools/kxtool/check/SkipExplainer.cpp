@@ -8,9 +8,9 @@
 #include <wx/xml/xml.h>
 
 #include "files/FormatTable.h"
-#include "model/ModelLocator.h"
 #include "files/Numbers.h"
 #include "files/XmlFile.h"
+#include "model/ModelLocator.h"
 #include "switching/Configuration.h"
 #include "switching/Network.h"
 #include "switching/Platform.h"

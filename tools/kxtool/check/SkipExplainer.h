@@ -6,9 +6,9 @@
 
 #include <wx/string.h>
 
-#include "files/ConfigDirectory.h"
 #include "check/Finding.h"
 #include "common/LoadObserver.h"
+#include "files/ConfigDirectory.h"
 
 class wxXmlNode;
 

@@ -9,8 +9,8 @@
 #include <wx/string.h>
 
 #include "check/Finding.h"
-#include "model/ModelTree.h"
 #include "cli/Options.h"
+#include "model/ModelTree.h"
 
 namespace kxtool {
 

@@ -6,6 +6,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include "files/DiskFiles.h"
 #include "files/FormatTable.h"
 
 namespace kxtool {
@@ -54,9 +55,7 @@ wxString ConfigDirectory::FilePath(FileKind kind, unsigned long number) const {
 }
 
 bool ConfigDirectory::HasFile(FileKind kind, unsigned long number) const {
-  // Anything of that name: a directory there is a file that cannot be read,
-  // not a missing one.
-  return wxFileName::Exists(FilePath(kind, number));
+  return DiskFiles().Has(FilePath(kind, number));
 }
 
 std::set<unsigned long> ConfigDirectory::Numbers() const {

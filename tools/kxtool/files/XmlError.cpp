@@ -3,10 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include <wx/ffile.h>
-#include <wx/filename.h>
-#include <wx/log.h>
-
+#include "files/DiskFiles.h"
 #include "files/XmlFile.h"
 
 namespace kxtool {
@@ -95,18 +92,9 @@ wxString XmlError::EncodingHint(const std::string& bytes, int line) {
 }
 
 wxString XmlError::Describe(const wxString& path, const XmlFile& file) {
+  // A file that cannot be read again simply gets no hint.
   std::string bytes;
-  {
-    // A file that cannot be read again simply gets no hint.
-    wxLogNull quiet;
-    wxFFile in;
-    // Not a directory, which opens on some systems and has no length.
-    if (wxFileName::FileExists(path) && in.Open(path, "rb") &&
-        in.Length() > 0) {
-      bytes.resize(static_cast<size_t>(in.Length()));
-      bytes.resize(in.Read(&bytes[0], bytes.size()));
-    }
-  }
+  DiskFiles().Read(path, &bytes);
   return "cannot be read as XML: " + file.Error() +
          EncodingHint(bytes, file.ErrorLine());
 }

@@ -5,11 +5,11 @@
 
 #include <wx/xml/xml.h>
 
+#include "check/SkipExplainer.h"
+#include "files/Numbers.h"
+#include "files/XmlFile.h"
 #include "model/ModelLocator.h"
 #include "model/ModelNode.h"
-#include "files/Numbers.h"
-#include "check/SkipExplainer.h"
-#include "files/XmlFile.h"
 
 namespace kxtool {
 

@@ -7,9 +7,9 @@
 
 #include <vector>
 
+#include "common/LoadObserver.h"
 #include "model/ModelDiff.h"
 #include "model/ModelTree.h"
-#include "common/LoadObserver.h"
 
 namespace kxtool {
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "files/Numbers.h"
-#include "output/TextTable.h"
 #include "common/FileFormat.h"
+#include "files/Numbers.h"
 #include "mcr/McrConfiguration.h"
+#include "output/TextTable.h"
 #include "switching/Configuration.h"
 #include "switching/Network.h"
 #include "switching/Platform.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "Scenario.h"
+#include "csi/CSIClient.h"
 #include "files/Numbers.h"
 #include "output/Print.h"
-#include "Scenario.h"
 #include "output/TextTable.h"
-#include "csi/CSIClient.h"
 #include "txchain/TxChainConfiguration.h"
 #include "txchain/kxRadioEvents.h"
 #include "txchain/kxRadioNetwork.h"

@@ -1,8 +1,8 @@
 #include "output/DiffReport.h"
 
+#include "files/Numbers.h"
 #include "output/CheckReport.h"
 #include "output/JsonWriter.h"
-#include "files/Numbers.h"
 #include "output/TextTable.h"
 
 namespace kxtool {

@@ -1,7 +1,7 @@
 #include "output/JsonRenderer.h"
 
-#include "output/JsonWriter.h"
 #include "model/ModelNode.h"
+#include "output/JsonWriter.h"
 #include "output/Print.h"
 
 namespace kxtool {

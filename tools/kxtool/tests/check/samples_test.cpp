@@ -7,11 +7,11 @@
 
 #include <wx/tokenzr.h>
 
-#include "output/CheckReport.h"
-#include "check/Checker.h"
-#include "files/ConfigDirectory.h"
 #include "TestFiles.h"
+#include "check/Checker.h"
 #include "csi/CSIClient.h"
+#include "files/ConfigDirectory.h"
+#include "output/CheckReport.h"
 
 using kxtool::Checker;
 using kxtool::CheckResult;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "output/JsonWriter.h"
 #include "files/Numbers.h"
+#include "output/JsonWriter.h"
 
 using kxtool::Numbers;
 

@@ -3,8 +3,8 @@
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
-#include "files/FormatTable.h"
 #include "TestFiles.h"
+#include "files/FormatTable.h"
 #include "files/XmlFile.h"
 
 using kxtool::FormatTable;

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "files/ConfigDirectory.h"
 #include "FullFile.h"
-#include "schema/SchemaWriter.h"
 #include "TestFiles.h"
+#include "files/ConfigDirectory.h"
+#include "schema/SchemaWriter.h"
 
 using kxtool::FileKind;
 using kxtool::SchemaWriter;
