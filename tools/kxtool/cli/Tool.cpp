@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include <wx/filename.h>
+
 #include "Scenario.h"
 #include "check.h"
 #include "cli/HelpText.h"
@@ -129,8 +131,39 @@ int Tool::Run(const std::vector<wxString>& args) {
 
 bool Tool::OpenDirectory(const ConfigDirectory& directory) {
   if (directory.Exists()) return true;
-  Fail(Error("no-directory", directory.Path(), 0, "no such directory"));
+  if (wxFileName::FileExists(directory.Path())) {
+    Fail(Error("not-a-directory", directory.Path(), 0,
+               "is a file, not a directory; give the directory that holds "
+               "the configuration files"));
+  } else {
+    Fail(Error("no-directory", directory.Path(), 0, "no such directory"));
+  }
   return false;
+}
+
+bool Tool::SetOfFile(Options* options) {
+  if (!wxFileName::FileExists(options->directory)) return true;
+  const wxFileName file(options->directory);
+  for (int kind = 0; kind < kFileKinds; ++kind) {
+    unsigned long number = 0;
+    if (!ConfigDirectory::NumberOf(file.GetFullName(),
+                                   static_cast<FileKind>(kind), &number)) {
+      continue;
+    }
+    if (options->has_number && options->number != number) {
+      Fail(Error("usage", options->directory, 0,
+                 wxString::Format("is a file of configuration %lu, not %lu; "
+                                  "give its directory to check another",
+                                  number, options->number)));
+      return false;
+    }
+    options->directory =
+        file.GetPath().empty() ? wxString(".") : file.GetPath();
+    options->has_number = true;
+    options->number = number;
+    return true;
+  }
+  return true;
 }
 
 bool Tool::ChooseNumber(const Options& options,
@@ -161,7 +194,10 @@ bool Tool::ChooseNumber(bool has_number, unsigned long given,
   return false;
 }
 
-int Tool::Check(const Options& options) {
+int Tool::Check(const Options& given) {
+  Options options = given;
+  if (!SetOfFile(&options)) return kUnusable;
+  directory_ = options.directory;
   const ConfigDirectory directory(options.directory);
   if (!OpenDirectory(directory)) return kUnusable;
   std::set<unsigned long> numbers;

@@ -34,6 +34,10 @@ class Tool {
 
   // The directory must exist; false after an error message otherwise.
   bool OpenDirectory(const ConfigDirectory& directory);
+  // A file of a set given for check's directory stands for its set: the
+  // file's directory and the number its name gives. False after an error
+  // message when -n asks for another number.
+  bool SetOfFile(Options* options);
   // The -n number, or the only configuration of the directory.
   bool ChooseNumber(const Options& options, const ConfigDirectory& directory,
                     unsigned long* number);

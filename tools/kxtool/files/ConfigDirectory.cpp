@@ -16,25 +16,6 @@ namespace {
 const char* const kPrefixes[kFileKinds] = {"kxziziziro_", "kxziziziro_mcr_",
                                            "kxziziziro_chains_"};
 
-// The number a file name stands for, when the library would form exactly
-// that name for it.
-bool NumberOf(const wxString& name, FileKind kind, unsigned long* number) {
-  wxString digits;
-  if (!name.StartsWith(kPrefixes[kind], &digits) ||
-      !digits.EndsWith(".xml", &digits) || digits.empty() ||
-      digits.length() > 10) {
-    return false;
-  }
-  uint64_t value = 0;
-  for (wxString::const_iterator c = digits.begin(); c != digits.end(); ++c) {
-    if (*c < '0' || *c > '9') return false;
-    value = value * 10 + static_cast<uint64_t>(*c - '0');
-  }
-  if (value > 0xffffffffu) return false;
-  *number = static_cast<unsigned long>(value);
-  return ConfigDirectory::FileName(kind, *number) == name;
-}
-
 }  // namespace
 
 ConfigDirectory::ConfigDirectory(const wxString& path) : path_(path) {
@@ -73,6 +54,24 @@ std::set<unsigned long> ConfigDirectory::Numbers() const {
     }
   }
   return numbers;
+}
+
+bool ConfigDirectory::NumberOf(const wxString& name, FileKind kind,
+                               unsigned long* number) {
+  wxString digits;
+  if (!name.StartsWith(kPrefixes[kind], &digits) ||
+      !digits.EndsWith(".xml", &digits) || digits.empty() ||
+      digits.length() > 10) {
+    return false;
+  }
+  uint64_t value = 0;
+  for (wxString::const_iterator c = digits.begin(); c != digits.end(); ++c) {
+    if (*c < '0' || *c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(*c - '0');
+  }
+  if (value > 0xffffffffu) return false;
+  *number = static_cast<unsigned long>(value);
+  return ConfigDirectory::FileName(kind, *number) == name;
 }
 
 const char* ConfigDirectory::KindName(FileKind kind) {

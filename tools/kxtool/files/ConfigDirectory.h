@@ -31,6 +31,10 @@ class ConfigDirectory {
   // Every number that at least one file of the directory is named after.
   // Names that no number gives ("kxziziziro_01.xml") do not count.
   std::set<unsigned long> Numbers() const;
+  // The number of a file name of that kind, when the library would form
+  // exactly that name for it ("kxziziziro_mcr_007.xml" gives 7).
+  static bool NumberOf(const wxString& name, FileKind kind,
+                       unsigned long* number);
 
   static const char* KindName(FileKind kind);  // "switching", "mcr", "chains"
 
