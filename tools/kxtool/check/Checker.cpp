@@ -113,6 +113,13 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
       scratch.reset(new ScratchDirectory);
     }
   }
+  if (scratch && scratch->Path().empty()) {
+    result->findings.push_back(FileFinding(
+        directory_.Path(), Finding::ERROR, "no-scratch-directory",
+        "cannot make a directory in the temporary folder for the loads of "
+        "the texts held in memory; nothing is checked"));
+    return;
+  }
   for (int kind = 0; scratch && kind < kFileKinds; ++kind) {
     const wxString name =
         ConfigDirectory::FileName(static_cast<FileKind>(kind), number);
