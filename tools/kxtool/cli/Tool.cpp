@@ -157,8 +157,10 @@ bool Tool::SetOfFile(Options* options) {
                                   number, options->number)));
       return false;
     }
-    options->directory =
-        file.GetPath().empty() ? wxString(".") : file.GetPath();
+    // The directory as the user wrote it, whose separators are kept.
+    const wxString directory = options->directory.Left(
+        options->directory.length() - file.GetFullName().length());
+    options->directory = directory.empty() ? wxString(".") : directory;
     options->has_number = true;
     options->number = number;
     return true;

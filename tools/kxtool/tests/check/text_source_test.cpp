@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, MemoryTexts,
                                            "examples/changed"));
 
 // An editor's set: one file held unsaved, the others read from disk. The
-// findings are those of the set with the unsaved text saved, under the
-// same names, and the file on disk is left as it was.
+// findings are those of the set with the unsaved text saved, and the file
+// on disk is left as it was.
 TEST(MemoryOverDisk, ChecksTheUnsavedTextWithTheFilesOnDisk) {
   const char kSwitching[] =
       "<k><networks><network id=\"1\"><platform position=\"1\">"
@@ -81,27 +81,21 @@ TEST(MemoryOverDisk, ChecksTheUnsavedTextWithTheFilesOnDisk) {
   const char kUnsaved[] =
       "<mcr><platform_sources><source index=\"2\"/></platform_sources>\n"
       "<pages></mcr>";
-  const TempDir saved;
-  saved.Write(ConfigDirectory::FileName(kxtool::SWITCHING, 1), kSwitching);
-  saved.Write(ConfigDirectory::FileName(kxtool::MCR, 1), kUnsaved);
-  const TempDir edited;
-  edited.Write(ConfigDirectory::FileName(kxtool::SWITCHING, 1), kSwitching);
-  edited.Write(ConfigDirectory::FileName(kxtool::MCR, 1), "<mcr/>");
+  const wxString mcr = ConfigDirectory::FileName(kxtool::MCR, 1);
+  const TempDir dir;
+  dir.Write(ConfigDirectory::FileName(kxtool::SWITCHING, 1), kSwitching);
+  dir.Write(mcr, kUnsaved);
+  const ConfigDirectory directory(dir.Path());
+  const std::string saved = Report(directory, nullptr);
+  dir.Write(mcr, "<mcr/>");
 
-  const ConfigDirectory directory(edited.Path());
   const DiskFiles disk;
   MemoryFiles editor(&disk);
   editor.Set(directory.FilePath(kxtool::MCR, 1), kUnsaved);
-  std::string expected = Report(ConfigDirectory(saved.Path()), nullptr);
-  // The same findings, each naming the edited directory.
-  for (size_t at = expected.find(saved.Path()); at != std::string::npos;
-       at = expected.find(saved.Path(), at)) {
-    expected.replace(at, saved.Path().length(), edited.Path().ToStdString());
-  }
   const std::string unsaved = Report(directory, &editor);
-  EXPECT_EQ(unsaved, expected);
+  EXPECT_EQ(unsaved, saved);
   EXPECT_NE(unsaved.find("not-xml"), std::string::npos) << unsaved;
-  EXPECT_EQ(edited.Read(ConfigDirectory::FileName(kxtool::MCR, 1)), "<mcr/>");
+  EXPECT_EQ(dir.Read(mcr), "<mcr/>");
   EXPECT_EQ(ScratchLeft(), 0);
 }
 
