@@ -7,7 +7,7 @@
 
 #include "BenchSet.h"
 #include "PairedTiming.h"
-#include "Tool.h"
+#include "cli/Tool.h"
 #include "generator/ConfigGenerator.h"
 #include "mcr/McrConfiguration.h"
 #include "switching/Configuration.h"

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <wx/tokenzr.h>
+
+#include "TestFiles.h"
+#include "check/Checker.h"
+#include "csi/CSIClient.h"
+#include "files/ConfigDirectory.h"
+#include "output/CheckReport.h"
+
+using kxtool::Checker;
+using kxtool::CheckResult;
+using kxtool::ConfigDirectory;
+using kxtool::Finding;
+
+namespace {
+
+// file, line, code, line of the note (0 for none)
+typedef std::tuple<std::string, int, std::string, int> Expected;
+
+CheckResult CheckSample(const char* directory) {
+  const ConfigDirectory sample(SourcePath(directory));
+  CheckResult result;
+  const Checker checker(sample);
+  for (unsigned long number : sample.Numbers()) checker.Check(number, &result);
+  GetClient()->Reset();
+  return result;
+}
+
+wxString Cell(const wxArrayString& cells, size_t i) {
+  return wxString(cells[i]).Trim().Trim(false);
+}
+
+int NumberCell(const wxArrayString& cells, size_t i) {
+  long number = 0;
+  Cell(cells, i).ToLong(&number);
+  return static_cast<int>(number);
+}
+
+// The rows of the README's table: | file | line | code | note | mistake |.
+std::vector<Expected> DocumentedFindings() {
+  std::ifstream readme(SourcePath("examples/bad/README.md").fn_str());
+  std::vector<Expected> rows;
+  std::string line;
+  while (std::getline(readme, line)) {
+    if (line.rfind("| kxziziziro", 0) != 0) continue;
+    const wxArrayString cells = wxStringTokenize(line, "|", wxTOKEN_STRTOK);
+    if (cells.size() < 5) continue;
+    rows.emplace_back(
+        std::string(Cell(cells, 0).utf8_str()), NumberCell(cells, 1),
+        std::string(Cell(cells, 2).utf8_str()), NumberCell(cells, 3));
+  }
+  return rows;
+}
+
+TEST(Samples, TheShippedSetIsClean) {
+  const CheckResult result = CheckSample("examples/share");
+  EXPECT_EQ(3, result.files);
+  EXPECT_TRUE(result.findings.empty())
+      << kxtool::CheckReport::Text(result).utf8_str();
+  EXPECT_EQ(0, result.ExitStatus());
+}
+
+// The README of the bad set is the list of its mistakes; the check must
+// report exactly those, each on its line.
+TEST(Samples, TheBadSetGivesTheDocumentedFindings) {
+  const std::vector<Expected> documented = DocumentedFindings();
+  ASSERT_GE(documented.size(), 30u);
+  const CheckResult result = CheckSample("examples/bad");
+  std::vector<Expected> reported;
+  for (const Finding& f : result.findings) {
+    EXPECT_EQ(Finding::WARNING, f.severity) << f.Format().utf8_str();
+    EXPECT_LE(f.notes.size(), 1u) << f.Format().utf8_str();
+    for (const Finding::Note& note : f.notes) EXPECT_EQ(f.file, note.file);
+    reported.emplace_back(std::string(f.file.AfterLast('/').utf8_str()), f.line,
+                          std::string(f.code.utf8_str()),
+                          f.notes.empty() ? 0 : f.notes[0].line);
+  }
+  EXPECT_EQ(documented, reported);
+  EXPECT_EQ(1, result.ExitStatus());
+}
+
+}  // namespace
