@@ -97,7 +97,7 @@ BoardFrame::BoardFrame(const BoardOptions& options,
   root->SetSizer(all);
 
   CreateStatusBar(3);
-  const int widths[] = {-4, -3, -3};
+  const int widths[] = {-5, -2, -3};
   SetStatusWidths(3, widths);
   ShowLoad(load);
 
@@ -150,9 +150,10 @@ BoardFrame::BoardFrame(const BoardOptions& options,
 BoardFrame::~BoardFrame() = default;
 
 void BoardFrame::ShowLoad(const ConfigurationLoad& load) {
+  // The first reason comes first, where it is read; the status bar's
+  // tooltip and standard error have the rest.
   wxString status = load.Summary();
-  // The first reason is the one to read; standard error has them all.
-  if (load.Failed()) status += " | " + load.Failures().front();
+  if (load.Failed()) status = load.Failures().front() + " | " + status;
   SetStatusText(status, STATUS_LOAD);
 }
 
@@ -213,6 +214,9 @@ void BoardFrame::Reload(unsigned long n) {
   // after the reload no event may name a platform that is gone.
   WatchChains(false);
   Scenario::ProcessPending();
+  if (burst_ && !burst_->IsShown()) {
+    burst_report_ = burst_->Describe() + " (a reload came first)";
+  }
   burst_.reset();
   chains_->Forget();
   switches_->ShowNetwork(nullptr);
@@ -299,6 +303,7 @@ void BoardFrame::OnIdle(wxIdleEvent& event) {
   Refresh();
   Update();
   burst_->Shown();
+  burst_report_ = burst_->Describe();
   SetStatusText(wxString::Format("Burst: %lu slot changes shown %.2f s after "
                                  "the last",
                                  burst_->GetPlayed(), burst_->GetSeconds()),
@@ -308,7 +313,9 @@ void BoardFrame::OnIdle(wxIdleEvent& event) {
 
 void BoardFrame::OnCheckTick() {
   const bool scenario_done = next_step_ >= scenario_.GetSteps().size();
-  const bool burst_done = !options_.burst || (burst_ && burst_->IsShown());
+  // A reload drops a burst still on its way; its report says so.
+  const bool burst_done =
+      !options_.burst || !burst_report_.empty();
   const bool reload_done = !options_.reload_after_seconds || reloads_ > 0;
   if (!scenario_done || !burst_done || !reload_done) {
     settled_since_ = Clock::now();
@@ -407,7 +414,7 @@ void BoardFrame::OnClose(wxCloseEvent&) {
   std::printf(
       "kxz_board: played %zu of %zu scenario steps; handled %lu platform "
       "events (%lu alarm, %lu DCS, %lu TXS); saw %lu online-side changes; "
-      "reloaded %lu times\n",
+      "reloads: %lu\n",
       steps_played_, scenario_.GetSteps().size(),
       events_[0] + events_[1] + events_[2], events_[0], events_[1], events_[2],
       chains_->GetWatch().GetOnlineChanges(), reloads_);
@@ -429,11 +436,12 @@ void BoardFrame::OnClose(wxCloseEvent&) {
       "%zu platforms with chains, %zu not monitored\n",
       network_ ? network_->GetId() : 0ul, with_source, switches,
       chains_->CountMonitored(), chains_->CountUnmonitored());
-  if (burst_ || options_.burst) {
-    std::printf("%s\n",
-                static_cast<const char*>(
-                    burst_ ? burst_->Describe().utf8_str()
-                           : wxString("kxz_board: burst: not played").utf8_str()));
+  if (options_.burst) {
+    if (burst_report_.empty()) {
+      burst_report_ = burst_ ? burst_->Describe()
+                             : wxString("kxz_board: burst: not played");
+    }
+    std::printf("%s\n", static_cast<const char*>(burst_report_.utf8_str()));
   }
   std::fflush(stdout);
   burst_.reset();

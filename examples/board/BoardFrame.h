@@ -76,7 +76,9 @@ class BoardFrame : public wxFrame {
   McrPagePanel* page_;
   ChainPanel* chains_;
   wxMenuItem* reload_item_;
+  // Dropped at a reload, since it holds the platforms; its figures stay.
   std::unique_ptr<SlotBurst> burst_;
+  wxString burst_report_;
   unsigned long overview_paints_;  // at the last look during a burst
   std::chrono::steady_clock::time_point last_repaint_;
   std::chrono::steady_clock::time_point settled_since_;

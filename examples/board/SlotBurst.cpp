@@ -104,8 +104,8 @@ wxString SlotBurst::Describe() const {
   }
   return wxString::Format(
       "kxz_board: burst: %lu slot changes on %zu platforms shown %.3f s "
-      "after the last; %lu repaints, at most %.3f s apart; %zu platforms "
-      "wrong",
+      "after the last; repaints: %lu, at most %.3f s apart; platforms "
+      "wrong: %zu",
       played_, expected_.size(), GetSeconds(), repaints_, GetLongestGap(),
       wrong_);
 }
