@@ -104,10 +104,10 @@ line() {
 }
 # catch PATTERN TEXT: the numbers that PATTERN's groups catch in TEXT.
 catch() { [[ $2 =~ $1 ]] && echo "${BASH_REMATCH[@]:1}"; }
-# check_layout OUT PLATFORMS: no clipped label, and the network's PLATFORMS
-# all in the chains overview.
+# check_layout OUT PLATFORMS: no clipped label, the network's PLATFORMS all
+# in the chains overview, and every tile showing its platform's state.
 check_layout() {
-  local out=$1 want=$2 clipped visible of
+  local out=$1 want=$2 clipped visible of stale
   read -r clipped <<<"$(catch '^kxz_board: layout: ([0-9]+) clipped labels$' \
     "$(line "$out" 'layout:')")"
   [ "$clipped" -eq 0 ] || fail "$clipped clipped labels (listed on standard error)"
@@ -116,6 +116,9 @@ check_layout() {
     "$(line "$out" 'network [0-9]*:')")"
   [ "$of" -eq "$want" ] && [ "$visible" -eq "$of" ] ||
     fail "$visible of $of platforms visible in the chains overview, not all $want"
+  read -r stale <<<"$(catch 'stale tiles: ([0-9]+)' \
+    "$(line "$out" 'the chains overview holds')")"
+  [ "$stale" -eq 0 ] || fail "$stale tiles of the overview do not show their state"
 }
 # run_checked NAME ARGS...: runs the board into NAME-out.txt and NAME-err.txt,
 # which must exit 0, and shows its standard output.
@@ -164,7 +167,7 @@ run_checked scale10 --share "$work/scale10" --burst 10000 --reload-after 4 \
   --screenshot "$big" --check-layout
 out="$work/scale10-out.txt"
 check_layout "$out" 30
-read -r per_screen <<<"$(catch 'holds ([0-9]+) tiles a screen' \
+read -r per_screen <<<"$(catch 'holds ([0-9]+) tiles a screen;' \
   "$(line "$out" 'the chains overview holds')")"
 [ "$per_screen" -ge 50 ] ||
   fail "the chains overview holds $per_screen tiles a screen: 100 platforms need more than two"
@@ -172,8 +175,9 @@ burst=$(line "$out" 'burst:')
 read -r seconds <<<"$(catch 'shown ([0-9.]+) s after the last' "$burst")" ||
   fail "the burst was not shown: $burst"
 read -r repaints gap <<<"$(catch 'repaints: ([0-9]+), at most ([0-9.]+) s apart' "$burst")"
-read -r wrong <<<"$(catch 'platforms wrong: ([0-9]+)' "$burst")"
-[ "$wrong" -eq 0 ] || fail "$wrong platforms do not show the burst's last change"
+read -r wrong stale <<<"$(catch 'platforms wrong: ([0-9]+); tiles stale: ([0-9]+)' "$burst")"
+[ "$wrong" -eq 0 ] || fail "$wrong platforms do not hold the burst's last change"
+[ "$stale" -eq 0 ] || fail "$stale tiles do not show the burst's last change"
 awk -v s="$seconds" -v g="$gap" 'BEGIN { exit !(s <= 2 && g <= 2) }' ||
   fail "the burst took $seconds s to show, with $gap s without a repaint; 2 s at most"
 read -r reloads <<<"$(catch 'reloads: ([0-9]+)' "$(line "$out" played)")"

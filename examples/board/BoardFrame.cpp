@@ -238,9 +238,9 @@ void BoardFrame::Reload(unsigned long n) {
 }
 
 void BoardFrame::OnLoadOther() {
-  wxTextEntryDialog ask(this, "Configuration number to download and load:",
-                        "Load configuration",
-                        wxString::Format("%lu", configuration_));
+  wxTextEntryDialog ask(
+      this, "Configuration number to download and load:", "Load configuration",
+      wxString::Format("%lu", configuration_));
   if (ask.ShowModal() != wxID_OK) return;
   unsigned long n = 0;
   if (!NumberText::ReadStrict(ask.GetValue(), &n) ||
@@ -289,9 +289,9 @@ void BoardFrame::OnBurst() {
   overview_paints_ = chains_->GetOverview().GetPaints();
   last_repaint_ = Clock::now();
   burst_.reset(new SlotBurst(platforms, options_.burst));
-  SetStatusText(wxString::Format("Burst: %lu slot changes played",
-                                 burst_->GetPlayed()),
-                STATUS_SCENARIO);
+  SetStatusText(
+      wxString::Format("Burst: %lu slot changes played", burst_->GetPlayed()),
+      STATUS_SCENARIO);
 }
 
 void BoardFrame::OnIdle(wxIdleEvent& event) {
@@ -302,7 +302,7 @@ void BoardFrame::OnIdle(wxIdleEvent& event) {
   // final state.
   Refresh();
   Update();
-  burst_->Shown();
+  burst_->Shown(chains_->GetOverview().CountStale());
   burst_report_ = burst_->Describe();
   SetStatusText(wxString::Format("Burst: %lu slot changes shown %.2f s after "
                                  "the last",
@@ -314,8 +314,7 @@ void BoardFrame::OnIdle(wxIdleEvent& event) {
 void BoardFrame::OnCheckTick() {
   const bool scenario_done = next_step_ >= scenario_.GetSteps().size();
   // A reload drops a burst still on its way; its report says so.
-  const bool burst_done =
-      !options_.burst || !burst_report_.empty();
+  const bool burst_done = !options_.burst || !burst_report_.empty();
   const bool reload_done = !options_.reload_after_seconds || reloads_ > 0;
   if (!scenario_done || !burst_done || !reload_done) {
     settled_since_ = Clock::now();
@@ -394,8 +393,10 @@ void BoardFrame::PrintLayout() {
       "overview\n",
       network_ ? network_->GetId() : 0ul, overview.CountVisible(),
       chains_->GetWatch().Rows().size());
-  std::printf("kxz_board: the chains overview holds %zu tiles a screen\n",
-              overview.TilesPerScreen());
+  std::printf(
+      "kxz_board: the chains overview holds %zu tiles a screen; stale "
+      "tiles: %zu\n",
+      overview.TilesPerScreen(), overview.CountStale());
 }
 
 void BoardFrame::OnClose(wxCloseEvent&) {

@@ -58,8 +58,8 @@ ButtonText ButtonText::Fit(const wxString& name, const wxFont& font,
   // for.
   wxClientDC dc(const_cast<wxWindow*>(window));
   dc.SetFont(fitted.font);
-  fitted.text = wxControl::Ellipsize(name, dc, wxELLIPSIZE_END,
-                                     std::max(room.x, 1));
+  fitted.text =
+      wxControl::Ellipsize(name, dc, wxELLIPSIZE_END, std::max(room.x, 1));
   fitted.shortened = fitted.text != name;
   return fitted;
 }

@@ -131,8 +131,7 @@ void ChainCards::Open(unsigned long id) {
 }
 
 int ChainCards::CardsAcross() const {
-  return std::max(1,
-                  (GetClientSize().x - kCardGap) / (kCardWidth + kCardGap));
+  return std::max(1, (GetClientSize().x - kCardGap) / (kCardWidth + kCardGap));
 }
 
 void ChainCards::Relayout() {

@@ -81,6 +81,8 @@ void ChainOverview::SetFilter(bool needing_look) {
 
 void ChainOverview::Relayout() {
   Refilter();
+  // The rows may hold other platforms now, at addresses seen before.
+  painted_.clear();
   const int across = Across();
   const int down = (static_cast<int>(shown_.size()) + across - 1) / across;
   SetVirtualSize(-1, kGap + down * (kTileHeight + kGap));
@@ -95,15 +97,14 @@ int ChainOverview::Across() const {
   const int down = std::max(1, (room.y - kGap) / (kTileHeight + kGap));
   const int tiles = static_cast<int>(shown_.size());
   const int needed = (tiles + down - 1) / down;
-  const int narrow = (room.x - kGap + kTileMaxWidth + kGap - 1) /
-                     (kTileMaxWidth + kGap);
+  const int narrow =
+      (room.x - kGap + kTileMaxWidth + kGap - 1) / (kTileMaxWidth + kGap);
   return std::min(most, std::max({1, needed, narrow}));
 }
 
 int ChainOverview::TileWidth() const {
   // The tiles share the width out, so that a row ends at the right edge.
-  return std::max(kTileMinWidth,
-                  (GetClientSize().x - kGap) / Across() - kGap);
+  return std::max(kTileMinWidth, (GetClientSize().x - kGap) / Across() - kGap);
 }
 
 wxRect ChainOverview::TileRect(size_t index) const {
@@ -111,8 +112,7 @@ wxRect ChainOverview::TileRect(size_t index) const {
   const int i = static_cast<int>(index);
   const int width = TileWidth();
   return wxRect(kGap + (i % across) * (width + kGap),
-                kGap + (i / across) * (kTileHeight + kGap), width,
-                kTileHeight);
+                kGap + (i / across) * (kTileHeight + kGap), width, kTileHeight);
 }
 
 int ChainOverview::TileAt(const wxPoint& scrolled) const {
@@ -141,8 +141,9 @@ size_t ChainOverview::TilesPerScreen() const {
 
 void ChainOverview::PlatformChanged(const kxRadioPlatform* platform,
                                     bool changed) {
-  if (!changed) return;
-  // Under the filter a change may bring a tile in or take it out.
+  // Every event redraws its tile: the first ones after a platform starts
+  // bring its state, though they are no change to mark. Under the filter an
+  // event may bring a tile in or take it out.
   if (needing_look_) {
     Relayout();
   } else {
@@ -154,7 +155,7 @@ void ChainOverview::PlatformChanged(const kxRadioPlatform* platform,
       RefreshRect(tile.Inflate(2));
     }
   }
-  if (!recent_timer_.IsRunning()) recent_timer_.Start(1000);
+  if (changed && !recent_timer_.IsRunning()) recent_timer_.Start(1000);
 }
 
 void ChainOverview::OnRecentTick() {
@@ -212,9 +213,33 @@ void ChainOverview::OnPaint() {
                 kGap + 4, kGap + 4);
     return;
   }
+  // Only the tiles in the update region reach the screen.
+  const wxRegion update = GetUpdateRegion();
   for (size_t i = 0; i < shown_.size(); ++i) {
-    DrawTile(dc, TileRect(i), rows[shown_[i]], now);
+    const wxRect tile = TileRect(i);
+    DrawTile(dc, tile, rows[shown_[i]], now);
+    const kxRadioPlatform* platform = rows[shown_[i]].platform;
+    wxRect on_screen = tile;
+    on_screen.SetPosition(CalcScrolledPosition(tile.GetPosition()));
+    if (platform && update.Contains(on_screen) == wxInRegion) {
+      painted_[platform] = ChainState::Look(*platform);
+    }
   }
+}
+
+size_t ChainOverview::CountStale() const {
+  size_t stale = 0;
+  for (size_t index : shown_) {
+    const kxRadioPlatform* platform = watch_->Rows()[index].platform;
+    if (!platform) continue;
+    std::map<const kxRadioPlatform*, unsigned>::const_iterator found =
+        painted_.find(platform);
+    if (found == painted_.end() ||
+        found->second != ChainState::Look(*platform)) {
+      ++stale;
+    }
+  }
+  return stale;
 }
 
 void ChainOverview::DrawTile(wxDC& dc, const wxRect& tile,
@@ -280,8 +305,9 @@ void ChainOverview::DrawTile(wxDC& dc, const wxRect& tile,
     }
   }
   if (!control.empty()) {
-    BoardStyle::DrawChip(dc, wxRect(air.GetRight() + 4, air.y, 
-                                    tile.GetRight() - air.GetRight() - 8, 15),
+    BoardStyle::DrawChip(dc,
+                         wxRect(air.GetRight() + 4, air.y,
+                                tile.GetRight() - air.GetRight() - 8, 15),
                          control, control_colour, true);
   }
 
@@ -289,7 +315,8 @@ void ChainOverview::DrawTile(wxDC& dc, const wxRect& tile,
   const int half = (width - 4) / 2;
   for (bool side : {true, false}) {
     const bool main = platform.IsMainOnline(side);
-    const wxString label = wxString(side ? "P " : "Q ") + (main ? "main" : "RES");
+    const wxString label =
+        wxString(side ? "P " : "Q ") + (main ? "main" : "RES");
     BoardStyle::DrawChip(
         dc, wxRect(side ? left : left + half + 4, tile.y + 39, half, 15), label,
         main ? BoardStyle::kGood : BoardStyle::kWarn, !main);

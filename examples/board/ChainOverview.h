@@ -8,6 +8,7 @@
 #define KXZ_BOARD_CHAINOVERVIEW_H
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include <wx/scrolwin.h>
@@ -31,7 +32,8 @@ class ChainOverview : public wxScrolledCanvas {
   void Relayout();
   // Keeps only the platforms that need a look (amber or red), or all.
   void SetFilter(bool needing_look);
-  // A platform's event arrived; changed tells whether its tile's state did.
+  // A platform's event arrived; changed tells whether its tile's state did
+  // since the platform's previous event.
   void PlatformChanged(const kxRadioPlatform* platform, bool changed);
   // Tiles shown, and of them those wholly inside the visible area.
   size_t CountShown() const { return shown_.size(); }
@@ -41,6 +43,9 @@ class ChainOverview : public wxScrolledCanvas {
   size_t TilesPerScreen() const;
   // Paints done since the canvas was made.
   unsigned long GetPaints() const { return paints_; }
+  // Tiles whose pixels, as last painted, do not show their platform's
+  // present state.
+  size_t CountStale() const;
 
   // The legend of the tiles' colours and marks.
   static wxString Legend();
@@ -69,6 +74,8 @@ class ChainOverview : public wxScrolledCanvas {
   // Takes the marks off tiles when their change is no longer recent.
   wxTimer recent_timer_;
   unsigned long paints_;
+  // ChainState::Look of each platform as its tile was last painted.
+  std::map<const kxRadioPlatform*, unsigned> painted_;
 };
 
 #endif  // KXZ_BOARD_CHAINOVERVIEW_H

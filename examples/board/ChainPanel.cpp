@@ -20,9 +20,9 @@ const wxColour kMutedText(0x70, 0x70, 0x70);
 }  // namespace
 
 ChainPanel::ChainPanel(wxWindow* parent) : wxPanel(parent) {
-  title_ = new wxStaticText(this, wxID_ANY, "Transmission chains",
-                            wxDefaultPosition, wxDefaultSize,
-                            wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+  title_ =
+      new wxStaticText(this, wxID_ANY, "Transmission chains", wxDefaultPosition,
+                       wxDefaultSize, wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
   title_->SetFont(title_->GetFont().Bold());
   title_->SetMinSize(wxSize(60, -1));
   title_->SetToolTip("split: the chains file marks the network as split.");

@@ -12,13 +12,13 @@ struct SideLook {
   bool forced;                                               // red
 };
 
-SideLook Look(const kxRadioPlatform& platform, bool side) {
+SideLook LookOf(const kxRadioPlatform& platform, bool side) {
   SideLook look;
   const kxRadioPlatform::bcd_co& bcd = platform.GetBCD(side);
   look.reserve = !platform.IsMainOnline(side);
   look.remote = ChainState::IsRemote(platform, side);
-  look.countdown = platform.GetDcs(side).driver != 0 &&
-                   platform.GetDCSCountdown(side) != 0;
+  look.countdown =
+      platform.GetDcs(side).driver != 0 && platform.GetDCSCountdown(side) != 0;
   look.selected_q =
       bcd.revertive_driver != 0 && platform.IsBCDSelectedToQ(side);
   look.preferred_q = bcd.command_driver != 0 && platform.IsBCDPreferedToQ(side);
@@ -59,7 +59,7 @@ bool ChainState::IsForced(const kxRadioPlatform& platform, bool side) {
 ChainState::Level ChainState::Of(const kxRadioPlatform& platform) {
   Level level = GOOD;
   for (bool side : {true, false}) {
-    const SideLook look = Look(platform, side);
+    const SideLook look = LookOf(platform, side);
     if (look.forced) return ALARM;
     if (look.reserve || look.remote || look.countdown || look.selected_q ||
         look.preferred_q) {
@@ -77,7 +77,7 @@ wxString ChainState::Reasons(const kxRadioPlatform& platform) {
     words += wxString(what) + (side ? " on P" : " on Q");
   };
   for (bool side : {true, false}) {
-    const SideLook look = Look(platform, side);
+    const SideLook look = LookOf(platform, side);
     add(look.forced, "forced", side);
     add(look.reserve, "reserve", side);
     add(look.remote, "remote control", side);
@@ -95,4 +95,21 @@ wxColour ChainState::Colour(Level level) {
     case GOOD: break;
   }
   return BoardStyle::kGood;
+}
+
+unsigned ChainState::Look(const kxRadioPlatform& platform) {
+  unsigned look = static_cast<unsigned>(Of(platform));
+  unsigned bit = 4;
+  const auto put = [&look, &bit](bool on) {
+    if (on) look |= bit;
+    bit <<= 1;
+  };
+  put(platform.GetOnlineSide());
+  put(OnlineSideIsRead(platform));
+  for (bool side : {true, false}) {
+    put(platform.IsMainOnline(side));
+    put(IsRemote(platform, side));
+    put(IsForced(platform, side));
+  }
+  return look;
 }

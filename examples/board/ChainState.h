@@ -34,6 +34,9 @@ class ChainState {
   // for GOOD.
   static wxString Reasons(const kxRadioPlatform& platform);
   static wxColour Colour(Level level);
+  // Everything a tile shows of the platform, one bit each, so that two
+  // states look alike exactly when their Look is equal.
+  static unsigned Look(const kxRadioPlatform& platform);
 };
 
 #endif  // KXZ_BOARD_CHAINSTATE_H

@@ -8,29 +8,6 @@
 
 const ChainWatch::Clock::duration ChainWatch::kRecent = std::chrono::seconds(5);
 
-namespace {
-
-// The parts of a platform's state that a tile shows, one bit each, so that
-// a change of any of them marks the tile.
-unsigned Look(const kxRadioPlatform& platform) {
-  unsigned look = static_cast<unsigned>(ChainState::Of(platform));
-  unsigned bit = 4;
-  const auto put = [&look, &bit](bool on) {
-    if (on) look |= bit;
-    bit <<= 1;
-  };
-  put(platform.GetOnlineSide());
-  put(ChainState::OnlineSideIsRead(platform));
-  for (bool side : {true, false}) {
-    put(platform.IsMainOnline(side));
-    put(ChainState::IsRemote(platform, side));
-    put(ChainState::IsForced(platform, side));
-  }
-  return look;
-}
-
-}  // namespace
-
 ChainWatch::ChainWatch() : latest_(nullptr), online_changes_(0) {}
 
 void ChainWatch::Show(const kxRadioNetwork* chains, const Network* switching) {
@@ -41,10 +18,10 @@ void ChainWatch::Show(const kxRadioNetwork* chains, const Network* switching) {
     for (Network::PlatformMap::const_iterator it =
              switching->GetPlatformsBegin();
          it != switching->GetPlatformsEnd(); ++it) {
-      rows[it->first] = Row{
-          it->first,
-          wxString::Format("%lu  %s", it->first, it->second->GetName()),
-          nullptr};
+      rows[it->first] =
+          Row{it->first,
+              wxString::Format("%lu  %s", it->first, it->second->GetName()),
+              nullptr};
     }
   }
   if (chains) {
@@ -53,10 +30,10 @@ void ChainWatch::Show(const kxRadioNetwork* chains, const Network* switching) {
          it != chains->GetPlatformsEnd(); ++it) {
       std::map<unsigned long, Row>::iterator row = rows.find(it->first);
       if (row == rows.end()) {
-        row = rows.emplace(it->first,
-                           Row{it->first,
-                               wxString::Format("Platform %lu", it->first),
-                               nullptr})
+        row = rows.emplace(
+                      it->first,
+                      Row{it->first,
+                          wxString::Format("Platform %lu", it->first), nullptr})
                   .first;
       }
       row->second.platform = it->second;
@@ -78,7 +55,7 @@ bool ChainWatch::Changed(const kxRadioPlatform* platform,
                          const wxString& kind) {
   Seen& seen = seen_[platform];
   const bool online = platform->GetOnlineSide();
-  const unsigned look = Look(*platform);
+  const unsigned look = ChainState::Look(*platform);
   const bool changed = seen.events && look != seen.look;
   if (seen.events && online != seen.online) ++online_changes_;
   if (changed) seen.changed = Clock::now();

@@ -22,8 +22,8 @@ class LoadReasons : public LoadObserver {
   ~LoadReasons() override { LoadObserver::Install(previous_); }
   void OnSkip(const Skip& skip) override {
     if (skip.reason == NESTED_TOO_DEEP) {
-      too_deep_ = wxString::Format("line %d nests deeper than the library reads",
-                                   skip.line);
+      too_deep_ = wxString::Format(
+          "line %d nests deeper than the library reads", skip.line);
     }
   }
   void OnDownloadFailed(const DownloadFailure& failure) override {
@@ -57,8 +57,8 @@ wxString ConfigurationLoad::LoadFailure(const wxString& what,
   // The local copy holds the master's bytes; the operator knows the
   // master's name.
   kxtool::Finding finding;
-  finding.file = ConfigServer::GetShareDirectory() +
-                 wxFileName::GetPathSeparator() + name;
+  finding.file =
+      ConfigServer::GetShareDirectory() + wxFileName::GetPathSeparator() + name;
   finding.severity = kxtool::Finding::ERROR;
   kxtool::XmlFile file;
   const wxString local =

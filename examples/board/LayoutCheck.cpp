@@ -10,10 +10,9 @@ LayoutCheck::LayoutCheck(wxWindow* top) { Visit(top); }
 
 void LayoutCheck::Visit(wxWindow* window) {
   if (!window->IsShown()) return;
-  const bool labelled = wxDynamicCast(window, wxButton) ||
-                        wxDynamicCast(window, wxCheckBox) ||
-                        wxDynamicCast(window, wxStaticText) ||
-                        wxDynamicCast(window, wxChoice);
+  const bool labelled =
+      wxDynamicCast(window, wxButton) || wxDynamicCast(window, wxCheckBox) ||
+      wxDynamicCast(window, wxStaticText) || wxDynamicCast(window, wxChoice);
   if (labelled) {
     // The best size is what the toolkit needs to show the whole text with
     // the control's own padding; it is cached, so it is asked afresh.
@@ -25,14 +24,14 @@ void LayoutCheck::Visit(wxWindow* window) {
         window->HasFlag(wxST_ELLIPSIZE_END) && window->GetToolTip() &&
         window->GetToolTipText().Contains(window->GetLabel());
     if ((needs.x > has.x || needs.y > has.y) && !shortened) {
-      const wxString label = wxDynamicCast(window, wxChoice)
-                                 ? wxDynamicCast(window, wxChoice)
-                                       ->GetStringSelection()
-                                 : window->GetLabel();
-      clipped_.push_back(wxString::Format(
-          "%s \"%s\": needs %dx%d, has %dx%d",
-          window->GetClassInfo()->GetClassName(), label, needs.x, needs.y,
-          has.x, has.y));
+      const wxString label =
+          wxDynamicCast(window, wxChoice)
+              ? wxDynamicCast(window, wxChoice)->GetStringSelection()
+              : window->GetLabel();
+      clipped_.push_back(
+          wxString::Format("%s \"%s\": needs %dx%d, has %dx%d",
+                           window->GetClassInfo()->GetClassName(), label,
+                           needs.x, needs.y, has.x, has.y));
     }
   }
   for (wxWindow* child : window->GetChildren()) Visit(child);

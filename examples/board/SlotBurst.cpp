@@ -10,14 +10,14 @@ SlotBurst::SlotBurst(const std::vector<const kxRadioPlatform*>& platforms,
       longest_gap_(Clock::duration::zero()),
       repaints_(0),
       shown_(false),
-      wrong_(0) {
+      wrong_(0),
+      stale_(0) {
   for (const kxRadioPlatform* platform : platforms) {
     if (platform->GetMainReserveSlot() == 0) continue;
-    expected_.push_back(Expected{platform,
-                                 {platform->IsMainOnline(true),
-                                  platform->IsMainOnline(false)},
-                                 {platform->GetDCSInput(true),
-                                  platform->GetDCSInput(false)}});
+    expected_.push_back(
+        Expected{platform,
+                 {platform->IsMainOnline(true), platform->IsMainOnline(false)},
+                 {platform->GetDCSInput(true), platform->GetDCSInput(false)}});
   }
   first_ = last_ = repainted_ = Clock::now();
   if (expected_.empty()) return;
@@ -52,7 +52,8 @@ SlotBurst::SlotBurst(const std::vector<const kxRadioPlatform*>& platforms,
       client->SetInfo(dcs.driver, dcs.input_slot, static_cast<long>(input));
       for (Expected& other : expected_) {
         for (bool other_side : {true, false}) {
-          const kxRadioPlatform::dcs& theirs = other.platform->GetDcs(other_side);
+          const kxRadioPlatform::dcs& theirs =
+              other.platform->GetDcs(other_side);
           if (theirs.driver == dcs.driver &&
               theirs.input_slot == dcs.input_slot) {
             other.input[other_side ? 0 : 1] = input;
@@ -72,8 +73,9 @@ void SlotBurst::Repainted() {
   ++repaints_;
 }
 
-void SlotBurst::Shown() {
+void SlotBurst::Shown(size_t stale) {
   Repainted();
+  stale_ = stale;
   shown_at_ = repainted_;
   shown_ = true;
   // A main/reserve slot is shared by the platforms of an alarm device that
@@ -105,7 +107,7 @@ wxString SlotBurst::Describe() const {
   return wxString::Format(
       "kxz_board: burst: %lu slot changes on %zu platforms shown %.3f s "
       "after the last; repaints: %lu, at most %.3f s apart; platforms "
-      "wrong: %zu",
+      "wrong: %zu; tiles stale: %zu",
       played_, expected_.size(), GetSeconds(), repaints_, GetLongestGap(),
-      wrong_);
+      wrong_, stale_);
 }

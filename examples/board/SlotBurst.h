@@ -25,8 +25,9 @@ class SlotBurst {
   // Counts a repaint of the board while the burst is being delivered.
   void Repainted();
   // Called once the queue is empty and the board has repainted: notes the
-  // time and checks that every platform reads as its last change left it.
-  void Shown();
+  // time and checks that every platform reads as its last change left it;
+  // stale tells how many tiles on screen do not show their state.
+  void Shown(size_t stale);
 
   bool IsShown() const { return shown_; }
   unsigned long GetPlayed() const { return played_; }
@@ -35,8 +36,10 @@ class SlotBurst {
   // The longest time without a repaint, from the first change to Shown.
   double GetLongestGap() const;
   unsigned long GetRepaints() const { return repaints_; }
-  // Platforms whose state after the burst is not what the last change set.
+  // Platforms whose state after the burst is not what the last change set,
+  // and tiles that do not show it.
   size_t CountWrong() const { return wrong_; }
+  size_t CountStale() const { return stale_; }
   // "kxz_board: burst: ..." line of the closing summary.
   wxString Describe() const;
 
@@ -54,6 +57,7 @@ class SlotBurst {
   unsigned long repaints_;
   bool shown_;
   size_t wrong_;
+  size_t stale_;
 };
 
 #endif  // KXZ_BOARD_SLOTBURST_H

@@ -37,16 +37,16 @@ SwitchPanel::SwitchPanel(wxWindow* parent, const wxString& panel,
       network_(nullptr),
       panel_(panel),
       on_selection_(on_selection) {
-  title_ = new wxStaticText(this, wxID_ANY, "Platforms", wxDefaultPosition,
-                            wxDefaultSize,
-                            wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+  title_ =
+      new wxStaticText(this, wxID_ANY, "Platforms", wxDefaultPosition,
+                       wxDefaultSize, wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
   title_->SetFont(title_->GetFont().Bold());
   // Both lines shorten to the width they get, and tell the rest in their
   // tooltips.
   title_->SetMinSize(wxSize(60, -1));
-  origin_ = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                             wxDefaultSize,
-                             wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+  origin_ =
+      new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                       wxDefaultSize, wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
   origin_->SetFont(origin_->GetFont().Smaller());
   origin_->SetForegroundColour(wxColour(0x70, 0x70, 0x70));
   origin_->SetMinSize(wxSize(60, -1));
@@ -135,9 +135,9 @@ int SwitchPanel::ChipsAcross() const {
 }
 
 int SwitchPanel::ChipWidth() const {
-  return std::max(kChipMinWidth,
-                  (rows_->GetClientSize().x - kSwitchesLeft) / ChipsAcross() -
-                      kChipGap);
+  return std::max(
+      kChipMinWidth,
+      (rows_->GetClientSize().x - kSwitchesLeft) / ChipsAcross() - kChipGap);
 }
 
 wxString SwitchPanel::SwitchLabel(const wxString& name, int source) {
@@ -266,7 +266,8 @@ void SwitchPanel::OnPaintRows() {
     dc.DrawLine(0, top + height - 1, width, top + height - 1);
 
     wxRendererNative::Get().DrawCheckBox(
-        rows_, dc, wxRect(8, top + (kRowPadding + kLineHeight - 16) / 2, 16, 16),
+        rows_, dc,
+        wxRect(8, top + (kRowPadding + kLineHeight - 16) / 2, 16, 16),
         platform->GetSelected() ? int(wxCONTROL_CHECKED) : 0);
     dc.SetTextForeground(text);
     dc.SetFont(normal);
