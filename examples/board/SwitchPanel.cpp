@@ -101,9 +101,8 @@ void SwitchPanel::ShowNetwork(Network* network) {
     origin_->SetLabel(
         controller
             ? wxString::Format(
-                  "Sources shown: set by this board at start from what "
-                  "workstation %lu offers, then by the MCR buttons; the "
-                  "switching system is not read",
+                  "Sources shown: set here from workstation %lu's offer, not "
+                  "read from the switching system",
                   controller->GetId())
             : wxString("Sources shown: none; no workstation controls this "
                        "network, so its switches start without one"));
