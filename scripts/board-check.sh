@@ -113,7 +113,7 @@ check_layout() {
   [ "$clipped" -eq 0 ] || fail "$clipped clipped labels (listed on standard error)"
   read -r visible of <<<"$(catch \
     '^kxz_board: network [0-9]+: ([0-9]+) of ([0-9]+) platforms visible in the chains overview$' \
-    "$(line "$out" 'network [0-9]*:')")"
+    "$(line "$out" 'network [0-9]*: [0-9]* of')")"
   [ "$of" -eq "$want" ] && [ "$visible" -eq "$of" ] ||
     fail "$visible of $of platforms visible in the chains overview, not all $want"
   read -r stale <<<"$(catch 'stale tiles: ([0-9]+)' \
@@ -157,6 +157,18 @@ read -r sourced switches <<<"$(catch ' ([0-9]+) of ([0-9]+) switches' "$shown")"
 read -r unmonitored <<<"$(catch ' ([0-9]+) not monitored' "$shown")"
 [ "$unmonitored" -eq 1 ] ||
   fail "$unmonitored not-monitored tiles, not 1 for network 1's platform 4"
+
+# The cards of network P2, opened from the command line as a click on a
+# tile opens them: Stockholm Nacka's shelf P tells side Q on air; Lulea
+# Vitberget has nothing on side Q, so that side is assumed, not read.
+run_checked cards --network 2 --card 5 --check-layout
+out="$work/cards-out.txt"
+check_layout "$out" 2
+read -r assumed monitored <<<"$(catch \
+  'the online side of ([0-9]+) of ([0-9]+) monitored platforms is assumed' \
+  "$(line "$out" 'network 2: the online side')")"
+[ "$assumed" -eq 1 ] && [ "$monitored" -eq 2 ] ||
+  fail "network P2: $assumed of $monitored online sides assumed, not 1 of 2"
 
 # A generated scale-10 set: 40 networks of 30 platforms, MCR pages of 48
 # buttons. The burst starts a second after the window opens; the reload

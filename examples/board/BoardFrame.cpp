@@ -19,6 +19,7 @@
 #include "BoardApp.h"
 #include "ChainOverview.h"
 #include "ChainPanel.h"
+#include "ChainState.h"
 #include "ConfigurationLoad.h"
 #include "LayoutCheck.h"
 #include "McrPagePanel.h"
@@ -133,6 +134,9 @@ BoardFrame::BoardFrame(const BoardOptions& options,
         wxString::Format("Scenario: %zu steps", scenario_.GetSteps().size()),
         STATUS_SCENARIO);
     scenario_timer_.Start(static_cast<int>(options_.step_ms));
+  }
+  if (options_.card) {
+    CallAfter([this]() { chains_->OpenCard(options_.card); });
   }
   // The burst waits for the window to be up and the poll answers to be in.
   if (options_.burst) burst_timer_.StartOnce(1000);
@@ -393,6 +397,16 @@ void BoardFrame::PrintLayout() {
       "overview\n",
       network_ ? network_->GetId() : 0ul, overview.CountVisible(),
       chains_->GetWatch().Rows().size());
+  size_t monitored = 0, assumed = 0;
+  for (const ChainWatch::Row& row : chains_->GetWatch().Rows()) {
+    if (!row.platform) continue;
+    ++monitored;
+    if (!ChainState::OnlineSideIsRead(*row.platform)) ++assumed;
+  }
+  std::printf(
+      "kxz_board: network %lu: the online side of %zu of %zu monitored "
+      "platforms is assumed, not read\n",
+      network_ ? network_->GetId() : 0ul, assumed, monitored);
   std::printf(
       "kxz_board: the chains overview holds %zu tiles a screen; stale "
       "tiles: %zu\n",
@@ -405,8 +419,6 @@ void BoardFrame::OnClose(wxCloseEvent&) {
   burst_timer_.Stop();
   reload_timer_.Stop();
   check_timer_.Stop();
-  // The measures are of the overview, the board's default view.
-  chains_->ShowOverview();
   if (options_.check_layout) PrintLayout();
   if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) {
     wxGetApp().Fail("cannot write the screenshot " + options_.screenshot);

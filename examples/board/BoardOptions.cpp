@@ -15,6 +15,7 @@ BoardOptions::BoardOptions()
       step_ms(700),
       quit_after_seconds(0),
       network(0),
+      card(0),
       burst(0),
       reload_after_seconds(0),
       check_layout(false) {}
@@ -52,8 +53,9 @@ bool ReadNumber(const wxCmdLineParser& parser, const char* name,
 
 wxString BoardOptions::Usage() {
   return "Usage: kxz_board [--config N] [--share DIR] [--panel NAME]\n"
-         "                 [--network ID] [--scenario FILE] [--step-ms MS]\n"
-         "                 [--burst CHANGES] [--reload-after SECONDS]\n"
+         "                 [--network ID] [--card POSITION] [--scenario FILE]\n"
+         "                 [--step-ms MS] [--burst CHANGES]\n"
+         "                 [--reload-after SECONDS]\n"
          "                 [--screenshot FILE.png] [--quit-after SECONDS]\n"
          "                 [--check-layout]\n"
          "       kxz_board --help\n"
@@ -68,6 +70,8 @@ wxString BoardOptions::Usage() {
          "                        \"Config\" share (the shipped sample)\n"
          "  --panel NAME          the panel whose groups are offered (MCR)\n"
          "  --network ID          the network shown first (the first one)\n"
+         "  --card POSITION       open the chain card of that platform of the\n"
+         "                        network shown, instead of the overview\n"
          "  --scenario FILE       a kxtool monitor scenario, played up to its\n"
          "                        next wait at every tick\n"
          "  --step-ms MS          time between ticks, 1 to 3600000 (700)\n"
@@ -98,6 +102,7 @@ BoardOptions::Outcome BoardOptions::Parse(int argc, char** argv) {
   parser.AddLongOption("share", "");
   parser.AddLongOption("panel", "");
   parser.AddLongOption("network", "");
+  parser.AddLongOption("card", "");
   parser.AddLongOption("scenario", "");
   parser.AddLongOption("step-ms", "");
   parser.AddLongOption("burst", "");
@@ -119,6 +124,7 @@ BoardOptions::Outcome BoardOptions::Parse(int argc, char** argv) {
   if (parsed == 0 &&
       ReadNumber(parser, "config", 0, 4294967295ul, &configuration, &error) &&
       ReadNumber(parser, "network", 0, 4294967295ul, &network, &error) &&
+      ReadNumber(parser, "card", 1, 4294967295ul, &card, &error) &&
       ReadNumber(parser, "step-ms", 1, 3600000, &step_ms, &error) &&
       ReadNumber(parser, "burst", 1, 1000000, &burst, &error) &&
       ReadNumber(parser, "reload-after", 1, 86400, &reload_after_seconds,

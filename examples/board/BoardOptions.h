@@ -34,6 +34,9 @@ class BoardOptions {
   unsigned long quit_after_seconds;
   // The network shown first; 0: the first of the list.
   unsigned long network;
+  // The platform whose chain card is opened once the window is up; 0: the
+  // overview stays.
+  unsigned long card;
   // Slot changes played at once when the window is up; 0: none.
   unsigned long burst;
   // Seconds after which the board reloads its configuration once; 0: never.

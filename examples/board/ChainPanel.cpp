@@ -26,7 +26,8 @@ ChainPanel::ChainPanel(wxWindow* parent) : wxPanel(parent) {
   title_->SetFont(title_->GetFont().Bold());
   title_->SetMinSize(wxSize(60, -1));
   title_->SetToolTip("split: the chains file marks the network as split.");
-  view_ = new wxButton(this, wxID_ANY, "Show cards");
+  overview_button_ = new wxButton(this, wxID_ANY, "Overview");
+  cards_button_ = new wxButton(this, wxID_ANY, "Cards");
   filter_ = new wxCheckBox(this, wxID_ANY, "Only those needing a look");
   book_ = new wxSimplebook(this);
   overview_ = new ChainOverview(book_, &watch_,
@@ -41,16 +42,18 @@ ChainPanel::ChainPanel(wxWindow* parent) : wxPanel(parent) {
   wxBoxSizer* bar = new wxBoxSizer(wxHORIZONTAL);
   bar->Add(title_, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
   bar->Add(filter_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-  bar->Add(view_, 0, wxALIGN_CENTER_VERTICAL);
+  bar->Add(overview_button_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+  bar->Add(cards_button_, 0, wxALIGN_CENTER_VERTICAL);
   wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
   column->Add(bar, 0, wxEXPAND | wxBOTTOM, 4);
   column->Add(book_, 1, wxEXPAND);
   column->Add(legend_, 0, wxEXPAND | wxTOP, 4);
   SetSizer(column);
 
-  view_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-    ShowView(book_->GetSelection() == PAGE_OVERVIEW);
-  });
+  overview_button_->Bind(wxEVT_BUTTON,
+                         [this](wxCommandEvent&) { ShowView(false); });
+  cards_button_->Bind(wxEVT_BUTTON,
+                      [this](wxCommandEvent&) { ShowView(true); });
   filter_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
     overview_->SetFilter(filter_->GetValue());
     ShowView(false);
@@ -64,8 +67,8 @@ ChainPanel::ChainPanel(wxWindow* parent) : wxPanel(parent) {
 
 void ChainPanel::ShowView(bool cards) {
   book_->SetSelection(cards ? PAGE_CARDS : PAGE_OVERVIEW);
-  const wxString label = cards ? "Show overview" : "Show cards";
-  if (view_->GetLabel() != label) view_->SetLabel(label);
+  overview_button_->Enable(cards);
+  cards_button_->Enable(!cards);
   WrapLegend(GetClientSize().x);
 }
 

@@ -54,7 +54,10 @@ class ChainPanel : public wxPanel {
 
   ChainWatch watch_;
   wxStaticText* title_;
-  wxButton* view_;  // switches between the overview and the cards
+  // The view shown is the one whose button is disabled; labels never
+  // change, since GTK does not always redraw a relabelled button.
+  wxButton* overview_button_;
+  wxButton* cards_button_;
   wxCheckBox* filter_;
   wxSimplebook* book_;
   ChainOverview* overview_;
