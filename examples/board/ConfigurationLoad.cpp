@@ -77,6 +77,13 @@ wxString ConfigurationLoad::LoadFailure(const wxString& what,
   return "the " + what + " configuration did not load: " + finding.Format();
 }
 
+void ConfigurationLoad::ClearOthers() {
+  // Without switching there is no board: nothing of an earlier load may be
+  // shown beside the empty switching model.
+  McrConfiguration::Get()->Clear();
+  TxChainConfiguration::Get()->Clear();
+}
+
 ConfigurationLoad::ConfigurationLoad(unsigned long n) : has_switching_(false) {
   using kxtool::ConfigDirectory;
   LoadReasons reasons;
@@ -87,6 +94,7 @@ ConfigurationLoad::ConfigurationLoad(unsigned long n) : has_switching_(false) {
         wxString::Format("cannot download switching configuration %lu: ", n) +
         reasons.TakeDownload());
     summary_ = wxString::Format("Configuration %lu: not downloaded", n);
+    ClearOthers();
     return;
   }
   if (!config->LoadConfiguration(n)) {
@@ -94,6 +102,7 @@ ConfigurationLoad::ConfigurationLoad(unsigned long n) : has_switching_(false) {
         "switching", ConfigDirectory::FileName(kxtool::SWITCHING, n),
         reasons.TakeTooDeep()));
     summary_ = wxString::Format("Configuration %lu: did not load", n);
+    ClearOthers();
     return;
   }
   has_switching_ = true;

@@ -32,6 +32,9 @@ class ConfigurationLoad {
   static wxString LoadFailure(const wxString& what, const wxString& name,
                               const wxString& too_deep);
 
+  // Empties the MCR and chains models when the switching one failed.
+  static void ClearOthers();
+
   bool has_switching_;
   wxString summary_;
   std::vector<wxString> failures_;
