@@ -60,6 +60,5 @@ ButtonText ButtonText::Fit(const wxString& name, const wxFont& font,
   dc.SetFont(fitted.font);
   fitted.text =
       wxControl::Ellipsize(name, dc, wxELLIPSIZE_END, std::max(room.x, 1));
-  fitted.shortened = fitted.text != name;
   return fitted;
 }

@@ -14,11 +14,10 @@ class ButtonText {
  public:
   // The smallest size that an operator reads at a glance on a 1280x1024
   // screen.
-  static const int kMinPoints = 7;
+  static constexpr int kMinPoints = 7;
 
   wxString text;  // with "\n" where it wraps
   wxFont font;
-  bool shortened = false;
 
   // room is the space inside the button's padding; window measures text.
   static ButtonText Fit(const wxString& name, const wxFont& font,

@@ -45,6 +45,12 @@ const wxColour kCardBorder(0xc8, 0xc8, 0xc8);
 const wxColour kLatestBorder(0x2a, 0x6f, 0xb0);
 const wxColour kMutedText(0x70, 0x70, 0x70);
 
+wxString DcsText(const kxRadioPlatform& platform, bool side) {
+  return wxString::Format(
+      "input %lu   trigger %lu   ECD %lu", platform.GetDCSInput(side),
+      platform.GetDCSTrigger(side), platform.GetDCSECD(side));
+}
+
 void DrawQuietText(wxDC& dc, const wxString& text, int x, int y) {
   dc.SetTextForeground(BoardStyle::kOffText);
   dc.DrawText(text, x, y);
@@ -90,6 +96,16 @@ void ChainCards::OnMotion(wxMouseEvent& event) {
     } else {
       const int row = (at.y - top - kSideHeader) / kLine;
       if (row < kRows) help = kRowHelp[row];
+      // The values, which a narrow side may have had to shorten.
+      if (row == ROW_DCS || row == ROW_COUNTDOWN) {
+        const kxRadioPlatform& platform = *rows[i].platform;
+        for (bool side : {true, false}) {
+          if (platform.GetDcs(side).driver == 0) continue;
+          help += wxString::Format("\nSide %s: %s, countdown %lu",
+                                   side ? "P" : "Q", DcsText(platform, side),
+                                   platform.GetDCSCountdown(side));
+        }
+      }
     }
   }
   // Setting the same tip again would restart its delay at every move.
@@ -264,11 +280,9 @@ void ChainCards::DrawSide(wxDC& dc, const wxRect& area, bool side,
   const bool dcs = platform.GetDcs(side).driver != 0;
   if (dcs) {
     dc.SetTextForeground(*wxBLACK);
-    dc.DrawText(wxString::Format("input %lu   trigger %lu   ECD %lu",
-                                 platform.GetDCSInput(side),
-                                 platform.GetDCSTrigger(side),
-                                 platform.GetDCSECD(side)),
-                left, y + 3);
+    // Large values are shortened; the row's tooltip gives them whole.
+    BoardStyle::DrawFitted(dc, DcsText(platform, side), left, y + 3,
+                           area.width - 8);
   } else {
     DrawQuietText(dc, "no DCS", left, y + 3);
   }

@@ -35,8 +35,7 @@ class ChainOverview : public wxScrolledCanvas {
   // A platform's event arrived; changed tells whether its tile's state did
   // since the platform's previous event.
   void PlatformChanged(const kxRadioPlatform* platform, bool changed);
-  // Tiles shown, and of them those wholly inside the visible area.
-  size_t CountShown() const { return shown_.size(); }
+  // Tiles wholly inside the visible area.
   size_t CountVisible() const;
   // How many tiles one screen of the canvas holds at most, at its present
   // size.

@@ -72,8 +72,6 @@ void ChainPanel::ShowView(bool cards) {
   WrapLegend(GetClientSize().x);
 }
 
-void ChainPanel::ShowOverview() { ShowView(false); }
-
 void ChainPanel::OpenCard(unsigned long id) {
   ShowView(true);
   cards_->Open(id);

@@ -38,7 +38,6 @@ class ChainPanel : public wxPanel {
   void PlatformChanged(const kxRadioPlatform* platform, const wxString& kind);
   // Opens the detailed card of the platform at that position.
   void OpenCard(unsigned long id);
-  void ShowOverview();
 
   const ChainWatch& GetWatch() const { return watch_; }
   const ChainOverview& GetOverview() const { return *overview_; }

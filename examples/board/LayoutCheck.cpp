@@ -11,8 +11,8 @@ LayoutCheck::LayoutCheck(wxWindow* top) { Visit(top); }
 void LayoutCheck::Visit(wxWindow* window) {
   if (!window->IsShown()) return;
   const bool labelled =
-      wxDynamicCast(window, wxButton) || wxDynamicCast(window, wxCheckBox) ||
-      wxDynamicCast(window, wxStaticText) || wxDynamicCast(window, wxChoice);
+      dynamic_cast<wxButton*>(window) || dynamic_cast<wxCheckBox*>(window) ||
+      dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxChoice*>(window);
   if (labelled) {
     // The best size is what the toolkit needs to show the whole text with
     // the control's own padding; it is cached, so it is asked afresh.
@@ -20,13 +20,13 @@ void LayoutCheck::Visit(wxWindow* window) {
     const wxSize needs = window->GetBestSize();
     const wxSize has = window->GetSize();
     const bool shortened =
-        wxDynamicCast(window, wxStaticText) &&
+        dynamic_cast<wxStaticText*>(window) &&
         window->HasFlag(wxST_ELLIPSIZE_END) && window->GetToolTip() &&
         window->GetToolTipText().Contains(window->GetLabel());
     if ((needs.x > has.x || needs.y > has.y) && !shortened) {
       const wxString label =
-          wxDynamicCast(window, wxChoice)
-              ? wxDynamicCast(window, wxChoice)->GetStringSelection()
+          dynamic_cast<wxChoice*>(window)
+              ? dynamic_cast<wxChoice*>(window)->GetStringSelection()
               : window->GetLabel();
       clipped_.push_back(
           wxString::Format("%s \"%s\": needs %dx%d, has %dx%d",

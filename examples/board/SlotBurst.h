@@ -35,12 +35,9 @@ class SlotBurst {
   double GetSeconds() const;
   // The longest time without a repaint, from the first change to Shown.
   double GetLongestGap() const;
-  unsigned long GetRepaints() const { return repaints_; }
-  // Platforms whose state after the burst is not what the last change set,
-  // and tiles that do not show it.
-  size_t CountWrong() const { return wrong_; }
-  size_t CountStale() const { return stale_; }
-  // "kxz_board: burst: ..." line of the closing summary.
+  // "kxz_board: burst: ..." line of the closing summary, with the figures
+  // above and the platforms that do not hold the last change, and the
+  // tiles that do not show it.
   wxString Describe() const;
 
  private:
