@@ -113,7 +113,7 @@ check_layout() {
   [ "$clipped" -eq 0 ] || fail "$clipped clipped labels (listed on standard error)"
   read -r visible of <<<"$(catch \
     '^kxz_board: network [0-9]+: ([0-9]+) of ([0-9]+) platforms visible in the chains overview$' \
-    "$(line "$out" 'network [0-9]*: [0-9]* of')")"
+    "$(line "$out" 'network [0-9]*: [0-9]* of [0-9]* platforms visible')")"
   [ "$of" -eq "$want" ] && [ "$visible" -eq "$of" ] ||
     fail "$visible of $of platforms visible in the chains overview, not all $want"
   read -r stale <<<"$(catch 'stale tiles: ([0-9]+)' \
@@ -169,6 +169,18 @@ read -r assumed monitored <<<"$(catch \
   "$(line "$out" 'network 2: the online side')")"
 [ "$assumed" -eq 1 ] && [ "$monitored" -eq 2 ] ||
   fail "network P2: $assumed of $monitored online sides assumed, not 1 of 2"
+
+# The filter: with the demo scenario played, the overview shows exactly the
+# platforms that need a look, and some do.
+run_checked filter --scenario "$scenario" --step-ms 100 --only-needing-look \
+  --check-layout
+out="$work/filter-out.txt"
+read -r needing of <<<"$(catch '([0-9]+) of ([0-9]+) platforms need a look' \
+  "$(line "$out" 'network 1: [0-9]* of [0-9]* platforms need')")"
+read -r visible <<<"$(catch ': ([0-9]+) of [0-9]+ platforms visible' \
+  "$(line "$out" 'network 1: [0-9]* of [0-9]* platforms visible')")"
+[ "$needing" -gt 0 ] && [ "$needing" -lt "$of" ] && [ "$visible" -eq "$needing" ] ||
+  fail "the filter shows $visible tiles, for $needing of $of platforms needing a look"
 
 # A generated scale-10 set: 40 networks of 30 platforms, MCR pages of 48
 # buttons. The burst starts a second after the window opens; the reload

@@ -127,6 +127,7 @@ BoardFrame::BoardFrame(const BoardOptions& options,
 
   FillNetworks();
   ShowNetwork();
+  chains_->SetFilter(options_.only_needing_look);
   WatchChains(true);
 
   if (!scenario_.GetSteps().empty()) {
@@ -397,12 +398,16 @@ void BoardFrame::PrintLayout() {
       "overview\n",
       network_ ? network_->GetId() : 0ul, overview.CountVisible(),
       chains_->GetWatch().Rows().size());
-  size_t monitored = 0, assumed = 0;
+  size_t monitored = 0, assumed = 0, needing_look = 0;
   for (const ChainWatch::Row& row : chains_->GetWatch().Rows()) {
     if (!row.platform) continue;
     ++monitored;
     if (!ChainState::OnlineSideIsRead(*row.platform)) ++assumed;
+    if (ChainState::Of(*row.platform) != ChainState::GOOD) ++needing_look;
   }
+  std::printf("kxz_board: network %lu: %zu of %zu platforms need a look\n",
+              network_ ? network_->GetId() : 0ul, needing_look,
+              chains_->GetWatch().Rows().size());
   std::printf(
       "kxz_board: network %lu: the online side of %zu of %zu monitored "
       "platforms is assumed, not read\n",

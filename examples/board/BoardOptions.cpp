@@ -18,7 +18,8 @@ BoardOptions::BoardOptions()
       card(0),
       burst(0),
       reload_after_seconds(0),
-      check_layout(false) {}
+      check_layout(false),
+      only_needing_look(false) {}
 
 namespace {
 
@@ -55,7 +56,7 @@ wxString BoardOptions::Usage() {
   return "Usage: kxz_board [--config N] [--share DIR] [--panel NAME]\n"
          "                 [--network ID] [--card POSITION] [--scenario FILE]\n"
          "                 [--step-ms MS] [--burst CHANGES]\n"
-         "                 [--reload-after SECONDS]\n"
+         "                 [--reload-after SECONDS] [--only-needing-look]\n"
          "                 [--screenshot FILE.png] [--quit-after SECONDS]\n"
          "                 [--check-layout]\n"
          "       kxz_board --help\n"
@@ -78,6 +79,8 @@ wxString BoardOptions::Usage() {
          "  --burst CHANGES       play that many slot changes at once on the\n"
          "                        shown network, 1 to 1000000, and time them\n"
          "  --reload-after SECONDS  reload the configuration once, 1 to 86400\n"
+         "  --only-needing-look   start the chains overview with its filter "
+         "on\n"
          "  --screenshot FILE     write a PNG of the window as it closes\n"
          "  --quit-after SECONDS  close after 1 to 86400 seconds; log "
          "messages\n"
@@ -110,6 +113,7 @@ BoardOptions::Outcome BoardOptions::Parse(int argc, char** argv) {
   parser.AddLongOption("screenshot", "");
   parser.AddLongOption("quit-after", "");
   parser.AddSwitch("", "check-layout", "");
+  parser.AddSwitch("", "only-needing-look", "");
 
   // The parser tells its own errors through wxMessageOutput, which has no
   // target before wx starts; its usage text is not wanted.
@@ -135,6 +139,7 @@ BoardOptions::Outcome BoardOptions::Parse(int argc, char** argv) {
     parser.Found("scenario", &scenario);
     parser.Found("screenshot", &screenshot);
     check_layout = parser.Found("check-layout");
+    only_needing_look = parser.Found("only-needing-look");
     if (wxDirExists(share)) return RUN;
     error = "--share " + share + " is not a directory";
   }

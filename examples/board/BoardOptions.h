@@ -43,6 +43,8 @@ class BoardOptions {
   unsigned long reload_after_seconds;
   // Print the layout figures, then close as --quit-after does.
   bool check_layout;
+  // Start the chains overview with its filter on.
+  bool only_needing_look;
 
   // Nobody watches: no dialogs, and the board closes by itself.
   bool Unattended() const { return quit_after_seconds != 0 || check_layout; }

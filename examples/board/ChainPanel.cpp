@@ -54,10 +54,8 @@ ChainPanel::ChainPanel(wxWindow* parent) : wxPanel(parent) {
                          [this](wxCommandEvent&) { ShowView(false); });
   cards_button_->Bind(wxEVT_BUTTON,
                       [this](wxCommandEvent&) { ShowView(true); });
-  filter_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-    overview_->SetFilter(filter_->GetValue());
-    ShowView(false);
-  });
+  filter_->Bind(wxEVT_CHECKBOX,
+                [this](wxCommandEvent&) { SetFilter(filter_->GetValue()); });
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     WrapLegend(event.GetSize().x);
     event.Skip();
@@ -70,6 +68,12 @@ void ChainPanel::ShowView(bool cards) {
   overview_button_->Enable(cards);
   cards_button_->Enable(!cards);
   WrapLegend(GetClientSize().x);
+}
+
+void ChainPanel::SetFilter(bool needing_look) {
+  filter_->SetValue(needing_look);
+  overview_->SetFilter(needing_look);
+  ShowView(false);
 }
 
 void ChainPanel::OpenCard(unsigned long id) {

@@ -36,6 +36,9 @@ class ChainPanel : public wxPanel {
   void Forget();
   // A platform posted an event of the given kind ("DCS"...).
   void PlatformChanged(const kxRadioPlatform* platform, const wxString& kind);
+  // Keeps only the platforms that need a look in the overview, or all, as
+  // the filter's check box does.
+  void SetFilter(bool needing_look);
   // Opens the detailed card of the platform at that position.
   void OpenCard(unsigned long id);
 
