@@ -77,7 +77,8 @@ install-check:
 
 # The board, the reference operator application: `make board` builds it and
 # opens it on the sample configuration, playing the demo scenario;
-# `make board-check` runs it unattended under a virtual X server.
+# `make board-check` runs it unattended under a virtual X server, on the
+# sample and on a generated scale-10 set.
 .PHONY: board board-check
 
 board:
@@ -89,7 +90,7 @@ board:
 board-check:
 	scripts/install-deps.sh build gui
 	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=OFF -DKXZ_BUILD_TOOLS=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target kxz_board
+	cmake --build $(BUILD) -j $(JOBS) --target kxz_board kxtool kxz_generate
 	scripts/board-check.sh $(BUILD)
 
 # Benchmarks: a Release build of its own with Google Benchmark, then the run,

@@ -1,7 +1,6 @@
 #include "BoardApp.h"
 
 #include <cstdio>
-#include <iterator>
 
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -12,27 +11,8 @@
 #include <kxzizizirolib.h>
 
 #include "BoardFrame.h"
+#include "ConfigurationLoad.h"
 #include "StartSources.h"
-
-namespace {
-
-// A download says only whether it worked; the load observer hears why not.
-class DownloadReasons : public LoadObserver {
- public:
-  DownloadReasons() : previous_(LoadObserver::Install(this)) {}
-  ~DownloadReasons() override { LoadObserver::Install(previous_); }
-  void OnSkip(const Skip&) override {}
-  void OnDownloadFailed(const DownloadFailure& failure) override {
-    last_ = Describe(failure);
-  }
-  const wxString& Last() const { return last_; }
-
- private:
-  LoadObserver* previous_;
-  wxString last_;
-};
-
-}  // namespace
 
 // main() makes the application object itself, with the options it read, so
 // wx's own factory and main are not wanted; this is the rest of what
@@ -50,20 +30,42 @@ bool BoardApp::OnInit() {
   // wx's dialogs from now on. Nobody closes a log dialog in an unattended
   // run, though, and an open one would keep the board alive past
   // --quit-after, so that run keeps standard error.
-  if (!options_.quit_after_seconds) delete wxLog::SetActiveTarget(nullptr);
+  if (!options_.Unattended()) delete wxLog::SetActiveTarget(nullptr);
   wxImage::AddHandler(new wxPNGHandler);
 
-  wxString summary;
-  if (!LoadConfigurations(&summary)) {
+  ConfigServer::SetShareDirectory(options_.share);
+  // The local copies go to a directory of this run's own, as the client of
+  // a workstation would keep them.
+  local_dir_ = wxFileName::GetTempDir() + wxFileName::GetPathSeparator() +
+               wxString::Format("kxz-board-%lu", wxGetProcessId());
+  if (!wxFileName::Mkdir(local_dir_, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
+    Fail("cannot make the local configuration directory " + local_dir_);
+    local_dir_.clear();
+    return false;
+  }
+  GetClient()->SetConfigPath(local_dir_);
+
+  const ConfigurationLoad load = Load(options_.configuration);
+  FailLoad(load);
+  if (!load.HasSwitching()) {
     // OnExit does not run after a failed start.
     RemoveLocalCopies();
     return false;
   }
-  StartSources::Put();
-
-  BoardFrame* frame = new BoardFrame(options_, summary, scenario_);
+  BoardFrame* frame = new BoardFrame(options_, load, scenario_);
   frame->Show();
   return true;
+}
+
+ConfigurationLoad BoardApp::Load(unsigned long n) {
+  ConfigurationLoad load(n);
+  if (load.HasSwitching()) StartSources::Put();
+  return load;
+}
+
+bool BoardApp::FailLoad(const ConfigurationLoad& load) {
+  for (const wxString& reason : load.Failures()) Fail(reason);
+  return load.Failed();
 }
 
 int BoardApp::OnExit() {
@@ -86,63 +88,7 @@ void BoardApp::Fail(const wxString& reason) {
   std::fprintf(stderr, "kxz_board: %s\n",
                static_cast<const char*>(reason.utf8_str()));
   // An unattended run has nobody to close a dialog.
-  if (options_.quit_after_seconds == 0) {
+  if (!options_.Unattended()) {
     wxMessageBox(reason, "kxzizizirolib board", wxOK | wxICON_ERROR);
   }
-}
-
-bool BoardApp::LoadConfigurations(wxString* summary) {
-  ConfigServer::SetShareDirectory(options_.share);
-  // The local copies go to a directory of this run's own, as the client of
-  // a workstation would keep them.
-  local_dir_ = wxFileName::GetTempDir() + wxFileName::GetPathSeparator() +
-               wxString::Format("kxz-board-%lu", wxGetProcessId());
-  if (!wxFileName::Mkdir(local_dir_, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
-    Fail("cannot make the local configuration directory " + local_dir_);
-    local_dir_.clear();
-    return false;
-  }
-  GetClient()->SetConfigPath(local_dir_);
-
-  // Switching first: the MCR load accepts only its sources and networks.
-  const unsigned long n = options_.configuration;
-  Configuration* config = Configuration::Get();
-  DownloadReasons reasons;
-  if (!config->DownloadConfiguration(n)) {
-    Fail(wxString::Format("cannot download switching configuration %lu: ", n) +
-         reasons.Last());
-    return false;
-  }
-  if (!config->LoadConfiguration(n)) {
-    Fail(wxString::Format("cannot load switching configuration %lu from %s", n,
-                          ConfigServer::GetShareDirectory()));
-    return false;
-  }
-  *summary = wxString::Format("Configuration %lu: %zu networks", n,
-                              config->GetNumberOfNetworks());
-
-  McrConfiguration* mcr = McrConfiguration::Get();
-  if (!mcr->DownloadConfiguration(n)) {
-    *summary += ", no MCR panel file (" + reasons.Last() + ")";
-  } else if (mcr->LoadConfiguration(n)) {
-    *summary += wxString::Format(
-        ", %zu MCR pages",
-        static_cast<size_t>(
-            std::distance(mcr->GetSourcePageBegin(), mcr->GetSourcePageEnd())));
-  } else {
-    *summary += ", no MCR panel file";
-  }
-
-  TxChainConfiguration* chains = TxChainConfiguration::Get();
-  if (!chains->DownloadConfiguration(n)) {
-    *summary += ", no chains file (" + reasons.Last() + ")";
-  } else if (chains->LoadConfiguration(n)) {
-    *summary += wxString::Format(
-        ", %zu chain networks",
-        static_cast<size_t>(std::distance(chains->GetRadioNetworksBegin(),
-                                          chains->GetRadioNetworksEnd())));
-  } else {
-    *summary += ", no chains file";
-  }
-  return true;
 }

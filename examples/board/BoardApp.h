@@ -1,6 +1,7 @@
-// The board application: downloads and loads the switching, MCR and chain
-// configurations from the share, puts the start sources on the switches and
-// opens the board's window. main() reads the command line before.
+// The board application: makes the client's local directory, downloads and
+// loads the switching, MCR and chain configurations from the share, puts
+// the start sources on the switches and opens the board's window. main()
+// reads the command line before.
 #ifndef KXZ_BOARD_BOARDAPP_H
 #define KXZ_BOARD_BOARDAPP_H
 
@@ -8,6 +9,8 @@
 
 #include "BoardOptions.h"
 #include "Scenario.h"
+
+class ConfigurationLoad;
 
 class BoardApp : public wxApp {
  public:
@@ -27,11 +30,14 @@ class BoardApp : public wxApp {
   // Tells the reason on standard error (and in a dialog when an operator is
   // watching) and makes the board exit with kExitFailed.
   void Fail(const wxString& reason);
+  // Fails with each reason of a load that went wrong; false when there was
+  // none.
+  bool FailLoad(const ConfigurationLoad& load);
+  // Downloads and loads configuration n, then puts the start sources on its
+  // switches. Nothing handed out by the models before may be used after.
+  ConfigurationLoad Load(unsigned long n);
 
  private:
-  // False when the switching configuration, without which there is no
-  // board, cannot be had; a missing MCR or chain file leaves its panel empty.
-  bool LoadConfigurations(wxString* summary);
   // The directory of this run's local copies goes with the run.
   void RemoveLocalCopies();
 

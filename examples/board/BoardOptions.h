@@ -32,6 +32,25 @@ class BoardOptions {
   wxString screenshot;
   // 0: run until the operator closes the board.
   unsigned long quit_after_seconds;
+  // The network shown first; 0: the first of the list.
+  unsigned long network;
+  // The platform whose chain card is opened once the window is up; 0: the
+  // overview stays.
+  unsigned long card;
+  // Slot changes played at once when the window is up; 0: none.
+  unsigned long burst;
+  // Seconds after which the board reloads its configuration once; 0: never.
+  unsigned long reload_after_seconds;
+  // Print the layout figures, then close as --quit-after does.
+  bool check_layout;
+  // Start the chains overview with its filter on.
+  bool only_needing_look;
+
+  // Nobody watches: no dialogs, and the board closes by itself.
+  bool Unattended() const { return quit_after_seconds != 0 || check_layout; }
+
+  // The usage: synopsis, options and exit statuses.
+  static wxString Usage();
 };
 
 #endif  // KXZ_BOARD_BOARDOPTIONS_H

@@ -1,5 +1,6 @@
 #include "BoardStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <wx/control.h>
@@ -26,9 +27,9 @@ double Luminance(const wxColour& colour) {
 void DrawLabel(wxDC& dc, const wxRect& box, const wxString& label,
                const wxColour& text) {
   dc.SetTextForeground(text);
-  // Long source names are cut rather than spilling over the next chip.
-  const wxString shown =
-      wxControl::Ellipsize(label, dc, wxELLIPSIZE_END, box.width - 8);
+  // Long source names are shortened rather than spilling over the next
+  // chip.
+  const wxString shown = BoardStyle::Fit(dc, label, box.width - 8);
   const wxSize extent = dc.GetTextExtent(shown);
   dc.DrawText(shown, box.x + (box.width - extent.x) / 2,
               box.y + (box.height - extent.y) / 2);
@@ -41,6 +42,15 @@ wxColour BoardStyle::ParseColour(const wxString& text,
   wxColour colour;
   if (text.empty() || !colour.Set(text)) return fallback;
   return colour;
+}
+
+wxString BoardStyle::Fit(wxDC& dc, const wxString& text, int width) {
+  return wxControl::Ellipsize(text, dc, wxELLIPSIZE_END, std::max(width, 1));
+}
+
+void BoardStyle::DrawFitted(wxDC& dc, const wxString& text, int x, int y,
+                            int width) {
+  dc.DrawText(Fit(dc, text, width), x, y);
 }
 
 wxColour BoardStyle::TextOn(const wxColour& background) {

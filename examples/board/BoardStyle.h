@@ -22,6 +22,12 @@ class BoardStyle {
   // what is on catches the eye.
   static void DrawChip(wxDC& dc, const wxRect& box, const wxString& label,
                        const wxColour& colour, bool lit);
+  // Text that fits width: whole, or its start and an ellipsis; never its
+  // middle. The caller offers the whole text in a tooltip.
+  static wxString Fit(wxDC& dc, const wxString& text, int width);
+  // Draws Fit's text at (x, y).
+  static void DrawFitted(wxDC& dc, const wxString& text, int x, int y,
+                         int width);
   // A chip outlined and lettered in colour: a state that is assumed, not
   // read.
   static void DrawOutlinedChip(wxDC& dc, const wxRect& box,

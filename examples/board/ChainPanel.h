@@ -1,23 +1,24 @@
-// The transmission chains of one network: a card per platform with its
-// sides P and Q (main/reserve, the DCS input, trigger, ECD and countdown,
-// shelf local, remote and forced, BCD flags), the online side framed, a card
-// saying so for a platform that has no chain monitoring, and a legend and
-// tooltips that explain the abbreviations.
+// The transmission chains of one network, in two views: the overview, a
+// compact tile per platform that shows the whole network at a glance (the
+// default), and the detailed cards, to which a click on a tile leads. A
+// filter keeps only the platforms that need a look; the legend explains
+// the view shown.
 #ifndef KXZ_BOARD_CHAINPANEL_H
 #define KXZ_BOARD_CHAINPANEL_H
 
-#include <map>
-#include <utility>
-#include <vector>
-
 #include <wx/panel.h>
-#include <wx/scrolwin.h>
 #include <wx/string.h>
 
+#include "ChainWatch.h"
+
+class ChainCards;
+class ChainOverview;
 class Network;
 class kxRadioNetwork;
 class kxRadioPlatform;
-class wxDC;
+class wxButton;
+class wxCheckBox;
+class wxSimplebook;
 class wxStaticText;
 
 // Reads the platforms it shows through their status queries at every paint;
@@ -27,55 +28,43 @@ class ChainPanel : public wxPanel {
   explicit ChainPanel(wxWindow* parent);
 
   // The chains of a network, named after the platforms of the switching
-  // network at the same positions, and a not-monitored card for each
+  // network at the same positions, and a not-monitored tile for each
   // switching platform the chains leave out; chains may be null (none
   // configured) and so may switching.
   void ShowNetwork(const kxRadioNetwork* chains, const Network* switching);
-  // A platform posted an event of the given kind ("DCS"...): counts it and
-  // redraws the platform's card when it is shown.
+  // Forgets every platform, before the chains model is cleared.
+  void Forget();
+  // A platform posted an event of the given kind ("DCS"...).
   void PlatformChanged(const kxRadioPlatform* platform, const wxString& kind);
-  // How often an event found a platform's online side changed since its
-  // previous event, over all platforms, shown or not.
-  unsigned long GetOnlineChanges() const { return online_changes_; }
-  // Cards shown for the network: of monitored platforms, and of platforms
-  // without chain monitoring.
-  size_t CountMonitored() const;
-  size_t CountUnmonitored() const { return shown_.size() - CountMonitored(); }
+  // Keeps only the platforms that need a look in the overview, or all, as
+  // the filter's check box does.
+  void SetFilter(bool needing_look);
+  // Opens the detailed card of the platform at that position.
+  void OpenCard(unsigned long id);
+
+  const ChainWatch& GetWatch() const { return watch_; }
+  const ChainOverview& GetOverview() const { return *overview_; }
+  size_t CountMonitored() const { return watch_.CountMonitored(); }
+  size_t CountUnmonitored() const {
+    return watch_.Rows().size() - CountMonitored();
+  }
 
  private:
-  struct Seen {
-    unsigned long events = 0;
-    wxString last;
-    bool online = true;  // the online side after the last event
-  };
-
-  void OnPaintCards();
-  // The legend's text, wrapped to the panel's width.
+  void ShowView(bool cards);
+  // The legend of the view shown, wrapped to the panel's width.
   void WrapLegend(int width);
-  // The tooltip explains the row (or the ON AIR line) under the pointer.
-  void OnMotion(wxMouseEvent& event);
-  void Relayout();
-  int CardsAcross() const;
-  wxRect CardRect(size_t index) const;
-  wxString PlatformName(unsigned long id) const;
-  void DrawCard(wxDC& dc, const wxRect& card, unsigned long id,
-                const kxRadioPlatform& platform) const;
-  void DrawUnmonitoredCard(wxDC& dc, const wxRect& card,
-                           unsigned long id) const;
-  void DrawSide(wxDC& dc, const wxRect& area, bool side,
-                const kxRadioPlatform& platform) const;
 
+  ChainWatch watch_;
   wxStaticText* title_;
-  wxScrolledCanvas* cards_;
+  // The view shown is the one whose button is disabled; labels never
+  // change, since GTK does not always redraw a relabelled button.
+  wxButton* overview_button_;
+  wxButton* cards_button_;
+  wxCheckBox* filter_;
+  wxSimplebook* book_;
+  ChainOverview* overview_;
+  ChainCards* cards_;
   wxStaticText* legend_;
-  wxString shown_help_;
-  const Network* switching_;
-  // Platform ids, ascending, with their chain platforms; null for a platform
-  // of the switching network that the chains file does not monitor.
-  std::vector<std::pair<unsigned long, const kxRadioPlatform*>> shown_;
-  std::map<const kxRadioPlatform*, Seen> seen_;
-  const kxRadioPlatform* latest_;
-  unsigned long online_changes_;
 };
 
 #endif  // KXZ_BOARD_CHAINPANEL_H

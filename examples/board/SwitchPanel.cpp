@@ -19,9 +19,14 @@
 
 namespace {
 
-const int kRowHeight = 40;
-const int kSwitchesLeft = 310;
-const int kChipWidth = 170;
+// A row holds its switches on as many lines as the width needs, so that no
+// switch is ever out of sight; a line is kLineHeight high.
+const int kLineHeight = 30;
+const int kRowPadding = 10;
+const int kNameLeft = 56;
+const int kNameWidth = 180;
+const int kSwitchesLeft = kNameLeft + kNameWidth + 8;
+const int kChipMinWidth = 150;
 const int kChipGap = 8;
 
 }  // namespace
@@ -32,11 +37,19 @@ SwitchPanel::SwitchPanel(wxWindow* parent, const wxString& panel,
       network_(nullptr),
       panel_(panel),
       on_selection_(on_selection) {
-  title_ = new wxStaticText(this, wxID_ANY, "Platforms");
+  title_ =
+      new wxStaticText(this, wxID_ANY, "Platforms", wxDefaultPosition,
+                       wxDefaultSize, wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
   title_->SetFont(title_->GetFont().Bold());
-  origin_ = new wxStaticText(this, wxID_ANY, wxEmptyString);
+  // Both lines shorten to the width they get, and tell the rest in their
+  // tooltips.
+  title_->SetMinSize(wxSize(60, -1));
+  origin_ =
+      new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                       wxDefaultSize, wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
   origin_->SetFont(origin_->GetFont().Smaller());
   origin_->SetForegroundColour(wxColour(0x70, 0x70, 0x70));
+  origin_->SetMinSize(wxSize(60, -1));
   all_ = new wxButton(this, wxID_ANY, "Select all");
   none_ = new wxButton(this, wxID_ANY, "Select none");
   groups_ = new wxChoice(this, wxID_ANY);
@@ -46,18 +59,15 @@ SwitchPanel::SwitchPanel(wxWindow* parent, const wxString& panel,
   rows_->SetScrollRate(10, 10);
 
   wxBoxSizer* bar = new wxBoxSizer(wxHORIZONTAL);
-  wxBoxSizer* heading = new wxBoxSizer(wxVERTICAL);
-  heading->Add(title_);
-  heading->Add(origin_);
-  bar->Add(heading, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-  bar->AddStretchSpacer();
+  bar->Add(title_, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
   bar->Add(all_, 0, wxRIGHT, 4);
   bar->Add(none_, 0, wxRIGHT, 12);
   bar->Add(new wxStaticText(this, wxID_ANY, "Group (" + panel_ + "):"), 0,
            wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
   bar->Add(groups_, 0, wxALIGN_CENTER_VERTICAL);
   wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
-  column->Add(bar, 0, wxEXPAND | wxBOTTOM, 4);
+  column->Add(bar, 0, wxEXPAND | wxBOTTOM, 2);
+  column->Add(origin_, 0, wxEXPAND | wxBOTTOM, 4);
   column->Add(rows_, 1, wxEXPAND);
   SetSizer(column);
 
@@ -66,6 +76,11 @@ SwitchPanel::SwitchPanel(wxWindow* parent, const wxString& panel,
   groups_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnGroup(); });
   rows_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaintRows(); });
   rows_->Bind(wxEVT_LEFT_DOWN, &SwitchPanel::OnClickRows, this);
+  rows_->Bind(wxEVT_MOTION, &SwitchPanel::OnMotionRows, this);
+  rows_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    Relayout();
+    event.Skip();
+  });
   ShowNetwork(nullptr);
 }
 
@@ -75,43 +90,116 @@ void SwitchPanel::ShowNetwork(Network* network) {
   groups_->Clear();
   groups_->Append("(choose a group)");
   groups_->SetSelection(0);
-  size_t widest = 0;
   if (network_) {
     title_->SetLabel(
         wxString::Format("Platforms of %s%s", network_->GetName(),
                          network_->IsReadOnly() ? " (read-only)" : ""));
     // Nothing reads the routing back, so the board says where the sources
-    // its switches start on come from.
+    // its switches show come from.
     const Workstation* controller =
         StartSources::FindController(network_->GetId());
     origin_->SetLabel(
-        controller ? wxString::Format(
-                         "Start sources: workstation %lu's, not read back",
-                         controller->GetId())
-                   : wxString("No workstation controls it: no start sources"));
+        controller
+            ? wxString::Format(
+                  "Sources shown: set here from workstation %lu's offer, not "
+                  "read from the switching system",
+                  controller->GetId())
+            : wxString("Sources shown: none; no workstation controls this "
+                       "network, so its switches start without one"));
     for (Network::PlatformMap::const_iterator it =
              network_->GetPlatformsBegin();
          it != network_->GetPlatformsEnd(); ++it) {
       positions_.push_back(it->first);
-      widest = std::max(widest, it->second->GetNumberOfSwitches());
     }
     groups_->Append(network_->GetGroups(panel_));
   } else {
     title_->SetLabel("Platforms");
     origin_->SetLabel(wxEmptyString);
   }
+  title_->SetToolTip(title_->GetLabel());
+  origin_->SetToolTip(origin_->GetLabel());
   const bool any = !positions_.empty();
   all_->Enable(any);
   none_->Enable(any);
   groups_->Enable(groups_->GetCount() > 1);
-  rows_->SetVirtualSize(
-      kSwitchesLeft + static_cast<int>(widest) * (kChipWidth + kChipGap),
-      static_cast<int>(positions_.size()) * kRowHeight);
   Layout();
-  rows_->Refresh();
+  Relayout();
 }
 
 void SwitchPanel::RefreshSwitches() { rows_->Refresh(); }
+
+int SwitchPanel::ChipsAcross() const {
+  return std::max(1, (rows_->GetClientSize().x - kSwitchesLeft) /
+                         (kChipMinWidth + kChipGap));
+}
+
+int SwitchPanel::ChipWidth() const {
+  return std::max(
+      kChipMinWidth,
+      (rows_->GetClientSize().x - kSwitchesLeft) / ChipsAcross() - kChipGap);
+}
+
+wxString SwitchPanel::SwitchLabel(const wxString& name, int source) {
+  // -1 means no source is known yet; the library would call it "ERROR".
+  return name + ": " +
+         (source != -1 ? Configuration::Get()->GetSourceName(source)
+                       : wxString("no source"));
+}
+
+void SwitchPanel::Relayout() {
+  row_tops_.assign(1, 0);
+  const size_t across = static_cast<size_t>(ChipsAcross());
+  for (unsigned long position : positions_) {
+    Network::PlatformMap::const_iterator found =
+        network_->FindPlatform(position);
+    const size_t switches = found == network_->GetPlatformsEnd()
+                                ? 0
+                                : found->second->GetNumberOfSwitches();
+    const int lines =
+        static_cast<int>(std::max<size_t>(1, (switches + across - 1) / across));
+    row_tops_.push_back(row_tops_.back() + kRowPadding + lines * kLineHeight);
+  }
+  rows_->SetVirtualSize(-1, row_tops_.back());
+  rows_->Refresh();
+}
+
+int SwitchPanel::RowAt(int y) const {
+  for (size_t row = 0; row + 1 < row_tops_.size(); ++row) {
+    if (y >= row_tops_[row] && y < row_tops_[row + 1]) {
+      return static_cast<int>(row);
+    }
+  }
+  return -1;
+}
+
+void SwitchPanel::OnMotionRows(wxMouseEvent& event) {
+  const wxPoint at = rows_->CalcUnscrolledPosition(event.GetPosition());
+  const int row = RowAt(at.y);
+  wxString help;
+  if (row >= 0 && network_) {
+    Network::PlatformMap::const_iterator found =
+        network_->FindPlatform(positions_[row]);
+    if (found != network_->GetPlatformsEnd()) {
+      // The whole of every name the row may have shortened.
+      const Platform* platform = found->second;
+      help = wxString::Format("%u  %s (%s)", platform->GetPosition(),
+                              platform->GetName(), platform->GetType());
+      for (Platform::SwitchMap::const_iterator sw = platform->GetSwitchBegin();
+           sw != platform->GetSwitchEnd(); ++sw) {
+        help += "\n" + SwitchLabel(sw->first, sw->second->GetSource());
+      }
+    }
+  }
+  if (help != shown_help_) {
+    shown_help_ = help;
+    if (help.empty()) {
+      rows_->UnsetToolTip();
+    } else {
+      rows_->SetToolTip(help);
+    }
+  }
+  event.Skip();
+}
 
 size_t SwitchPanel::CountSelectedPlatforms() const {
   size_t count = 0;
@@ -138,8 +226,8 @@ void SwitchPanel::OnGroup() {
 void SwitchPanel::OnClickRows(wxMouseEvent& event) {
   if (!network_) return;
   const wxPoint at = rows_->CalcUnscrolledPosition(event.GetPosition());
-  const int row = at.y / kRowHeight;
-  if (at.y < 0 || row >= static_cast<int>(positions_.size())) return;
+  const int row = RowAt(at.y);
+  if (row < 0) return;
   if (!network_->TogglePlatform(positions_[row])) return;
   groups_->SetSelection(0);
   SelectionDone();
@@ -158,53 +246,55 @@ void SwitchPanel::OnPaintRows() {
   const wxFont normal = rows_->GetFont();
   const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT);
   const wxColour selected_back(0xd6, 0xe6, 0xfa);
-  const int width =
-      std::max(rows_->GetVirtualSize().x, rows_->GetClientSize().x);
+  const int width = rows_->GetClientSize().x;
+  const int across = ChipsAcross();
+  const int chip_width = ChipWidth();
   for (size_t row = 0; row < positions_.size(); ++row) {
     Network::PlatformMap::const_iterator found =
         network_->FindPlatform(positions_[row]);
     if (found == network_->GetPlatformsEnd()) continue;
     const Platform* platform = found->second;
-    const int top = static_cast<int>(row) * kRowHeight;
+    const int top = row_tops_[row];
+    const int height = row_tops_[row + 1] - top;
     if (platform->GetSelected()) {
       dc.SetPen(*wxTRANSPARENT_PEN);
       dc.SetBrush(wxBrush(selected_back));
-      dc.DrawRectangle(0, top, width, kRowHeight);
+      dc.DrawRectangle(0, top, width, height);
     }
     dc.SetPen(wxPen(wxColour(0xe4, 0xe4, 0xe4)));
-    dc.DrawLine(0, top + kRowHeight - 1, width, top + kRowHeight - 1);
+    dc.DrawLine(0, top + height - 1, width, top + height - 1);
 
     wxRendererNative::Get().DrawCheckBox(
-        rows_, dc, wxRect(8, top + (kRowHeight - 16) / 2, 16, 16),
+        rows_, dc,
+        wxRect(8, top + (kRowPadding + kLineHeight - 16) / 2, 16, 16),
         platform->GetSelected() ? int(wxCONTROL_CHECKED) : 0);
     dc.SetTextForeground(text);
     dc.SetFont(normal);
     dc.DrawText(wxString::Format("%u", platform->GetPosition()), 32, top + 12);
     dc.SetFont(normal.Bold());
-    dc.DrawText(
-        wxControl::Ellipsize(platform->GetName(), dc, wxELLIPSIZE_END, 210), 56,
-        top + 4);
+    BoardStyle::DrawFitted(dc, platform->GetName(), kNameLeft, top + 4,
+                           kNameWidth);
     dc.SetFont(normal.Smaller());
     dc.SetTextForeground(wxColour(0x70, 0x70, 0x70));
-    dc.DrawText(platform->GetType(), 56, top + 21);
+    BoardStyle::DrawFitted(dc, platform->GetType(), kNameLeft, top + 21,
+                           kNameWidth);
 
     dc.SetFont(normal);
-    int left = kSwitchesLeft;
+    int index = 0;
     for (Platform::SwitchMap::const_iterator sw = platform->GetSwitchBegin();
-         sw != platform->GetSwitchEnd(); ++sw) {
+         sw != platform->GetSwitchEnd(); ++sw, ++index) {
       const int source = sw->second->GetSource();
-      // -1 means no source is known yet; the library would call it "ERROR".
       const bool known = source != -1;
-      const wxString name =
-          known ? config->GetSourceName(source) : wxString("no source");
       const wxColour colour =
           known ? BoardStyle::ParseColour(config->GetSourceColour(source),
                                           BoardStyle::kOff)
                 : BoardStyle::kOff;
-      BoardStyle::DrawChip(dc,
-                           wxRect(left, top + 6, kChipWidth, kRowHeight - 12),
-                           sw->first + ": " + name, colour, known);
-      left += kChipWidth + kChipGap;
+      BoardStyle::DrawChip(
+          dc,
+          wxRect(kSwitchesLeft + (index % across) * (chip_width + kChipGap),
+                 top + kRowPadding / 2 + (index / across) * kLineHeight + 2,
+                 chip_width, kLineHeight - 4),
+          SwitchLabel(sw->first, source), colour, known);
     }
   }
 }

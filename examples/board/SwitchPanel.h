@@ -38,6 +38,14 @@ class SwitchPanel : public wxPanel {
   void OnGroup();
   void OnPaintRows();
   void OnClickRows(wxMouseEvent& event);
+  // The tooltip gives the row's platform and switches in full.
+  void OnMotionRows(wxMouseEvent& event);
+  // Row heights follow the switches a row holds at the present width.
+  void Relayout();
+  int RowAt(int y) const;
+  int ChipsAcross() const;
+  int ChipWidth() const;
+  static wxString SwitchLabel(const wxString& name, int source);
   void SelectionDone();
 
   Network* network_;
@@ -51,6 +59,9 @@ class SwitchPanel : public wxPanel {
   wxScrolledCanvas* rows_;
   // Positions of the platforms, in the order the rows show them.
   std::vector<unsigned long> positions_;
+  // The top of each row, and after them the bottom of the last.
+  std::vector<int> row_tops_;
+  wxString shown_help_;
 };
 
 #endif  // KXZ_BOARD_SWITCHPANEL_H
