@@ -6,10 +6,8 @@
 
 #include <kxzizizirolib.h>
 
-#include "ConfigDirectory.h"
-#include "Finding.h"
-#include "XmlError.h"
-#include "XmlFile.h"
+#include "check.h"
+#include "files.h"
 
 namespace {
 
