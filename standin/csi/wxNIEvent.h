@@ -4,11 +4,11 @@
 
 #include <wx/event.h>
 
-#include "common/Export.h"
+#include "csi/StandinExport.h"
 
 // An information event carries device, slot and content; a GPI event carries
 // device, GPI number (the index) and state.
-class KXZ_API wxNIEvent : public wxCommandEvent {
+class KXZ_STANDIN_API wxNIEvent : public wxCommandEvent {
  public:
   wxNIEvent(wxEventType type = wxEVT_NULL, int id = 0);
 
@@ -36,8 +36,9 @@ class KXZ_API wxNIEvent : public wxCommandEvent {
 typedef void (wxEvtHandler::*wxNIEventFunction)(wxNIEvent&);
 #define wxNIEventHandler(func) wxEVENT_HANDLER_CAST(wxNIEventFunction, func)
 
-extern KXZ_API const wxEventType wxEVT_NI_INFO;  // information slot content
-extern KXZ_API const wxEventType wxEVT_NI_GPI;   // GPI state
-extern KXZ_API const wxEventType wxEVT_NI_DB;    // database change
+extern KXZ_STANDIN_API const wxEventType
+    wxEVT_NI_INFO;  // information slot content
+extern KXZ_STANDIN_API const wxEventType wxEVT_NI_GPI;  // GPI state
+extern KXZ_STANDIN_API const wxEventType wxEVT_NI_DB;   // database change
 
 #endif  // KXZ_CSI_WXNIEVENT_H

@@ -21,8 +21,8 @@
 #include <wx/string.h>
 #include <wx/weakref.h>
 
-#include "common/Export.h"
 #include "csi/CSICall.h"
+#include "csi/StandinExport.h"
 #include "csi/wxNIEvent.h"
 
 class wxEvtHandler;
@@ -32,7 +32,7 @@ class wxEvtHandler;
 // calls come from that thread. A change or a poll answer costs the same
 // however many registrations there are; the handlers it reaches receive it in
 // the order of their first registration that covers it.
-class KXZ_API CSIClient {
+class KXZ_STANDIN_API CSIClient {
  public:
   // The local configuration directory, without a trailing separator.
   wxString GetConfigPath() const { return config_path_; }
@@ -66,7 +66,7 @@ class KXZ_API CSIClient {
   void Reset();
 
  private:
-  friend KXZ_API CSIClient* GetClient();
+  friend KXZ_STANDIN_API CSIClient* GetClient();
   class Pump;
   struct Handler;
   struct Registration {
@@ -126,6 +126,6 @@ class KXZ_API CSIClient {
 
 // The process-wide client: never null, and usable at any time, also while
 // static objects are destroyed at unload.
-KXZ_API CSIClient* GetClient();
+KXZ_STANDIN_API CSIClient* GetClient();
 
 #endif  // KXZ_CSI_CSICLIENT_H
