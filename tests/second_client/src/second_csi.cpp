@@ -129,8 +129,8 @@ class CSIClient::Impl {
       for (wxEvtHandler* h : reached) seen = seen || h == r.handler;
       if (seen) continue;
       reached.push_back(r.handler);
-      wxQueueEvent(r.handler, new wxNIEvent(type, device, number, value,
-                                            value != 0));
+      wxQueueEvent(r.handler,
+                   new wxNIEvent(type, device, number, value, value != 0));
     }
   }
 
@@ -156,8 +156,8 @@ wxString CSIClient::GetConfigPath() const { return impl_->config_; }
 
 int CSIClient::GetWorkstation() const { return impl_->workstation_; }
 
-void CSIClient::Register(wxEvtHandler* handler, int device, int first,
-                         int last, bool) {
+void CSIClient::Register(wxEvtHandler* handler, int device, int first, int last,
+                         bool) {
   std::lock_guard<std::mutex> lock(impl_->mutex_);
   impl_->registrations_.push_back({handler, device, first, last});
 }
@@ -168,10 +168,10 @@ void CSIClient::Unregister(wxEvtHandler* handler, int device, int first,
   const bool all = device == 0 && first == 0 && last == 0;
   std::vector<Impl::Registration>& list = impl_->registrations_;
   for (auto r = list.begin(); r != list.end();) {
-    const bool ends = r->handler == handler &&
-                      (all || (r->device == device &&
-                               InRange(r->first, first, last) &&
-                               InRange(r->last, first, last)));
+    const bool ends =
+        r->handler == handler &&
+        (all || (r->device == device && InRange(r->first, first, last) &&
+                 InRange(r->last, first, last)));
     r = ends ? list.erase(r) : r + 1;
   }
 }
