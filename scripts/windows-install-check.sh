@@ -34,8 +34,8 @@ for dll in kxzizizirolib kxz_standin_client; do
   [ -n "$(find "$stage/lib" -name "*$dll.dll.a")" ] ||
     fail "no import library of $dll.dll in lib"
 done
-i686-w64-mingw32-objdump -p "$stage/bin/kxzizizirolib.dll" |
-  grep -q 'DLL Name: kxz_standin_client.dll' ||
+imports() { i686-w64-mingw32-objdump -p "$1" | sed -n 's/^\tDLL Name: //p'; }
+grep -qx kxz_standin_client.dll <<<"$(imports "$stage/bin/kxzizizirolib.dll")" ||
   fail "kxzizizirolib.dll does not import kxz_standin_client.dll"
 [ -f "$stage/include/kxzizizirolib/kxzizizirolib.h" ] || fail "no umbrella header"
 
@@ -48,9 +48,9 @@ cmake --build "$out/app" -j "$jobs" >"$out/app-build.log" ||
   { cat "$out/app-build.log"; fail "examples/app does not build"; }
 mkdir -p "$out/local-app"
 # The app calls the library and sets up the stand-in client: it loads both.
+app_imports=$(imports "$out/app/kxz_app.exe")
 for dll in kxzizizirolib kxz_standin_client; do
-  i686-w64-mingw32-objdump -p "$out/app/kxz_app.exe" |
-    grep -q "DLL Name: $dll.dll" || fail "kxz_app.exe does not import $dll.dll"
+  grep -qx "$dll.dll" <<<"$app_imports" || fail "kxz_app.exe does not import $dll.dll"
 done
 WINEPATH=$(windows_path "$stage/bin") run "$out/app/kxz_app.exe" \
   "$root/examples/share" "$out/local-app"
