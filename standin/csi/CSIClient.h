@@ -2,9 +2,12 @@
 // directory, this workstation's number, and registration and polling of
 // device slots and GPIs, answered with wxNIEvent events.
 //
-// This is a stand-in for the closed client of the real system. It keeps
-// registrations and values in memory, so applications, demos and tests run
-// without a control system; its controls (Set..., GetCalls, Reset) drive it.
+// This is a stand-in for the closed client of the real system, in a shared
+// library of its own (kxz_standin_client) that kxzizizirolib imports as it
+// would the real one. It keeps registrations and values in memory, so
+// applications, demos and tests run without a control system; its controls
+// (Set..., GetCalls, Reset) drive it. A library built against it never
+// reaches a real control system.
 #ifndef KXZ_CSI_CSICLIENT_H
 #define KXZ_CSI_CSICLIENT_H
 
