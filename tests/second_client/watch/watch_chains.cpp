@@ -258,7 +258,12 @@ int main(int argc, char** argv) {
   ok = Decoded("round 2 decoded from the changes", 2) && ok;
   ok = Check("round 2 posted platform events", watcher.events > polled) && ok;
 
+  // What round 2 still had queued is handled first; without a handler the
+  // platforms post nothing more.
   SetHandlers(nullptr);
+  for (int pass = 0; pass < 3; ++pass) {
+    wxAppConsole::GetInstance()->ProcessPendingEvents();
+  }
   const int before = watcher.events;
   WriteRound(feed, 3, 3);
   ok = Check("round 3 read by the transport",
