@@ -4,8 +4,9 @@
 # is installed as a vendor's package, the library is configured with
 # KXZ_CLIENT=external and that package's header, include directory and
 # library, built, tested (exported_symbols) and installed, and
-# tests/second_client/watch, built against both installs, watches the sample
-# chains through the client's events. The built library must import the
+# tests/second_client/watch, built against both installs (through the CMake
+# package, and on Linux through pkg-config too), watches the sample chains
+# through the client's events. The built library must import the
 # client and define none of its symbols.
 # Usage: scripts/external-client-check.sh linux|windows BUILD_DIR [WINDOWS_DEPS]
 set -euo pipefail
@@ -91,6 +92,16 @@ if [ "$target" = linux ]; then
   SECOND_CSI_CONFIG=$out/local SECOND_CSI_FEED=$out/feed \
     LD_LIBRARY_PATH="$stage/lib:$vendor/lib" \
     "$out/watch/watch_chains" examples/share
+  step "the same application built with pkg-config"
+  # shellcheck disable=SC2046
+  c++ -std=c++17 -o "$out/watch/watch_chains-pc" \
+    tests/second_client/watch/watch_chains.cpp -I"$vendor/include" \
+    $(PKG_CONFIG_PATH=$stage/lib/pkgconfig pkg-config --cflags --libs kxzizizirolib)
+  : >"$out/feed"
+  SECOND_CSI_CONFIG=$out/local SECOND_CSI_FEED=$out/feed \
+    LD_LIBRARY_PATH="$stage/lib:$vendor/lib" \
+    "$out/watch/watch_chains-pc" examples/share >"$out/watch-pc.log" ||
+    { cat "$out/watch-pc.log"; fail "the pkg-config build does not watch the chains"; }
 else
   windows_path() { printf 'Z:%s' "${1//\//\\}"; }
   quiet "$out/watch.log" cmake -S tests/second_client/watch -B "$out/watch" \
