@@ -1,6 +1,8 @@
 # Fails when the shared library exports a symbol of the internal namespace or
 # of the control-system client it imports (GetClient, CSIClient, wxNIEvent,
-# wxEVT_NI_*), or lacks one of the public entry points. A DLL's exports are the names in its
+# wxEVT_NI_*), or lacks one of the public entry points. With STANDIN set, the
+# library checked is the stand-in client, which must export the client and
+# nothing of the internal namespace. A DLL's exports are the names in its
 # export table (objdump -p), demangled.
 cmake_minimum_required(VERSION 3.21)
 if(WINDOWS)
@@ -31,6 +33,24 @@ else()
     message(FATAL_ERROR "nm failed on ${LIBRARY}")
   endif()
 endif()
+string(REGEX MATCHALL "[^\n]*kxz::[^\n]*" internal "${symbols}")
+if(internal)
+  string(REPLACE ";" "\n" internal "${internal}")
+  message(FATAL_ERROR "internal symbols exported:\n${internal}")
+endif()
+
+if(STANDIN)
+  foreach(expected IN ITEMS "GetClient()" "CSIClient::Register"
+                            "CSIClient::SetInfo" "wxNIEvent::Clone"
+                            "wxEVT_NI_INFO" "wxEVT_NI_GPI" "wxEVT_NI_DB")
+    string(FIND "${symbols}" "${expected}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "not exported: ${expected}")
+    endif()
+  endforeach()
+  return()
+endif()
+
 # The client's names are those that a symbol is named by, not those of its
 # parameters: kxRadioPlatform::OnTarnEvent(wxNIEvent&) is the library's.
 string(REPLACE "\n" ";" lines "${symbols}")
@@ -45,11 +65,6 @@ endforeach()
 if(client)
   string(REPLACE ";" "\n" client "${client}")
   message(FATAL_ERROR "symbols of the control-system client defined:\n${client}")
-endif()
-string(REGEX MATCHALL "[^\n]*kxz::[^\n]*" internal "${symbols}")
-if(internal)
-  string(REPLACE ";" "\n" internal "${internal}")
-  message(FATAL_ERROR "internal symbols exported:\n${internal}")
 endif()
 foreach(expected IN ITEMS "ConfigServer::SetHost" "LoadObserver::Install"
                           "NumberText::ReadStrict" "FileFormat::Elements"
