@@ -108,7 +108,8 @@ class CSIClient::Impl {
 
   void Poll(wxEventType type, int device, int first, int last) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!InRange(first, first, last)) return;
+    if (static_cast<unsigned>(first) > static_cast<unsigned>(last)) return;
+    // Counted up to last included, also when last is the largest number.
     for (unsigned n = static_cast<unsigned>(first);; ++n) {
       const int number = static_cast<int>(n);
       const auto& values = type == wxEVT_NI_INFO ? info_ : gpi_;
