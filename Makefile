@@ -46,9 +46,23 @@ test-windows:
 	ctest --test-dir $(BUILD)-windows --output-on-failure -j $(JOBS)
 	scripts/windows-install-check.sh $(BUILD)-windows
 
+# The library built against another control-system client than the stand-in
+# (tests/second_client, packaged as a vendor's), on Linux and for Windows
+# under wine: it imports the client and defines none of it, and an
+# application watches the sample chains through that client's events.
+.PHONY: test-external-client
+
+test-external-client:
+	scripts/install-deps.sh build windows
+	scripts/windows-deps.sh $(WINDOWS_DEPS) $(JOBS)
+	JOBS=$(JOBS) scripts/external-client-check.sh linux $(BUILD)-external
+	JOBS=$(JOBS) scripts/external-client-check.sh windows \
+	  $(BUILD)-windows-external $(WINDOWS_DEPS)
+
 # The Windows libraries built from source stay, as they take minutes.
 clean:
-	rm -rf $(BUILD) $(BUILD)-32 $(BUILD)-bench $(BUILD)-install
+	rm -rf $(BUILD) $(BUILD)-32 $(BUILD)-bench $(BUILD)-install \
+	  $(BUILD)-external $(BUILD)-windows-external
 	find $(BUILD)-windows -mindepth 1 -maxdepth 1 ! -name deps \
 	  -exec rm -rf {} + 2>/dev/null || true
 

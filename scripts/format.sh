@@ -11,7 +11,7 @@ format=clang-format-14
 
 # The files git tracks or would add; build folders are ignored.
 mapfile -t files < <(git ls-files --cached --others --exclude-standard \
-    -- src tools tests bench fuzz examples | grep -E '\.(cpp|h)$' | sort -u)
+    -- src standin tools tests bench fuzz examples | grep -E '\.(cpp|h)$' | sort -u)
 
 case "${1:-}" in
   check)

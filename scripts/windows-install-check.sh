@@ -2,7 +2,8 @@
 # The Windows form of scripts/install-check.sh: installs the cross-built
 # library from BUILD_DIR into BUILD_DIR/stage and uses it as applications
 # would, with the same toolchain, running the programs under wine:
-#  - the DLL, its import library and the public headers are installed;
+#  - the two DLLs (the library and the stand-in client it imports), their
+#    import libraries and the public headers are installed;
 #  - examples/app, built through find_package(kxzizizirolib CONFIG) against
 #    the stage, runs the usual sequence on examples/share;
 #  - tests/consumers/subdirectory builds the library as a subdirectory.
@@ -27,10 +28,15 @@ rm -rf "$stage" "$out"
 mkdir -p "$out"
 cmake --install "$build" --prefix "$stage" >"$out/install.log"
 
-step "DLL, import library, headers"
-[ -f "$stage/bin/kxzizizirolib.dll" ] || fail "no kxzizizirolib.dll in bin"
-[ -n "$(find "$stage/lib" -name '*kxzizizirolib.dll.a')" ] ||
-  fail "no import library in lib"
+step "DLLs, import libraries, headers"
+for dll in kxzizizirolib kxz_standin_client; do
+  [ -f "$stage/bin/$dll.dll" ] || fail "no $dll.dll in bin"
+  [ -n "$(find "$stage/lib" -name "*$dll.dll.a")" ] ||
+    fail "no import library of $dll.dll in lib"
+done
+imports() { i686-w64-mingw32-objdump -p "$1" | sed -n 's/^\tDLL Name: //p'; }
+grep -qx kxz_standin_client.dll <<<"$(imports "$stage/bin/kxzizizirolib.dll")" ||
+  fail "kxzizizirolib.dll does not import kxz_standin_client.dll"
 [ -f "$stage/include/kxzizizirolib/kxzizizirolib.h" ] || fail "no umbrella header"
 
 step "examples/app through find_package"
@@ -41,6 +47,11 @@ cmake -S examples/app -B "$out/app" "${toolchain[@]}" \
 cmake --build "$out/app" -j "$jobs" >"$out/app-build.log" ||
   { cat "$out/app-build.log"; fail "examples/app does not build"; }
 mkdir -p "$out/local-app"
+# The app calls the library and sets up the stand-in client: it loads both.
+app_imports=$(imports "$out/app/kxz_app.exe")
+for dll in kxzizizirolib kxz_standin_client; do
+  grep -qx "$dll.dll" <<<"$app_imports" || fail "kxz_app.exe does not import $dll.dll"
+done
 WINEPATH=$(windows_path "$stage/bin") run "$out/app/kxz_app.exe" \
   "$root/examples/share" "$out/local-app"
 
@@ -51,7 +62,7 @@ cmake -S tests/consumers/subdirectory -B "$out/subdirectory" "${toolchain[@]}" \
 cmake --build "$out/subdirectory" -j "$jobs" >"$out/subdirectory-build.log" ||
   { cat "$out/subdirectory-build.log"; fail "the consumer does not build"; }
 mkdir -p "$out/local-subdirectory"
-WINEPATH=$(windows_path "$out/subdirectory/kxzizizirolib") \
+WINEPATH="$(windows_path "$out/subdirectory/kxzizizirolib");$(windows_path "$out/subdirectory/kxzizizirolib/standin")" \
   run "$out/subdirectory/consumer.exe" "$root/examples/share" \
   "$out/local-subdirectory"
 

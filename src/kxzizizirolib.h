@@ -25,9 +25,7 @@
 #include "common/XmlFileParser.h"
 
 // Control-system client
-#include "csi/CSICall.h"
-#include "csi/CSIClient.h"
-#include "csi/wxNIEvent.h"
+#include "csi/Client.h"
 
 // Switching configuration
 #include "switching/Configuration.h"

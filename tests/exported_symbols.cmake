@@ -1,5 +1,8 @@
 # Fails when the shared library exports a symbol of the internal namespace or
-# lacks one of the public entry points. A DLL's exports are the names in its
+# of the control-system client it imports (GetClient, CSIClient, wxNIEvent,
+# wxEVT_NI_*), or lacks one of the public entry points. With STANDIN set, the
+# library checked is the stand-in client, which must export the client and
+# nothing of the internal namespace. A DLL's exports are the names in its
 # export table (objdump -p), demangled.
 cmake_minimum_required(VERSION 3.21)
 if(WINDOWS)
@@ -35,15 +38,44 @@ if(internal)
   string(REPLACE ";" "\n" internal "${internal}")
   message(FATAL_ERROR "internal symbols exported:\n${internal}")
 endif()
-foreach(expected IN ITEMS "GetClient()" "CSIClient::Register" "wxNIEvent::Clone"
-                          "ConfigServer::SetHost" "LoadObserver::Install"
+
+if(STANDIN)
+  foreach(expected IN ITEMS "GetClient()" "CSIClient::Register"
+                            "CSIClient::SetInfo" "wxNIEvent::Clone"
+                            "wxEVT_NI_INFO" "wxEVT_NI_GPI" "wxEVT_NI_DB")
+    string(FIND "${symbols}" "${expected}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "not exported: ${expected}")
+    endif()
+  endforeach()
+  return()
+endif()
+
+# The client's names are those that a symbol is named by, not those of its
+# parameters: kxRadioPlatform::OnTarnEvent(wxNIEvent&) is the library's.
+string(REPLACE "\n" ";" lines "${symbols}")
+set(client)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" name "${line}")
+  string(REGEX REPLACE "^(vtable|typeinfo|typeinfo name) for " "" name "${name}")
+  if(name MATCHES "^(GetClient\\(|CSIClient(::|$)|CSICall(::|$)|wxNIEvent(::|$)|wxEVT_NI_)")
+    list(APPEND client "${line}")
+  endif()
+endforeach()
+if(client)
+  string(REPLACE ";" "\n" client "${client}")
+  message(FATAL_ERROR "symbols of the control-system client defined:\n${client}")
+endif()
+foreach(expected IN ITEMS "ConfigServer::SetHost" "LoadObserver::Install"
                           "NumberText::ReadStrict" "FileFormat::Elements"
                           "md5::k" "Workstation::SetNetworks"
                           "Configuration::LoadConfiguration" "Network::CheckPin"
                           "McrConfiguration::Get()"
                           "McrConfiguration::LoadConfiguration"
                           "TxChainConfiguration::Get()"
-                          "kxRadioPlatform::OnTarnEvent" "wxEVT_RP_TXS"
+                          "kxRadioPlatform::OnTarnEvent" "wxEVT_RP_ROUTER"
+                          "wxEVT_RP_ALARM" "wxEVT_RP_NWS" "wxEVT_RP_DCS"
+                          "wxEVT_RP_TXS"
                           ${EXTRA_EXPECTED})
   string(FIND "${symbols}" "${expected}" at)
   if(at EQUAL -1)
@@ -52,17 +84,17 @@ foreach(expected IN ITEMS "GetClient()" "CSIClient::Register" "wxNIEvent::Clone"
 endforeach()
 
 # A DLL exports only what is marked for export, so its table must hold the
-# public classes, the event types and GetClient, and nothing else.
+# public classes and the event types, and nothing else.
 if(WINDOWS)
   set(public Configuration Network Platform Switch Source SourcePlatform
              Workstation McrConfiguration TxChainConfiguration kxRadioNetwork
-             kxRadioPlatform CSIClient wxNIEvent md5 ConfigServer LoadObserver
-             NumberText NameCase XmlFileParser FileFormat GetClient)
+             kxRadioPlatform md5 ConfigServer LoadObserver NumberText NameCase
+             XmlFileParser FileFormat)
   string(REPLACE "\n" ";" lines "${symbols}")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^(vtable|typeinfo|typeinfo name) for " "" name "${line}")
     string(REGEX REPLACE "(::|\\().*" "" scope "${name}")
-    if(scope STREQUAL "" OR scope IN_LIST public OR scope MATCHES "^wxEVT_")
+    if(scope STREQUAL "" OR scope IN_LIST public OR scope MATCHES "^wxEVT_RP_")
       continue()
     endif()
     message(FATAL_ERROR "exported beyond the public classes: ${line}")

@@ -15,7 +15,7 @@
 #include "common/LoadReport.h"
 #include "common/NumberText.h"
 #include "common/XmlFileParser.h"
-#include "csi/CSIClient.h"
+#include "csi/Client.h"
 
 namespace kxz {
 

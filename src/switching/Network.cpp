@@ -2,7 +2,7 @@
 
 #include "common/IdList.h"
 #include "common/NumberText.h"
-#include "csi/CSIClient.h"
+#include "csi/Client.h"
 #include "switching/Platform.h"
 #include "switching/Switch.h"
 #include "switching/md5.h"

@@ -9,7 +9,7 @@
 #include "common/LoadReport.h"
 #include "common/NumberText.h"
 #include "common/XmlRead.h"
-#include "csi/CSIClient.h"
+#include "csi/Client.h"
 
 using kxz::FormatRead;
 using kxz::LoadReport;
@@ -17,6 +17,9 @@ using namespace kxz::format;
 using kxz::XmlRead;
 
 namespace {
+
+// The client's header need not declare a handler macro for its event.
+typedef void (wxEvtHandler::*TarnEventFunction)(wxNIEvent&);
 
 // A driver of 0 stands for an absent device, which no event comes from.
 bool IsDevice(unsigned long driver, unsigned long device) {
@@ -44,12 +47,15 @@ kxRadioPlatform::kxRadioPlatform(unsigned long alarm_p_device,
       main_reserve_slot_(0),
       main_reserve_p_(0),
       main_reserve_q_(0) {
-  Connect(wxID_ANY, wxID_ANY, wxEVT_NI_INFO,
-          wxNIEventHandler(kxRadioPlatform::OnTarnEvent));
-  Connect(wxID_ANY, wxID_ANY, wxEVT_NI_GPI,
-          wxNIEventHandler(kxRadioPlatform::OnTarnEvent));
-  Connect(wxID_ANY, wxID_ANY, wxEVT_NI_DB,
-          wxNIEventHandler(kxRadioPlatform::OnTarnEvent));
+  Connect(
+      wxID_ANY, wxID_ANY, wxEVT_NI_INFO,
+      wxEVENT_HANDLER_CAST(TarnEventFunction, kxRadioPlatform::OnTarnEvent));
+  Connect(
+      wxID_ANY, wxID_ANY, wxEVT_NI_GPI,
+      wxEVENT_HANDLER_CAST(TarnEventFunction, kxRadioPlatform::OnTarnEvent));
+  Connect(
+      wxID_ANY, wxID_ANY, wxEVT_NI_DB,
+      wxEVENT_HANDLER_CAST(TarnEventFunction, kxRadioPlatform::OnTarnEvent));
 }
 
 kxRadioPlatform::~kxRadioPlatform() { GetClient()->Unregister(this, 0, 0, 0); }

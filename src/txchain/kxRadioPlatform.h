@@ -10,7 +10,7 @@
 #include <wx/string.h>
 
 #include "common/Export.h"
-#include "csi/wxNIEvent.h"
+#include "csi/Client.h"
 #include "txchain/kxRadioEvents.h"
 
 class wxXmlNode;

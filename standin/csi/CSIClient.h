@@ -3,9 +3,12 @@
 /// directory, this workstation's number, and registration and polling of
 /// device slots and GPIs, answered with wxNIEvent events.
 ///
-/// This is a stand-in for the closed client of the real system. It keeps
-/// registrations and values in memory, so applications, demos and tests run
-/// without a control system; its controls (Set..., GetCalls, Reset) drive it.
+/// This is a stand-in for the closed client of the real system, in a shared
+/// library of its own (kxz_standin_client) that kxzizizirolib imports as it
+/// would the real one. It keeps registrations and values in memory, so
+/// applications, demos and tests run without a control system; its controls
+/// (Set..., GetCalls, Reset) drive it. A library built against it never
+/// reaches a real control system.
 #ifndef KXZ_CSI_CSICLIENT_H
 #define KXZ_CSI_CSICLIENT_H
 
@@ -22,8 +25,8 @@
 #include <wx/string.h>
 #include <wx/weakref.h>
 
-#include "common/Export.h"
 #include "csi/CSICall.h"
+#include "csi/StandinExport.h"
 #include "csi/wxNIEvent.h"
 
 class wxEvtHandler;
@@ -34,7 +37,7 @@ class wxEvtHandler;
 /// calls come from that thread. A change or a poll answer costs the same
 /// however many registrations there are; the handlers it reaches receive it in
 /// the order of their first registration that covers it.
-class KXZ_API CSIClient {
+class KXZ_STANDIN_API CSIClient {
  public:
   /// The local configuration directory, without a trailing separator.
   wxString GetConfigPath() const { return config_path_; }
@@ -78,7 +81,7 @@ class KXZ_API CSIClient {
   /** @} */
 
  private:
-  friend KXZ_API CSIClient* GetClient();
+  friend KXZ_STANDIN_API CSIClient* GetClient();
   class Pump;
   struct Handler;
   struct Registration {
@@ -138,6 +141,6 @@ class KXZ_API CSIClient {
 
 /// The process-wide client: never null, and usable at any time, also while
 /// static objects are destroyed at unload.
-KXZ_API CSIClient* GetClient();
+KXZ_STANDIN_API CSIClient* GetClient();
 
 #endif  // KXZ_CSI_CSICLIENT_H

@@ -5,11 +5,11 @@
 
 #include <wx/event.h>
 
-#include "common/Export.h"
+#include "csi/StandinExport.h"
 
 /// The client's event. An information event carries device, slot and
 /// content; a GPI event carries device, GPI number (the index) and state.
-class KXZ_API wxNIEvent : public wxCommandEvent {
+class KXZ_STANDIN_API wxNIEvent : public wxCommandEvent {
  public:
   /// Device, slot, index and content 0, GPI off.
   wxNIEvent(wxEventType type = wxEVT_NULL, int id = 0);
@@ -57,10 +57,10 @@ typedef void (wxEvtHandler::*wxNIEventFunction)(wxNIEvent&);
 #define wxNIEventHandler(func) wxEVENT_HANDLER_CAST(wxNIEventFunction, func)
 
 /// An information slot's content.
-extern KXZ_API const wxEventType wxEVT_NI_INFO;
+extern KXZ_STANDIN_API const wxEventType wxEVT_NI_INFO;
 /// A GPI's state.
-extern KXZ_API const wxEventType wxEVT_NI_GPI;
+extern KXZ_STANDIN_API const wxEventType wxEVT_NI_GPI;
 /// A database change.
-extern KXZ_API const wxEventType wxEVT_NI_DB;
+extern KXZ_STANDIN_API const wxEventType wxEVT_NI_DB;
 
 #endif  // KXZ_CSI_WXNIEVENT_H
