@@ -10,6 +10,7 @@
 #include "common/NumberText.h"
 #include "common/XmlRead.h"
 #include "csi/CSIClient.h"
+#include "txchain/PlatformEvent.h"
 
 using kxz::FormatRead;
 using kxz::LoadReport;
@@ -52,7 +53,10 @@ kxRadioPlatform::kxRadioPlatform(unsigned long alarm_p_device,
           wxNIEventHandler(kxRadioPlatform::OnTarnEvent));
 }
 
-kxRadioPlatform::~kxRadioPlatform() { GetClient()->Unregister(this, 0, 0, 0); }
+kxRadioPlatform::~kxRadioPlatform() {
+  GetClient()->Unregister(this, 0, 0, 0);
+  kxz::PlatformEvent::TakeBack(&queued_);
+}
 
 void kxRadioPlatform::LoadPlatform(wxXmlNode* node) {
   FormatRead::UnknownAttributes(node, chains_platform);
@@ -368,10 +372,7 @@ void kxRadioPlatform::BCDEvent(unsigned long gpi, bool state, bcd_co& record) {
 }
 
 void kxRadioPlatform::Post(wxEventType type) {
-  if (!handler_) return;
-  wxCommandEvent event(type, 0);
-  event.SetClientData(this);
-  handler_->AddPendingEvent(event);
+  if (handler_) kxz::PlatformEvent::Post(handler_, type, this, &queued_);
 }
 
 unsigned long kxRadioPlatform::GetId() const { return id_; }

@@ -5,6 +5,8 @@
 #ifndef KXZ_TXCHAIN_KXRADIOPLATFORM_H
 #define KXZ_TXCHAIN_KXRADIOPLATFORM_H
 
+#include <unordered_set>
+
 #include <wx/event.h>
 #include <wx/string.h>
 
@@ -22,6 +24,27 @@ class wxXmlNode;
 // and posts wxEVT_RP_ALARM, wxEVT_RP_DCS or wxEVT_RP_TXS to the handler's
 // pending-event queue. The handler is not owned. Every registration ends when
 // the platform is destroyed. Use from the application's thread only.
+//
+// Events never outlive their platform. A destroyed platform (by
+// TxChainConfiguration's Clear or download, so also in a load after Clear,
+// and at the library's unload) takes back every event it queued that the
+// application has not handled yet, on whichever handler it was queued, also
+// one the application has replaced since. Until then nothing is taken back,
+// and nothing else queued on that handler is touched or reordered. An event
+// of the platform's that is out of every queue when the platform goes (the
+// one being handled, when the handler itself reloads) stays where it is,
+// with its client data set to null. wx has no public call to
+// remove chosen events from a queue, so the platform knows its queued events
+// exactly: each is an object of an internal class derived from
+// wxCommandEvent whose Clone (called by AddPendingEvent) records the copy in
+// the platform, and whose destructor (whoever destroys it) erases it there.
+// When the platform goes, the recorded events are taken out of the queue
+// wxEvtHandler keeps in its protected members m_pendingEvents and
+// m_pendingEventsLock, reached through pointers to members named in a
+// derived class (defined behaviour), under that lock; a queue left empty
+// also leaves the application's lists of handlers with pending events, so
+// its loop raises no assertion. A handler whose AddPendingEvent or
+// QueueEvent keeps the event elsewhere gets it back with null client data.
 class KXZ_API kxRadioPlatform : public wxEvtHandler {
  public:
   // A DCS side: four information slots and their last contents.
@@ -193,6 +216,7 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
   monitor monitors_[MONITORS];
   unsigned long main_reserve_p_;
   unsigned long main_reserve_q_;
+  std::unordered_set<wxEvent*> queued_;  // the events posted and not handled
 };
 
 #endif  // KXZ_TXCHAIN_KXRADIOPLATFORM_H
