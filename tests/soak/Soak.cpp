@@ -283,13 +283,17 @@ void Soak::Round() {
   } else if (draw < 65) {
     current_->QueueOwn(NOTHING);
   } else if (draw < 75) {
-    RunPart(Draw(4) != 0 ? current_.get() : spare_.get(), 1 + Draw(8));
+    // One draw per statement: the order in which a call's arguments are
+    // worked out differs between compilers, and the run must not.
+    Watcher* handler = Draw(4) != 0 ? current_.get() : spare_.get();
+    RunPart(handler, 1 + Draw(8));
   } else if (draw < 83) {
     RunLoop();
   } else if (draw < 90) {
     if (networks_.empty()) return;
     wxEvtHandler* const handlers[] = {current_.get(), spare_.get(), nullptr};
-    networks_[Draw(networks_.size())]->SetPlatformsHandler(handlers[Draw(3)]);
+    kxRadioNetwork* network = networks_[Draw(networks_.size())];
+    network->SetPlatformsHandler(handlers[Draw(3)]);
   } else if (draw < 92) {
     ReplaceHandlers();
   } else if (draw < 95) {
