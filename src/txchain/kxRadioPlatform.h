@@ -25,26 +25,31 @@ class wxXmlNode;
 // pending-event queue. The handler is not owned. Every registration ends when
 // the platform is destroyed. Use from the application's thread only.
 //
-// Events never outlive their platform. A destroyed platform (by
-// TxChainConfiguration's Clear or download, so also in a load after Clear,
-// and at the library's unload) takes back every event it queued that the
-// application has not handled yet, on whichever handler it was queued, also
-// one the application has replaced since. Until then nothing is taken back,
-// and nothing else queued on that handler is touched or reordered. An event
-// of the platform's that is out of every queue when the platform goes (the
-// one being handled, when the handler itself reloads) stays where it is,
-// with its client data set to null. wx has no public call to
-// remove chosen events from a queue, so the platform knows its queued events
-// exactly: each is an object of an internal class derived from
-// wxCommandEvent whose Clone (called by AddPendingEvent) records the copy in
-// the platform, and whose destructor (whoever destroys it) erases it there.
-// When the platform goes, the recorded events are taken out of the queue
+// Events never outlive their platform. A platform is destroyed by
+// TxChainConfiguration's Clear and download (also the Clear before a load
+// that fails) and at the library's unload; it then takes back every event it
+// queued that no handler has handled yet, on whichever handler it queued it,
+// also one the application has replaced since. Until then nothing is taken
+// back, and nothing else queued on a handler is touched or reordered. An
+// event of the platform's that is on no queue when it goes (the one being
+// handled, when the handler itself reloads) stays with whoever holds it, its
+// client data set to null.
+//
+// How: wx 3.2 has no public call that removes chosen events from a queue,
+// so the platform knows its queued events exactly. Each is of an internal
+// class derived from wxCommandEvent whose Clone (which AddPendingEvent
+// calls) records the copy in the platform and whose destructor, whoever
+// runs it, erases the record; addresses reused by the allocator cannot
+// confuse it. The recorded events are taken out of the queue that
 // wxEvtHandler keeps in its protected members m_pendingEvents and
-// m_pendingEventsLock, reached through pointers to members named in a
-// derived class (defined behaviour), under that lock; a queue left empty
-// also leaves the application's lists of handlers with pending events, so
-// its loop raises no assertion. A handler whose AddPendingEvent or
-// QueueEvent keeps the event elsewhere gets it back with null client data.
+// m_pendingEventsLock, reached through pointers to members named in a class
+// derived from wxEvtHandler (defined behaviour, no object of it is made).
+// The edit is the one wx's own ProcessPendingEvents makes when it takes an
+// event: under that lock, the node erased (the list does not own its
+// events), and a queue left empty taken off the application's lists of
+// handlers with pending and delayed events (RemovePendingEventHandler), so
+// that the application's loop never visits a handler with nothing queued
+// and no assertion is raised.
 class KXZ_API kxRadioPlatform : public wxEvtHandler {
  public:
   // A DCS side: four information slots and their last contents.
