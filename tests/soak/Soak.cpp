@@ -369,10 +369,16 @@ void Soak::Run(long rounds, bool flat_heap) {
       "soak: %ld rounds, %ld reloads (%ld from inside the handler), %ld "
       "events read (checksum %lu)\n",
       rounds, reloads_, inside_reloads_, events_read_, checksum_);
-  std::printf(
-      "soak: live heap after %ld rounds %zu bytes, after %ld rounds %zu "
-      "bytes (%+.3f %%)\n",
-      first_at, first, rounds, last, growth);
+  if (first == 0) {
+    // The sanitizers' allocator keeps its own books, which glibc's
+    // statistics do not see.
+    std::printf("soak: no live heap figures from this allocator\n");
+  } else {
+    std::printf(
+        "soak: live heap after %ld rounds %zu bytes, after %ld rounds %zu "
+        "bytes (%+.3f %%)\n",
+        first_at, first, rounds, last, growth);
+  }
   if (flat_heap && growth > 1.0) Fail("the live heap grew by more than 1 %");
   current_.reset();
   spare_.reset();
