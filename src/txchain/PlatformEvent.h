@@ -2,8 +2,6 @@
 #ifndef KXZ_TXCHAIN_PLATFORMEVENT_H
 #define KXZ_TXCHAIN_PLATFORMEVENT_H
 
-#include <unordered_set>
-
 #include <wx/event.h>
 
 class kxRadioPlatform;
@@ -11,16 +9,19 @@ class kxRadioPlatform;
 namespace kxz {
 
 // A wxCommandEvent of a wxEVT_RP_* type, id 0, the platform as client data.
-// A platform keeps a ledger, the set of its copies that exist: the copy that
-// the handler's AddPendingEvent makes (through Clone) enters it, and leaves
-// it when destroyed, whoever destroys it (the handler's ProcessPendingEvents
-// after handling it, DeletePendingEvents, the handler's destructor). So the
-// ledger names exactly the pointers the platform queued and nothing else,
-// however the allocator reuses addresses. A copy made from a queued copy
-// (an application's own Clone) is not the platform's and stays out.
+// The copies that exist of a platform's events form a list whose head the
+// platform keeps (its ledger): the copy that the handler's AddPendingEvent
+// makes (through Clone) joins it, and leaves it when destroyed, whoever
+// destroys it (the handler's ProcessPendingEvents after handling it,
+// DeletePendingEvents, the handler's destructor). So the ledger names
+// exactly the events the platform queued, however the allocator reuses
+// addresses, at the cost of two pointers per event and no allocation. A copy
+// made from a queued copy (an application passing an event on) is not the
+// platform's and stays out.
 class PlatformEvent : public wxCommandEvent {
  public:
-  typedef std::unordered_set<wxEvent*> Ledger;
+  // The head of a platform's ledger: null when it is empty.
+  typedef wxEvent* Ledger;
 
   // Queues an event of type for platform on handler, through handler's
   // AddPendingEvent.
@@ -28,10 +29,10 @@ class PlatformEvent : public wxCommandEvent {
                    kxRadioPlatform* platform, Ledger* ledger);
 
   // Takes back every copy still queued on the handler it was posted to and
-  // destroys it. A copy in ledger that is on no queue is being handled right
-  // now (the platform goes from inside the handler), and whoever holds it
-  // destroys it: it is cut loose from the ledger, its client data set to
-  // null. Empties ledger.
+  // destroys it. A copy in the ledger that is on no queue is being handled
+  // right now (the platform goes from inside the handler), and whoever holds
+  // it destroys it: it is cut loose from the ledger, its client data set to
+  // null. Empties the ledger.
   static void TakeBack(Ledger* ledger);
 
   ~PlatformEvent() override;
@@ -42,9 +43,13 @@ class PlatformEvent : public wxCommandEvent {
   PlatformEvent(const PlatformEvent& other);
   PlatformEvent& operator=(const PlatformEvent&) = delete;
 
+  void Leave();
+
   wxEvtHandler* handler_;  // the queue it was posted to
-  Ledger* ledger_;         // null: not (or no longer) the platform's
-  bool original_;          // the event Post hands to AddPendingEvent
+  Ledger* ledger_;         // null: not (or no longer) in a ledger
+  PlatformEvent* previous_;
+  PlatformEvent* next_;
+  bool original_;  // the event Post hands to AddPendingEvent
 };
 
 }  // namespace kxz

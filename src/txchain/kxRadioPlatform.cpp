@@ -44,7 +44,8 @@ kxRadioPlatform::kxRadioPlatform(unsigned long alarm_p_device,
       nws_device_(NumberText::To32(nws_device)),
       main_reserve_slot_(0),
       main_reserve_p_(0),
-      main_reserve_q_(0) {
+      main_reserve_q_(0),
+      queued_(nullptr) {
   Connect(wxID_ANY, wxID_ANY, wxEVT_NI_INFO,
           wxNIEventHandler(kxRadioPlatform::OnTarnEvent));
   Connect(wxID_ANY, wxID_ANY, wxEVT_NI_GPI,

@@ -5,8 +5,6 @@
 #ifndef KXZ_TXCHAIN_KXRADIOPLATFORM_H
 #define KXZ_TXCHAIN_KXRADIOPLATFORM_H
 
-#include <unordered_set>
-
 #include <wx/event.h>
 #include <wx/string.h>
 
@@ -38,10 +36,10 @@ class wxXmlNode;
 // How: wx 3.2 has no public call that removes chosen events from a queue,
 // so the platform knows its queued events exactly. Each is of an internal
 // class derived from wxCommandEvent whose Clone (which AddPendingEvent
-// calls) records the copy in the platform and whose destructor, whoever
-// runs it, erases the record; addresses reused by the allocator cannot
-// confuse it. The recorded events are taken out of the queue that
-// wxEvtHandler keeps in its protected members m_pendingEvents and
+// calls) links the copy into a list the platform keeps, and whose
+// destructor, whoever runs it, unlinks it; addresses reused by the
+// allocator cannot confuse it. The recorded events are taken out of the queue
+// that wxEvtHandler keeps in its protected members m_pendingEvents and
 // m_pendingEventsLock, reached through pointers to members named in a class
 // derived from wxEvtHandler (defined behaviour, no object of it is made).
 // The edit is the one wx's own ProcessPendingEvents makes when it takes an
@@ -221,7 +219,7 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
   monitor monitors_[MONITORS];
   unsigned long main_reserve_p_;
   unsigned long main_reserve_q_;
-  std::unordered_set<wxEvent*> queued_;  // the events posted and not handled
+  wxEvent* queued_;  // the first of the posted events that still exist
 };
 
 #endif  // KXZ_TXCHAIN_KXRADIOPLATFORM_H
