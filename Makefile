@@ -72,11 +72,25 @@ clean:
 # subdirectory. The sanitizer build and the fuzz targets share one build; the
 # install check configures a folder of its own, $(BUILD)-install, as the
 # README's install commands do (build-install).
-.PHONY: test-sanitize fuzz install-check
+.PHONY: test-sanitize fuzz install-check soak
 
 test-sanitize:
 	scripts/install-deps.sh build test clang
 	scripts/sanitize.sh $(BUILD)-sanitize
+
+# The soak: ROUNDS random rounds of an application watching the chains and
+# reloading them, for each of SEEDS, under the sanitizers, then without them
+# for the live-heap figures, which must stay within 1 %. The suite runs a
+# short one. The figures come from glibc's allocator: Linux only.
+ROUNDS ?= 100000
+SEEDS ?= 1 2 3
+
+soak:
+	scripts/install-deps.sh build test clang
+	scripts/sanitize.sh $(BUILD)-sanitize --soak "$(ROUNDS)" "$(SEEDS)"
+	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=ON -DKXZ_BUILD_TOOLS=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target kxz_soak
+	scripts/soak.sh $(BUILD)/tests/soak/kxz_soak "$(ROUNDS)" "$(SEEDS)" --flat-heap
 
 fuzz:
 	scripts/install-deps.sh build test clang

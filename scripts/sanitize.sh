@@ -4,7 +4,9 @@
 # then runs the suite. Any report stops the program that made it with a
 # non-zero status, so one report fails the run.
 # Usage: scripts/sanitize.sh [BUILD_DIR] [--build-only]
-#        (default build-sanitize; --build-only builds and runs nothing)
+#        scripts/sanitize.sh BUILD_DIR --soak ROUNDS "SEEDS"
+#        (default build-sanitize; --build-only builds and runs nothing;
+#        --soak runs the soak, ROUNDS rounds per seed, instead of the suite)
 set -euo pipefail
 build=${1:-build-sanitize}
 run=${2:-}
@@ -28,4 +30,7 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1:print_summary=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="exitcode=23:report_objects=1"
+if [ "$run" = --soak ]; then
+  exec scripts/soak.sh "$build/tests/soak/kxz_soak" "$3" "$4"
+fi
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -1,21 +1,24 @@
 // A small operator application: the usual start sequence on a configuration
 // share, then the transmission chains watched through an event handler on
-// every radio network. Here the control-system client is the library's
-// stand-in, so the program itself plays the control system (SetInfo,
-// SetGpi) and checks that the platform state it reads back follows.
+// every radio network, and a reload to another configuration number from
+// inside that handler while events are still queued. Here the
+// control-system client is the library's stand-in, so the program itself
+// plays the control system (SetInfo, SetGpi) and checks that the platform
+// state it reads back follows, before and after the reload.
 //
-//   kxz_app SHARE LOCAL_DIR [NUMBER]
+//   kxz_app SHARE LOCAL_DIR [NUMBER [RELOAD]]
 //
 // LOCAL_DIR is made when it does not exist: a download writes only the
 // local copies, into a directory that the application provides.
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iterator>
+#include <string>
+#include <system_error>
 
 #include <wx/app.h>
-#include <wx/filename.h>
 #include <wx/init.h>
-#include <wx/log.h>
 
 #include <kxzizizirolib.h>
 
@@ -30,18 +33,21 @@ void Show(const kxRadioPlatform* platform) {
               platform->GetOnlineDCSInput());
 }
 
-// The radio network that holds the platform, for the change lines; 0 when
-// none does.
-unsigned long NetworkOf(const kxRadioPlatform* platform) {
+// The radio network that holds the platform, for the change lines; false
+// when no network of the model holds it. Only compares pointers, so it may
+// be asked of any pointer.
+bool FindNetworkOf(const kxRadioPlatform* platform, unsigned long* network) {
   TxChainConfiguration* chains = TxChainConfiguration::Get();
   for (auto n = chains->GetRadioNetworksBegin();
        n != chains->GetRadioNetworksEnd(); ++n) {
     for (auto p = n->second->GetPlatformsBegin();
          p != n->second->GetPlatformsEnd(); ++p) {
-      if (p->second == platform) return n->first;
+      if (p->second != platform) continue;
+      *network = n->first;
+      return true;
     }
   }
-  return 0;
+  return false;
 }
 
 const char* ShelfState(const kxRadioPlatform* platform, bool side) {
@@ -54,9 +60,9 @@ const char* ShelfState(const kxRadioPlatform* platform, bool side) {
 // What an event of the kind can have changed, for both sides: an alarm
 // event the main/reserve state, a DCS event the DCS slots, a TXS event the
 // shelves; then the online side, which any of them may move.
-void ShowChange(wxEventType type, const kxRadioPlatform* platform) {
-  std::printf("network %lu platform %lu: ", NetworkOf(platform),
-              platform->GetId());
+void ShowChange(wxEventType type, unsigned long network,
+                const kxRadioPlatform* platform) {
+  std::printf("network %lu platform %lu: ", network, platform->GetId());
   if (type == wxEVT_RP_ALARM) {
     std::printf("main P %s, main Q %s",
                 platform->IsMainOnline(true) ? "on air" : "reserve",
@@ -73,7 +79,9 @@ void ShowChange(wxEventType type, const kxRadioPlatform* platform) {
 
 // The application's handler: platforms post an event naming what kind of
 // state changed, with the platform as client data; the state itself is
-// read through the platform's queries.
+// read through the platform's queries. A reload the operator asked for
+// starts from here, at the next event, as one started by a menu command or
+// a timer would.
 class ChainWatcher : public wxEvtHandler {
  public:
   ChainWatcher() {
@@ -83,19 +91,36 @@ class ChainWatcher : public wxEvtHandler {
     }
   }
   int events = 0;
+  int strays = 0;     // events of a platform that is not in the model
   bool show = false;  // print each event as it is handled
+  bool (*reload)(ChainWatcher*) = nullptr;  // run once, at the next event
+  bool reloaded = false;
 
  private:
   void OnChange(wxCommandEvent& event) {
     ++events;
-    if (!show) return;
-    const wxEventType type = event.GetEventType();
-    const char* kind = type == wxEVT_RP_ALARM ? "alarm"
-                       : type == wxEVT_RP_DCS ? "dcs"
-                                              : "txs";
-    std::printf("  %-5s ", kind);
-    ShowChange(type,
-               static_cast<const kxRadioPlatform*>(event.GetClientData()));
+    const kxRadioPlatform* platform =
+        static_cast<const kxRadioPlatform*>(event.GetClientData());
+    unsigned long network = 0;
+    if (!FindNetworkOf(platform, &network)) {
+      ++strays;
+      return;
+    }
+    if (show) {
+      const wxEventType type = event.GetEventType();
+      const char* kind = type == wxEVT_RP_ALARM ? "alarm"
+                         : type == wxEVT_RP_DCS ? "dcs"
+                                                : "txs";
+      std::printf("  %-5s ", kind);
+      ShowChange(type, network, platform);
+    }
+    if (reload) {
+      // Every platform, and this event's, is destroyed in there: nothing of
+      // the model held before may be used after it.
+      bool (*run)(ChainWatcher*) = reload;
+      reload = nullptr;
+      reloaded = run(this);
+    }
   }
 };
 
@@ -134,39 +159,44 @@ class DownloadReasons : public LoadObserver {
   wxString last_;
 };
 
-// The local directory as the application keeps it: made when missing. When
-// it cannot be made the downloads go on, and each says why it failed.
-void MakeLocalDirectory(const wxString& dir) {
-  if (wxFileName::DirExists(dir)) return;
-  wxLogNull quiet;  // the message below says it once
-  if (wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) return;
-  std::fprintf(stderr, "kxz_app: cannot make the local directory %s\n",
-               static_cast<const char*>(dir.utf8_str()));
+// The local directory as the application keeps it: made when missing.
+// False, with the system's reason said, when it cannot be made.
+bool MakeLocalDirectory(const char* dir) {
+  std::error_code error;
+  if (std::filesystem::is_directory(dir, error)) return true;
+  if (std::filesystem::create_directories(dir, error)) return true;
+  std::fprintf(stderr, "kxz_app: cannot make the local directory %s: %s\n", dir,
+               error ? error.message().c_str() : "it exists as something else");
+  return false;
 }
 
-}  // namespace
+const char kUsage[] =
+    "usage: kxz_app SHARE LOCAL_DIR [NUMBER [RELOAD]]\n"
+    "Downloads and loads the switching, MCR and chains configuration NUMBER\n"
+    "(default 1) from SHARE into LOCAL_DIR (made when missing), watches the\n"
+    "transmission chains, plays the control system on them, then reloads\n"
+    "all three files as configuration RELOAD (default 2) from inside its\n"
+    "event handler and checks the chains again.\n"
+    "Exit status: 0 every step and check ok, 1 one failed, 2 a wrong\n"
+    "command line.\n";
 
-int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: kxz_app SHARE LOCAL_DIR [NUMBER]\n");
-    return 2;
-  }
-  wxInitializer wx;
-  if (!wx.IsOk()) return 1;
-  const unsigned long number =
-      argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 1;
+// A configuration number as the library reads numbers: decimal digits that
+// fit in 32 bits.
+bool ReadNumber(const char* what, const char* text, unsigned long* number) {
+  if (NumberText::ReadStrict(wxString::FromUTF8(text), number)) return true;
+  std::fprintf(stderr, "kxz_app: %s \"%s\" is not a configuration number\n%s",
+               what, text, kUsage);
+  return false;
+}
 
-  // Where the master copies are, and (a setting of the control-system
-  // client) where the local copies go.
-  ConfigServer::SetShareDirectory(argv[1]);
-  MakeLocalDirectory(argv[2]);
-  GetClient()->SetConfigPath(argv[2]);
-
-  // Switching first: the MCR file is checked against it while it loads.
+// Downloads and loads the three files of number in their order, each step
+// on its line; true when all six worked.
+bool DownloadAndLoad(unsigned long number) {
   Configuration* switching = Configuration::Get();
   McrConfiguration* mcr = McrConfiguration::Get();
   TxChainConfiguration* chains = TxChainConfiguration::Get();
   DownloadReasons reasons;
+  // Switching first: the MCR file is checked against it while it loads.
   bool ok = reasons.Step("switching download",
                          switching->DownloadConfiguration(number));
   ok = Step("switching load", switching->LoadConfiguration(number)) && ok;
@@ -175,8 +205,12 @@ int main(int argc, char** argv) {
   ok = reasons.Step("chains download", chains->DownloadConfiguration(number)) &&
        ok;
   ok = Step("chains load", chains->LoadConfiguration(number)) && ok;
-  if (!ok) return 1;
+  return ok;
+}
 
+void ShowModels() {
+  Configuration* switching = Configuration::Get();
+  McrConfiguration* mcr = McrConfiguration::Get();
   std::printf("%zu networks, %ld sources, %ld MCR pages\n",
               switching->GetNumberOfNetworks(),
               static_cast<long>(std::distance(switching->GetSourcesBegin(),
@@ -190,16 +224,20 @@ int main(int argc, char** argv) {
                 static_cast<long>(std::distance(n->second->GetPlatformsBegin(),
                                                 n->second->GetPlatformsEnd())));
   }
+}
 
-  // Watch every radio network: each platform registers its slots and GPIs
-  // and the client reports their current values at once.
-  ChainWatcher watcher;
+// Hands the handler to every radio network: each platform registers its
+// slots and GPIs and the client reports their current values at once.
+void WatchAll(wxEvtHandler* handler) {
+  TxChainConfiguration* chains = TxChainConfiguration::Get();
   for (auto n = chains->GetRadioNetworksBegin();
        n != chains->GetRadioNetworksEnd(); ++n) {
-    n->second->SetPlatformsHandler(&watcher);
+    n->second->SetPlatformsHandler(handler);
   }
-  DeliverEvents();
-  std::printf("first values: %d events\n", watcher.events);
+}
+
+void ShowPlatforms() {
+  TxChainConfiguration* chains = TxChainConfiguration::Get();
   for (auto n = chains->GetRadioNetworksBegin();
        n != chains->GetRadioNetworksEnd(); ++n) {
     for (auto p = n->second->GetPlatformsBegin();
@@ -208,14 +246,88 @@ int main(int argc, char** argv) {
       Show(p->second);
     }
   }
-  if (chains->GetRadioNetworksBegin() == chains->GetRadioNetworksEnd() ||
-      chains->GetRadioNetworksBegin()->second->GetPlatformsBegin() ==
-          chains->GetRadioNetworksBegin()->second->GetPlatformsEnd()) {
+}
+
+// The first platform of the first radio network, fetched anew from the
+// model each time; null when there is none.
+const kxRadioPlatform* FirstPlatform() {
+  TxChainConfiguration* chains = TxChainConfiguration::Get();
+  if (chains->GetRadioNetworksBegin() == chains->GetRadioNetworksEnd()) {
+    return nullptr;
+  }
+  const kxRadioNetwork* network = chains->GetRadioNetworksBegin()->second;
+  if (network->GetPlatformsBegin() == network->GetPlatformsEnd()) {
+    return nullptr;
+  }
+  return network->GetPlatformsBegin()->second;
+}
+
+// The radio networks and platforms with their alarm devices, as
+// "1:1@22 1:2@22": what tells two chains files apart.
+std::string ChainsOutline() {
+  std::string outline;
+  TxChainConfiguration* chains = TxChainConfiguration::Get();
+  for (auto n = chains->GetRadioNetworksBegin();
+       n != chains->GetRadioNetworksEnd(); ++n) {
+    for (auto p = n->second->GetPlatformsBegin();
+         p != n->second->GetPlatformsEnd(); ++p) {
+      outline += std::to_string(n->first) + ":" + std::to_string(p->first) +
+                 "@" + std::to_string(p->second->GetAlarmDevice(true)) + " ";
+    }
+  }
+  return outline;
+}
+
+unsigned long reload_number = 2;
+
+// The reload, from inside the handler: the three files of the other number,
+// then the chains watched again. Every Switch*, Platform*, kxRadioPlatform*
+// and iterator held before is gone.
+bool Reload(ChainWatcher* watcher) {
+  std::printf("reload to configuration %lu, from inside the handler:\n",
+              reload_number);
+  const bool ok = DownloadAndLoad(reload_number);
+  WatchAll(watcher);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 ||
+                   std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc < 3 || argc > 5) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  wxInitializer wx;
+  if (!wx.IsOk()) return 1;
+  unsigned long number = 1;
+  if (argc > 3 && !ReadNumber("NUMBER", argv[3], &number)) return 2;
+  if (argc > 4 && !ReadNumber("RELOAD", argv[4], &reload_number)) return 2;
+
+  // Where the master copies are, and (a setting of the control-system
+  // client) where the local copies go.
+  ConfigServer::SetShareDirectory(argv[1]);
+  if (!MakeLocalDirectory(argv[2])) return 1;
+  GetClient()->SetConfigPath(argv[2]);
+
+  if (!DownloadAndLoad(number)) return 1;
+  ShowModels();
+
+  ChainWatcher watcher;
+  WatchAll(&watcher);
+  DeliverEvents();
+  std::printf("first values: %d events\n", watcher.events);
+  ShowPlatforms();
+  const kxRadioPlatform* platform = FirstPlatform();
+  if (!platform) {
     Step("a radio platform", false);
     return 1;
   }
-  const kxRadioPlatform* platform =
-      chains->GetRadioNetworksBegin()->second->GetPlatformsBegin()->second;
 
   // The control system reports: side P's main transmitter off air, a DCS
   // input, and shelf P in local control.
@@ -232,18 +344,52 @@ int main(int argc, char** argv) {
   client->SetGpi(shelf.driver[0], shelf.local_gpi[0], true);
   DeliverEvents();
 
-  ok = Step("main P on reserve", !platform->IsMainOnline(true));
+  bool ok = Step("main P on reserve", !platform->IsMainOnline(true));
   ok = Step("DCS P input 7", platform->GetDCSInput(true) == 7) && ok;
   ok = Step("shelf P local",
             shelf.driver[0] == 0 || platform->IsTxShelfLocal(true, false)) &&
        ok;
   ok = Step("events handled", watcher.events > 0) && ok;
 
+  // The operator picks another configuration while the control system keeps
+  // reporting: the first of these changes reaches the handler and starts the
+  // reload, and the others, queued for platforms the reload destroys, are
+  // never handled.
+  watcher.show = false;
+  watcher.reload = Reload;
+  const std::string before = ChainsOutline();
+  client->SetInfo(platform->GetAlarmDevice(true),
+                  platform->GetMainReserveSlot(), 0);
+  client->SetInfo(platform->GetDCSDevice(true), platform->GetDCSInputSlot(true),
+                  8);
+  client->SetGpi(shelf.driver[0], shelf.local_gpi[0], false);
+  DeliverEvents();
+  // platform and shelf belonged to the old model: fetch everything again.
+  platform = FirstPlatform();
+  ok = Step("reloaded", watcher.reloaded) && ok;
+  if (!watcher.reloaded || !platform) return 1;
+  ok = Step("other chains",
+            number == reload_number || ChainsOutline() != before) &&
+       ok;
+  ShowModels();
+  std::printf("first values after the reload: %d events in all\n",
+              watcher.events);
+  ShowPlatforms();
+
+  std::printf("changes after the reload:\n");
+  watcher.show = true;
+  client->SetInfo(platform->GetAlarmDevice(true),
+                  platform->GetMainReserveSlot(), 1);
+  DeliverEvents();
+  client->SetInfo(platform->GetDCSDevice(true), platform->GetDCSInputSlot(true),
+                  9);
+  DeliverEvents();
+  ok = Step("main P on reserve", !platform->IsMainOnline(true)) && ok;
+  ok = Step("DCS P input 9", platform->GetDCSInput(true) == 9) && ok;
+  ok = Step("no stray events", watcher.strays == 0) && ok;
+
   // Stop watching before the handler goes; the models empty at exit anyway.
-  for (auto n = chains->GetRadioNetworksBegin();
-       n != chains->GetRadioNetworksEnd(); ++n) {
-    n->second->SetPlatformsHandler(nullptr);
-  }
-  chains->Clear();
+  WatchAll(nullptr);
+  TxChainConfiguration::Get()->Clear();
   return ok ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "common/NumberText.h"
 #include "common/XmlRead.h"
 #include "csi/Client.h"
+#include "txchain/PlatformEvent.h"
 
 using kxz::FormatRead;
 using kxz::LoadReport;
@@ -46,7 +47,8 @@ kxRadioPlatform::kxRadioPlatform(unsigned long alarm_p_device,
       nws_device_(NumberText::To32(nws_device)),
       main_reserve_slot_(0),
       main_reserve_p_(0),
-      main_reserve_q_(0) {
+      main_reserve_q_(0),
+      queued_(nullptr) {
   Connect(
       wxID_ANY, wxID_ANY, wxEVT_NI_INFO,
       wxEVENT_HANDLER_CAST(TarnEventFunction, kxRadioPlatform::OnTarnEvent));
@@ -58,7 +60,10 @@ kxRadioPlatform::kxRadioPlatform(unsigned long alarm_p_device,
       wxEVENT_HANDLER_CAST(TarnEventFunction, kxRadioPlatform::OnTarnEvent));
 }
 
-kxRadioPlatform::~kxRadioPlatform() { GetClient()->Unregister(this, 0, 0, 0); }
+kxRadioPlatform::~kxRadioPlatform() {
+  GetClient()->Unregister(this, 0, 0, 0);
+  kxz::PlatformEvent::TakeBack(&queued_);
+}
 
 void kxRadioPlatform::LoadPlatform(wxXmlNode* node) {
   FormatRead::UnknownAttributes(node, chains_platform);
@@ -374,10 +379,7 @@ void kxRadioPlatform::BCDEvent(unsigned long gpi, bool state, bcd_co& record) {
 }
 
 void kxRadioPlatform::Post(wxEventType type) {
-  if (!handler_) return;
-  wxCommandEvent event(type, 0);
-  event.SetClientData(this);
-  handler_->AddPendingEvent(event);
+  if (handler_) kxz::PlatformEvent::Post(handler_, type, this, &queued_);
 }
 
 unsigned long kxRadioPlatform::GetId() const { return id_; }

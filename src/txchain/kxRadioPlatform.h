@@ -23,6 +23,32 @@ class wxXmlNode;
 /// and posts wxEVT_RP_ALARM, wxEVT_RP_DCS or wxEVT_RP_TXS to the handler's
 /// pending-event queue. The handler is not owned. Every registration ends when
 /// the platform is destroyed. Use from the application's thread only.
+///
+/// Events never outlive their platform. A platform is destroyed by
+/// TxChainConfiguration's Clear and download (also the Clear before a load
+/// that fails) and at the library's unload; it then takes back every event it
+/// queued that no handler has handled yet, on whichever handler it queued it,
+/// also one the application has replaced since. Until then nothing is taken
+/// back, and nothing else queued on a handler is touched or reordered. An
+/// event of the platform's that is on no queue when it goes (the one being
+/// handled, when the handler itself reloads) stays with whoever holds it, its
+/// client data set to null.
+///
+/// How: wx 3.2 has no public call that removes chosen events from a queue,
+/// so the platform knows its queued events exactly. Each is of an internal
+/// class derived from wxCommandEvent whose Clone (which AddPendingEvent
+/// calls) links the copy into a list the platform keeps, and whose
+/// destructor, whoever runs it, unlinks it; addresses reused by the
+/// allocator cannot confuse it. The recorded events are taken out of the queue
+/// that wxEvtHandler keeps in its protected members m_pendingEvents and
+/// m_pendingEventsLock, reached through pointers to members named in a class
+/// derived from wxEvtHandler (defined behaviour, no object of it is made).
+/// The edit is the one wx's own ProcessPendingEvents makes when it takes an
+/// event: under that lock, the node erased (the list does not own its
+/// events), and a queue left empty taken off the application's lists of
+/// handlers with pending and delayed events (RemovePendingEventHandler), so
+/// that the application's loop never visits a handler with nothing queued
+/// and no assertion is raised.
 class KXZ_API kxRadioPlatform : public wxEvtHandler {
  public:
   /// A DCS side: four information slots and their last contents.
@@ -223,6 +249,7 @@ class KXZ_API kxRadioPlatform : public wxEvtHandler {
   monitor monitors_[MONITORS];
   unsigned long main_reserve_p_;
   unsigned long main_reserve_q_;
+  wxEvent* queued_;  // the first of the posted events that still exist
 };
 
 #endif  // KXZ_TXCHAIN_KXRADIOPLATFORM_H

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 
 #include "LoadRecorder.h"
 #include "RadioTestSupport.h"
 #include "TestFiles.h"
 #include "common/FileFormat.h"
 #include "csi/CSIClient.h"
+#include "txchain/PendingEvents.h"
 #include "txchain/kxRadioPlatform.h"
 
 namespace {
@@ -469,6 +471,76 @@ TEST_F(RadioPlatformTest, PostsOneQueuedEventPerDecodedValue) {
     EXPECT_EQ(wxString(), r.string);
     EXPECT_EQ(0, r.integer);
   }
+}
+
+// The platform's queued events can go before it does, by the handler's
+// hand or with the handler; the platform then must not reach for them (or
+// for the handler) when it goes. The sanitizer build sees a slip as a use
+// after free.
+TEST_F(RadioPlatformTest, QueuedEventsThatGoFirstAreNotTakenBackAgain) {
+  const struct {
+    const char* name;
+    void (*dispose)(std::unique_ptr<RadioEventRecorder>& handler);
+  } cases[] = {
+      {"handled",
+       [](std::unique_ptr<RadioEventRecorder>&) { ProcessPendingEvents(); }},
+      // wx 3.2's DeletePendingEvents leaves the handler on the
+      // application's list, whose loop would then visit it for ever: an
+      // application that calls it takes the handler off itself.
+      {"deleted by the handler",
+       [](std::unique_ptr<RadioEventRecorder>& handler) {
+         handler->DeletePendingEvents();
+         wxAppConsole::GetInstance()->RemovePendingEventHandler(handler.get());
+       }},
+      {"destroyed with the handler",
+       [](std::unique_ptr<RadioEventRecorder>& handler) { handler.reset(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<RadioEventRecorder> handler(new RadioEventRecorder);
+    auto platform = MakePlatform(kFull);
+    platform->SetHandler(handler.get());
+    ProcessPendingEvents();
+    SendInfo(*platform, 101, 3, 10);
+    SendInfo(*platform, 102, 11, 10);
+    ASSERT_EQ(2u, kxz::PendingEvents::Count(handler.get()));
+    c.dispose(handler);
+    if (handler) {
+      EXPECT_EQ(0u, kxz::PendingEvents::Count(handler.get()));
+    }
+    platform.reset();
+    ProcessPendingEvents();
+  }
+}
+
+// A copy the application makes of a queued event, as a handler that passes
+// events on with AddPendingEvent does, is the application's: the platform
+// takes back only what it queued itself.
+TEST_F(RadioPlatformTest, TakesBackOnlyTheCopiesItQueued) {
+  RadioEventRecorder elsewhere;
+  class Forwarder : public wxEvtHandler {
+   public:
+    explicit Forwarder(wxEvtHandler* to) : to_(to) {
+      Connect(wxEVT_RP_DCS, wxCommandEventHandler(Forwarder::OnDcs));
+    }
+
+   private:
+    void OnDcs(wxCommandEvent& event) { to_->AddPendingEvent(event); }
+    wxEvtHandler* to_;
+  } forwarder(&elsewhere);
+  auto platform = MakePlatform(kFull);
+  platform->SetHandler(&forwarder);
+  ProcessPendingEvents();
+  elsewhere.received.clear();
+  SendInfo(*platform, 101, 3, 10);
+  forwarder.ProcessPendingEvents();  // passed on, not handled yet
+  SendInfo(*platform, 101, 3, 11);   // still queued on the forwarder
+  const void* gone = platform.get();
+  platform.reset();
+  EXPECT_EQ(0u, kxz::PendingEvents::Count(&forwarder));
+  ProcessPendingEvents();
+  ASSERT_EQ("DCS", elsewhere.Types());
+  EXPECT_EQ(gone, elsewhere.received[0].client_data);
 }
 
 TEST_F(RadioPlatformTest, WithoutHandlerStoresStateAndPostsNothing) {

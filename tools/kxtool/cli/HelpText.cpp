@@ -108,7 +108,7 @@ const char kDiff[] =
     "- removed, ~ changed. Under a change, what NEW's loader skipped or\n"
     "discarded in or around the thing, as FILE:LINE (as kxtool check says\n"
     "it). A summary counts the changes per area. From \"kxtool diff\n"
-    "examples/share examples/changed\" (the README shows all of it):\n"
+    "examples/share examples/changed -n 1\" (the README shows all of it):\n"
     "\n"
     "  networks\n"
     "    ~ network 1 platform 2 \"Goteborg Brudaremossen\" switch B: slot"

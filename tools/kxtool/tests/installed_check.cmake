@@ -16,7 +16,7 @@ endif()
 set(ENV{LD_LIBRARY_PATH} "")
 execute_process(COMMAND ${kxtool} check ${SOURCE_DIR}/examples/share
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "3 files of configuration 1 checked")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "6 files of configurations 1 and 2 checked")
   message(FATAL_ERROR "the installed kxtool exited with ${rc}:\n${out}${err}")
 endif()
 file(REMOVE_RECURSE ${STAGE})

@@ -60,7 +60,7 @@ std::vector<Expected> DocumentedFindings() {
 
 TEST(Samples, TheShippedSetIsClean) {
   const CheckResult result = CheckSample("examples/share");
-  EXPECT_EQ(3, result.files);
+  EXPECT_EQ(6, result.files);
   EXPECT_TRUE(result.findings.empty())
       << kxtool::CheckReport::Text(result).utf8_str();
   EXPECT_EQ(0, result.ExitStatus());

@@ -459,7 +459,10 @@ TEST(DiffSamples, SampleAgainstItselfAndAReorderedCopy) {
   std::ostringstream out;
   std::ostringstream err;
   const wxString share = SourcePath("examples/share");
-  EXPECT_EQ(0, kxtool::Tool(out, err).Run({"diff", share, share}));
+  for (const char* number : {"1", "2"}) {
+    EXPECT_EQ(0,
+              kxtool::Tool(out, err).Run({"diff", share, share, "-n", number}));
+  }
 
   // The copy: networks 2 and 4 swapped, comments gone, element names of
   // the switching file in capitals, every file on one line.
@@ -491,7 +494,8 @@ TEST(DiffSamples, SampleAgainstItselfAndAReorderedCopy) {
     }
     copy.Write(name, flat);
   }
-  EXPECT_EQ(0, kxtool::Tool(out, err).Run({"diff", share, copy.Path()}))
+  EXPECT_EQ(0,
+            kxtool::Tool(out, err).Run({"diff", share, copy.Path(), "-n", "1"}))
       << out.str() << err.str();
   TxChainConfiguration::Get()->Clear();
   GetClient()->Reset();
@@ -502,7 +506,7 @@ TEST(DiffSamples, SampleAgainstBadAndChanged) {
   std::ostringstream err;
   const wxString share = SourcePath("examples/share");
   EXPECT_EQ(1, kxtool::Tool(out, err).Run(
-                   {"diff", share, SourcePath("examples/bad")}));
+                   {"diff", share, SourcePath("examples/bad"), "-n", "1"}));
   const char* const bad[] = {
       "  - source 2 \"Studio 2\"\n      ",
       "kxziziziro_001.xml:55: warning: <source> skipped: index \"2 \"",
@@ -525,7 +529,7 @@ TEST(DiffSamples, ReadmeAndHelpShowTheRealOutput) {
   const wxString previous = wxGetCwd();
   ASSERT_TRUE(wxSetWorkingDirectory(SourcePath("")));
   EXPECT_EQ(1, kxtool::Tool(out, err).Run(
-                   {"diff", "examples/share", "examples/changed"}));
+                   {"diff", "examples/share", "examples/changed", "-n", "1"}));
   wxSetWorkingDirectory(previous);
   TxChainConfiguration::Get()->Clear();
   GetClient()->Reset();
@@ -535,7 +539,7 @@ TEST(DiffSamples, ReadmeAndHelpShowTheRealOutput) {
   std::string shown;
   bool inside = false;
   for (std::string line; std::getline(readme, line);) {
-    if (line == "$ kxtool diff examples/share examples/changed") {
+    if (line == "$ kxtool diff examples/share examples/changed -n 1") {
       inside = true;
     } else if (inside && line.rfind("```", 0) == 0) {
       break;
