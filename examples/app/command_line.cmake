@@ -35,6 +35,10 @@ expect(2 "^$" "^kxz_app: NUMBER \"1x\" is not a configuration number"
        ${SHARE} ${WORK_DIR}/local 1x)
 expect(2 "^$" "^kxz_app: RELOAD \"two\" is not a configuration number"
        ${SHARE} ${WORK_DIR}/local 1 two)
+foreach(signed -1 " 3")
+  expect(2 "^$" "^kxz_app: NUMBER \"${signed}\" is not a configuration number"
+         ${SHARE} ${WORK_DIR}/local "${signed}")
+endforeach()
 expect(2 "^$" "^usage: kxz_app" ${SHARE} ${WORK_DIR}/local 1 2 3)
 expect(1 "^$"
        "^kxz_app: cannot make the local directory [^\n]*a-file/local: [^ \n][^\n]*\n$"

@@ -180,10 +180,13 @@ const char kUsage[] =
     "Exit status: 0 every step and check ok, 1 one failed, 2 a wrong\n"
     "command line.\n";
 
-// A configuration number as the library reads numbers: decimal digits that
-// fit in 32 bits.
+// A configuration number: decimal digits only, that fit in 32 bits. The
+// strict reading of the files would also take a sign ("-1" as 4294967295)
+// and leading white space, which on a command line is a slip, not a number.
 bool ReadNumber(const char* what, const char* text, unsigned long* number) {
-  if (NumberText::ReadStrict(wxString::FromUTF8(text), number)) return true;
+  if (*text >= '0' && *text <= '9' &&
+      NumberText::ReadStrict(wxString::FromUTF8(text), number))
+    return true;
   std::fprintf(stderr, "kxz_app: %s \"%s\" is not a configuration number\n%s",
                what, text, kUsage);
   return false;
