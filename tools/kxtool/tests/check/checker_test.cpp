@@ -63,6 +63,9 @@ struct Case {
   const char* code;
   int line;
   const char* fragment;  // a part of the message
+  // The fix offered, as "REPLACE -> WITH" on the finding's line; null for
+  // a finding that offers none.
+  const char* fix = nullptr;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.label; }
@@ -80,6 +83,14 @@ TEST_P(FindingKinds, AreReportedOnTheirLine) {
       found = true;
       EXPECT_NE(wxNOT_FOUND, f.message.Find(wxString::FromUTF8(c.fragment)))
           << f.message;
+      if (c.fix == nullptr) {
+        EXPECT_FALSE(f.suggestion.has_value()) << f.suggestion->with;
+      } else {
+        ASSERT_TRUE(f.suggestion.has_value()) << f.message;
+        EXPECT_EQ(f.line, f.suggestion->line);
+        EXPECT_EQ(wxString::FromUTF8(c.fix),
+                  f.suggestion->replace + " -> " + f.suggestion->with);
+      }
     }
   }
   EXPECT_TRUE(found) << Dump(result);
@@ -145,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MisspeltElement", kxtool::SWITCHING,
              "<k><networks><network id=\"1\">\n<platfrom position=\"1\"/>\n"
              "</network></networks></k>",
-             "unknown-element", 2, "did you mean <platform>?"},
+             "unknown-element", 2, "did you mean <platform>?",
+             "platfrom -> platform"},
         Case{"MisplacedElement", kxtool::SWITCHING,
              "<k><networks><network id=\"1\">\n<switch slot_base=\"1\"/>\n"
              "</network></networks></k>",
@@ -154,14 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
              "unknown-element", 2, "not a section of this file"},
         Case{"MisspeltAttribute", kxtool::SWITCHING,
              "<k><networks>\n<network id=\"1\" nmae=\"x\"/>\n</networks></k>",
-             "unknown-attribute", 2, "did you mean \"name\"?"},
+             "unknown-attribute", 2, "did you mean \"name\"?", "nmae -> name"},
         Case{"AttributeOfAnotherPlace", kxtool::SWITCHING,
              "<k><networks>\n<network id=\"1\" position=\"1\"/>\n"
              "</networks></k>",
              "unknown-attribute", 2, "(it has id, name, readonly, mvp)"},
         Case{"AttributeInCapitals", kxtool::SWITCHING,
              "<k><networks>\n<network id=\"1\" Name=\"x\"/>\n</networks></k>",
-             "attribute-case", 2, "write \"name\""},
+             "attribute-case", 2, "write \"name\"", "Name -> name"},
         Case{"GroupRangeWithoutPlatforms", kxtool::SWITCHING,
              "<k><networks><network id=\"1\"><platform position=\"1\"/>\n"
              "<platform_groups><group name=\"G\" platforms=\"1,4-6\"/>"
@@ -361,17 +373,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PlatformInCapitals", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\">\n<Platform id=\"1\"/>\n"
              "</network></txrouter></c>",
-             "element-case", 2, "write <platform>"},
+             "element-case", 2, "write <platform>", "Platform -> platform"},
         Case{"RouterInCapitals", kxtool::CHAINS, "<c>\n<TXROUTER/>\n</c>",
-             "element-case", 2, "write <txrouter>"},
+             "element-case", 2, "write <txrouter>", "TXROUTER -> txrouter"},
         Case{"MisspeltChainElement", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\"><platform id=\"1\">\n<dcs_r/>\n"
              "</platform></network></txrouter></c>",
-             "unknown-element", 2, "did you mean <dcs_p>?"},
+             "unknown-element", 2, "did you mean <dcs_p>?", "dcs_r -> dcs_p"},
         Case{"DriverInCapitals", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\"><platform id=\"1\">\n"
              "<dcs_p Driver=\"5\"/>\n</platform></network></txrouter></c>",
-             "attribute-case", 2, "write \"driver\""},
+             "attribute-case", 2, "write \"driver\"", "Driver -> driver"},
         Case{"SlotWithTwoNumbers", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\"><platform id=\"1\">"
              "<dcs_p driver=\"5\">\n<input>1 2</input>\n</dcs_p></platform>"
