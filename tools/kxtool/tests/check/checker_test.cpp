@@ -305,6 +305,39 @@ INSTANTIATE_TEST_SUITE_P(
              "<class name=\"ob\" colour=\"#fff\"/>\n"
              "</source_classes></configuration></k>",
              "bad-colour", 2, "colour \"#fff\""},
+        Case{"ReadonlyCapitalised", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" readonly=\"True\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2,
+             "readonly \"True\" does not read as \"true\", which alone "
+             "means the network is read-only: the library compares the "
+             "spelling exactly, so the network is not read-only",
+             "True -> true"},
+        Case{"ReadonlyOne", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" readonly=\"1\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2, "readonly \"1\"", "1 -> true"},
+        Case{"MvpYes", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" mvp=\"yes\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2, "so the network is not shown on the MVP",
+             "yes -> 1"},
+        Case{"MvpTrueWithSpace", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" mvp=\" true\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2, "mvp \" true\"", " true -> 1"},
+        Case{"ReadonlyMisspelt", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" readonly=\"ture\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2, "readonly \"ture\"", "ture -> true"},
+        Case{"PanelAllInCapitals", kxtool::SWITCHING,
+             "<k><networks><network id=\"1\"><platform position=\"1\"/>"
+             "<platform_groups>\n<group name=\"G\" panel=\"ALL\" "
+             "platforms=\"1\"/>\n</platform_groups></network></networks>"
+             "</k>",
+             "value-spelling", 2,
+             "so the group is offered only on a panel of that name",
+             "ALL -> All"},
         Case{"ClassWithoutColour", kxtool::SWITCHING,
              "<k><configuration><source_classes>\n<class name=\"ob\"/>\n"
              "</source_classes></configuration></k>",
@@ -376,6 +409,10 @@ INSTANTIATE_TEST_SUITE_P(
              "element-case", 2, "write <platform>", "Platform -> platform"},
         Case{"RouterInCapitals", kxtool::CHAINS, "<c>\n<TXROUTER/>\n</c>",
              "element-case", 2, "write <txrouter>", "TXROUTER -> txrouter"},
+        Case{"SplitYes", kxtool::CHAINS,
+             "<c><txrouter>\n<network id=\"1\" split=\"yes\"/>\n"
+             "</txrouter></c>",
+             "value-spelling", 2, "so the network is not split", "yes -> true"},
         Case{"MisspeltChainElement", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\"><platform id=\"1\">\n<dcs_r/>\n"
              "</platform></network></txrouter></c>",
@@ -568,6 +605,14 @@ INSTANTIATE_TEST_SUITE_P(
               "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
               "<k><sources><source index=\"1\" name=\"G\xf6teborg\"/>"
               "</sources></k>"},
+        Clean{"KeywordsMeantOtherwise", kxtool::SWITCHING,
+              "<k><networks><network id=\"1\" readonly=\"false\" "
+              "mvp=\"0\"><platform position=\"1\"/><platform_groups>"
+              "<group name=\"G\" panel=\"Alt\" platforms=\"1\"/>"
+              "<group name=\"H\" panel=\"\" platforms=\"1\"/>"
+              "</platform_groups></network><network id=\"2\" "
+              "readonly=\"no\" mvp=\"no\"/><network id=\"3\" "
+              "readonly=\"\" mvp=\"false\"/></networks></k>"},
         Clean{"PageWithoutColour", kxtool::MCR,
               "<m><pages><page id=\"1\" name=\"A\"/></pages></m>"},
         Clean{"SourceWithoutClass", kxtool::SWITCHING,
