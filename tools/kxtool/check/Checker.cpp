@@ -9,6 +9,7 @@
 #include "check/NumberCheck.h"
 #include "check/SkipCollector.h"
 #include "check/SkipExplainer.h"
+#include "check/SpellingCheck.h"
 #include "check/SwitchingCheck.h"
 #include "common/NameCase.h"
 #include "csi/CSIClient.h"
@@ -187,6 +188,8 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
         findings[kind].push_back(explainer.Explain(skip));
     }
     if (!readable[kind]) continue;
+    SpellingCheck::Run(static_cast<FileKind>(kind), file, paths[kind],
+                       &findings[kind]);
     switch (kind) {
       case SWITCHING:
         NumberCheck::Run(SWITCHING, file, paths[SWITCHING],

@@ -63,6 +63,9 @@ struct Case {
   const char* code;
   int line;
   const char* fragment;  // a part of the message
+  // The fix offered, as "REPLACE -> WITH" on the finding's line; null for
+  // a finding that offers none.
+  const char* fix = nullptr;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.label; }
@@ -80,6 +83,14 @@ TEST_P(FindingKinds, AreReportedOnTheirLine) {
       found = true;
       EXPECT_NE(wxNOT_FOUND, f.message.Find(wxString::FromUTF8(c.fragment)))
           << f.message;
+      if (c.fix == nullptr) {
+        EXPECT_FALSE(f.suggestion.has_value()) << f.suggestion->with;
+      } else {
+        ASSERT_TRUE(f.suggestion.has_value()) << f.message;
+        EXPECT_EQ(f.line, f.suggestion->line);
+        EXPECT_EQ(wxString::FromUTF8(c.fix),
+                  f.suggestion->replace + " -> " + f.suggestion->with);
+      }
     }
   }
   EXPECT_TRUE(found) << Dump(result);
@@ -145,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MisspeltElement", kxtool::SWITCHING,
              "<k><networks><network id=\"1\">\n<platfrom position=\"1\"/>\n"
              "</network></networks></k>",
-             "unknown-element", 2, "did you mean <platform>?"},
+             "unknown-element", 2, "did you mean <platform>?",
+             "platfrom -> platform"},
         Case{"MisplacedElement", kxtool::SWITCHING,
              "<k><networks><network id=\"1\">\n<switch slot_base=\"1\"/>\n"
              "</network></networks></k>",
@@ -154,14 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
              "unknown-element", 2, "not a section of this file"},
         Case{"MisspeltAttribute", kxtool::SWITCHING,
              "<k><networks>\n<network id=\"1\" nmae=\"x\"/>\n</networks></k>",
-             "unknown-attribute", 2, "did you mean \"name\"?"},
+             "unknown-attribute", 2, "did you mean \"name\"?", "nmae -> name"},
         Case{"AttributeOfAnotherPlace", kxtool::SWITCHING,
              "<k><networks>\n<network id=\"1\" position=\"1\"/>\n"
              "</networks></k>",
              "unknown-attribute", 2, "(it has id, name, readonly, mvp)"},
         Case{"AttributeInCapitals", kxtool::SWITCHING,
              "<k><networks>\n<network id=\"1\" Name=\"x\"/>\n</networks></k>",
-             "attribute-case", 2, "write \"name\""},
+             "attribute-case", 2, "write \"name\"", "Name -> name"},
         Case{"GroupRangeWithoutPlatforms", kxtool::SWITCHING,
              "<k><networks><network id=\"1\"><platform position=\"1\"/>\n"
              "<platform_groups><group name=\"G\" platforms=\"1,4-6\"/>"
@@ -293,6 +305,39 @@ INSTANTIATE_TEST_SUITE_P(
              "<class name=\"ob\" colour=\"#fff\"/>\n"
              "</source_classes></configuration></k>",
              "bad-colour", 2, "colour \"#fff\""},
+        Case{"ReadonlyCapitalised", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" readonly=\"True\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2,
+             "readonly \"True\" does not read as \"true\", which alone "
+             "means the network is read-only: the library compares the "
+             "spelling exactly, so the network is not read-only",
+             "True -> true"},
+        Case{"ReadonlyOne", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" readonly=\"1\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2, "readonly \"1\"", "1 -> true"},
+        Case{"MvpYes", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" mvp=\"yes\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2, "so the network is not shown on the MVP",
+             "yes -> 1"},
+        Case{"MvpTrueWithSpace", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" mvp=\" true\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2, "mvp \" true\"", " true -> 1"},
+        Case{"ReadonlyMisspelt", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" readonly=\"ture\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2, "readonly \"ture\"", "ture -> true"},
+        Case{"PanelAllInCapitals", kxtool::SWITCHING,
+             "<k><networks><network id=\"1\"><platform position=\"1\"/>"
+             "<platform_groups>\n<group name=\"G\" panel=\"ALL\" "
+             "platforms=\"1\"/>\n</platform_groups></network></networks>"
+             "</k>",
+             "value-spelling", 2,
+             "so the group is offered only on a panel of that name",
+             "ALL -> All"},
         Case{"ClassWithoutColour", kxtool::SWITCHING,
              "<k><configuration><source_classes>\n<class name=\"ob\"/>\n"
              "</source_classes></configuration></k>",
@@ -361,17 +406,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PlatformInCapitals", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\">\n<Platform id=\"1\"/>\n"
              "</network></txrouter></c>",
-             "element-case", 2, "write <platform>"},
+             "element-case", 2, "write <platform>", "Platform -> platform"},
         Case{"RouterInCapitals", kxtool::CHAINS, "<c>\n<TXROUTER/>\n</c>",
-             "element-case", 2, "write <txrouter>"},
+             "element-case", 2, "write <txrouter>", "TXROUTER -> txrouter"},
+        Case{"SplitYes", kxtool::CHAINS,
+             "<c><txrouter>\n<network id=\"1\" split=\"yes\"/>\n"
+             "</txrouter></c>",
+             "value-spelling", 2, "so the network is not split", "yes -> true"},
         Case{"MisspeltChainElement", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\"><platform id=\"1\">\n<dcs_r/>\n"
              "</platform></network></txrouter></c>",
-             "unknown-element", 2, "did you mean <dcs_p>?"},
+             "unknown-element", 2, "did you mean <dcs_p>?", "dcs_r -> dcs_p"},
         Case{"DriverInCapitals", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\"><platform id=\"1\">\n"
              "<dcs_p Driver=\"5\"/>\n</platform></network></txrouter></c>",
-             "attribute-case", 2, "write \"driver\""},
+             "attribute-case", 2, "write \"driver\"", "Driver -> driver"},
         Case{"SlotWithTwoNumbers", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\"><platform id=\"1\">"
              "<dcs_p driver=\"5\">\n<input>1 2</input>\n</dcs_p></platform>"
@@ -556,6 +605,14 @@ INSTANTIATE_TEST_SUITE_P(
               "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
               "<k><sources><source index=\"1\" name=\"G\xf6teborg\"/>"
               "</sources></k>"},
+        Clean{"KeywordsMeantOtherwise", kxtool::SWITCHING,
+              "<k><networks><network id=\"1\" readonly=\"false\" "
+              "mvp=\"0\"><platform position=\"1\"/><platform_groups>"
+              "<group name=\"G\" panel=\"Alt\" platforms=\"1\"/>"
+              "<group name=\"H\" panel=\"\" platforms=\"1\"/>"
+              "</platform_groups></network><network id=\"2\" "
+              "readonly=\"no\" mvp=\"no\"/><network id=\"3\" "
+              "readonly=\"\" mvp=\"false\"/></networks></k>"},
         Clean{"PageWithoutColour", kxtool::MCR,
               "<m><pages><page id=\"1\" name=\"A\"/></pages></m>"},
         Clean{"SourceWithoutClass", kxtool::SWITCHING,
