@@ -12,8 +12,9 @@ const char kOverview[] =
     "in a local configuration directory, through the library itself.\n"
     "\n"
     "commands:\n"
-    "  check DIR [-n N] [--json]     report what the library skips, and what\n"
-    "                                loads but is almost surely wrong\n"
+    "  check DIR [-n N] [--format F] report what the library skips, and what\n"
+    "                                loads but is almost surely wrong (F:\n"
+    "                                text, json, gcc or sarif)\n"
     "  show DIR [-n N] [--json]      print the loaded model as a tree\n"
     "  diff OLD NEW [-n N] [--json]  what changes for the operators when\n"
     "                                NEW replaces OLD\n"
@@ -22,6 +23,8 @@ const char kOverview[] =
     "  digest                        print the PIN digest that\n"
     "                                Network::SetPin expects\n"
     "  schema switching|mcr|chains   write an XML Schema of that file\n"
+    "  lsp                           serve an editor as a language server on\n"
+    "                                standard input and output\n"
     "\n"
     "\"kxtool COMMAND --help\" tells more about each command.\n"
     "\n"
@@ -30,7 +33,7 @@ const char kOverview[] =
     "2 a file or an argument could not be used.\n";
 
 const char kCheck[] =
-    "usage: kxtool check DIR [-n N] [--json]\n"
+    "usage: kxtool check DIR [-n N] [--format text|json|gcc|sarif]\n"
     "\n"
     "Loads the three files of configuration N from DIR exactly as the library\n"
     "does (switching, then MCR, then chains) and reports every element or\n"
@@ -51,9 +54,18 @@ const char kCheck[] =
     "options:\n"
     "  -n N, --number N   the configuration number (default: every number\n"
     "                     that a file in DIR is named after)\n"
-    "  --json             the same findings as one JSON document; when the\n"
+    "  --format text      the lines above and the summary (the default)\n"
+    "  --format json      the same findings as one JSON document; when the\n"
     "                     check cannot run, a document whose one finding is\n"
     "                     the error\n"
+    "  --json             short for --format json\n"
+    "  --format gcc       the findings alone as GCC writes diagnostics,\n"
+    "                     FILE:LINE:1: SEVERITY: MESSAGE [CODE], for editors\n"
+    "                     and CI matchers that read compiler output\n"
+    "  --format sarif     a SARIF 2.1.0 log for code-scanning services: a "
+    "rule\n"
+    "                     for every code, linked to the README's table, and\n"
+    "                     files relative to DIR (the base id CHECKDIR)\n"
     "\n"
     "DIR may also be one file of a set (kxziziziro_mcr_001.xml): its\n"
     "directory is checked, for the configuration the file's name gives.\n"
@@ -202,6 +214,46 @@ const char kSchema[] =
     "\n"
     "exit status: 0 written, 2 the argument names no file.\n";
 
+const char kLsp[] =
+    "usage: kxtool lsp\n"
+    "\n"
+    "A language server for the three configuration files, for any editor\n"
+    "that speaks the Language Server Protocol (3.17; JSON-RPC 2.0 with\n"
+    "Content-Length framing on standard input and output). An editor starts\n"
+    "it; see docs/editors.md for VS Code, Neovim, Emacs and Helix.\n"
+    "\n"
+    "For a file of a set (its directory and the number in its name) that is\n"
+    "open in the editor it offers:\n"
+    "  diagnostics      what kxtool check reports on the texts as they stand,\n"
+    "                   unsaved edits of any of the three files included, for\n"
+    "                   every file of the set; each with its severity and\n"
+    "                   code, linked to the code's row of the README's table,\n"
+    "                   and notes as related information\n"
+    "  definition and   a source index (buttons, platform sources,\n"
+    "  references       workstation and crash-platform sources) to its\n"
+    "                   <source>, a network id (workstation networks,\n"
+    "                   favourites, chains networks, excludes) to its\n"
+    "                   <network>, a favourite to its MCR platform, a chains\n"
+    "                   platform or a group position to the switching\n"
+    "                   platform, a class name to its <class>\n"
+    "  hover            what the element is in the loaded model: a button's\n"
+    "                   place and source, a switch's index and slot, a\n"
+    "                   chains platform's switching platform, what a lenient\n"
+    "                   number reads as\n"
+    "  completion       element and attribute names where the cursor is,\n"
+    "                   source indexes and network ids of the set\n"
+    "  code actions     the fix of a finding that knows the right name or\n"
+    "                   spelling\n"
+    "  outline          networks, platforms, sources, workstations, platform\n"
+    "                   sources, pages and radio networks\n"
+    "\n"
+    "It reads the files and never writes one of them; the texts the editor\n"
+    "holds unsaved are loaded from a scratch copy in the temporary folder,\n"
+    "removed after each check.\n"
+    "\n"
+    "exit status: 0 after shutdown and exit, 1 when the input ends or exit\n"
+    "comes without shutdown, 2 the arguments are wrong.\n";
+
 }  // namespace
 
 wxString HelpText::For(Options::Command command) {
@@ -212,6 +264,7 @@ wxString HelpText::For(Options::Command command) {
     case Options::MONITOR: return kMonitor;
     case Options::DIGEST: return kDigest;
     case Options::SCHEMA: return kSchema;
+    case Options::LSP: return kLsp;
     default: break;
   }
   return kOverview;

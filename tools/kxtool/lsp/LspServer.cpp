@@ -108,6 +108,39 @@ bool StrictNumber(const std::string& text, unsigned long* number) {
   return NumberText::ReadStrict(FromUtf8(text), number);
 }
 
+const TextPositions* PositionsOf(const SetView& view, const wxString& path) {
+  for (int k = 0; k < kFileKinds; ++k) {
+    if (view.Path(static_cast<FileKind>(k)) == path) {
+      return &view.Positions(static_cast<FileKind>(k));
+    }
+  }
+  return nullptr;
+}
+
+// Where on a line the text a suggestion replaces stands: the first
+// occurrence that is a whole name or value, else the first at all.
+bool Occurrence(const std::string& line, const std::string& text, size_t* at) {
+  const auto name_char = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           static_cast<unsigned char>(c) >= 0x80;
+  };
+  if (text.empty()) return false;
+  size_t first = std::string::npos;
+  for (size_t found = line.find(text); found != std::string::npos;
+       found = line.find(text, found + 1)) {
+    if (first == std::string::npos) first = found;
+    const size_t after = found + text.size();
+    if ((found == 0 || !name_char(line[found - 1])) &&
+        (after >= line.size() || !name_char(line[after]))) {
+      *at = found;
+      return true;
+    }
+  }
+  *at = first;
+  return first != std::string::npos;
+}
+
 bool Is(const SetView& view, FileKind kind, int index, const char* path) {
   return index >= 0 && view.Formats(kind)[index] != nullptr &&
          view.Formats(kind)[index] ==
@@ -315,11 +348,16 @@ void LspServer::Close(const std::string& uri) {
 }
 
 SetView* LspServer::ViewOf(const std::string& uri, FileKind* kind) {
+  // A file need not be open to be asked about; its text is then the disk's.
   const auto document = documents_.find(uri);
-  if (document == documents_.end() || document->second.path.empty()) {
-    return nullptr;
+  wxString path;
+  if (document != documents_.end()) {
+    path = document->second.path;
+  } else if (!FileUri::ToPath(FromUtf8(uri), &path)) {
+    path.clear();
   }
-  const wxFileName name(document->second.path);
+  if (path.empty()) return nullptr;
+  const wxFileName name(path);
   for (int k = 0; k < kFileKinds; ++k) {
     unsigned long number = 0;
     if (!ConfigDirectory::NumberOf(name.GetFullName(), static_cast<FileKind>(k),
@@ -329,7 +367,7 @@ SetView* LspServer::ViewOf(const std::string& uri, FileKind* kind) {
     *kind = static_cast<FileKind>(k);
     // The path as the URI gave it, so that findings name the files as the
     // editor does.
-    wxString directory = document->second.path;
+    wxString directory = path;
     directory.Truncate(directory.length() - name.GetFullName().length());
     const wxString key = SetKey(ConfigDirectory(directory).Path(), number);
     std::unique_ptr<SetView>& view = sets_[key];
@@ -370,15 +408,6 @@ void LspServer::Refresh(const wxString& directory, unsigned long number) {
   for (int k = 0; k < kFileKinds; ++k) {
     diagnostics[view->Path(static_cast<FileKind>(k))] = Json::array();
   }
-  const auto positions_of =
-      [view](const wxString& path) -> const TextPositions* {
-    for (int k = 0; k < kFileKinds; ++k) {
-      if (view->Path(static_cast<FileKind>(k)) == path) {
-        return &view->Positions(static_cast<FileKind>(k));
-      }
-    }
-    return nullptr;
-  };
   // The first file present takes what is said of the set as a whole.
   wxString first = view->Path(SWITCHING);
   for (int k = kFileKinds; k-- > 0;) {
@@ -389,32 +418,36 @@ void LspServer::Refresh(const wxString& directory, unsigned long number) {
   for (const Finding& finding : view->Result().findings) {
     const wxString file =
         diagnostics.count(finding.file) ? finding.file : first;
-    const TextPositions* positions = positions_of(file);
-    Json diagnostic = {
-        {"range",
-         LineRange(*positions,
-                   diagnostics.count(finding.file) ? finding.line : 0)},
-        {"severity", DiagnosticSeverity(finding.severity)},
-        {"code", Utf8(finding.code)},
-        {"codeDescription", {{"href", Utf8(FindingLinks::For(finding.code))}}},
-        {"source", "kxtool"},
-        {"message", Utf8(finding.message)}};
-    Json related = Json::array();
-    for (const Finding::Note& note : finding.notes) {
-      const TextPositions* at = positions_of(note.file);
-      if (at == nullptr) continue;
-      related.push_back(
-          {{"location",
-            {{"uri", UriOf(note.file)}, {"range", LineRange(*at, note.line)}}},
-           {"message", Utf8(note.message)}});
-    }
-    if (!related.empty()) diagnostic["relatedInformation"] = related;
-    diagnostics[file].push_back(diagnostic);
+    diagnostics[file].push_back(Diagnostic(*view, finding, file));
   }
   for (int k = 0; k < kFileKinds; ++k) {
     const wxString path = view->Path(static_cast<FileKind>(k));
     Publish(UriOf(path), diagnostics[path]);
   }
+}
+
+LspServer::Json LspServer::Diagnostic(const SetView& view,
+                                      const Finding& finding,
+                                      const wxString& file) const {
+  const TextPositions* positions = PositionsOf(view, file);
+  Json diagnostic = {
+      {"range", LineRange(*positions, file == finding.file ? finding.line : 0)},
+      {"severity", DiagnosticSeverity(finding.severity)},
+      {"code", Utf8(finding.code)},
+      {"codeDescription", {{"href", Utf8(FindingLinks::For(finding.code))}}},
+      {"source", "kxtool"},
+      {"message", Utf8(finding.message)}};
+  Json related = Json::array();
+  for (const Finding::Note& note : finding.notes) {
+    const TextPositions* at = PositionsOf(view, note.file);
+    if (at == nullptr) continue;
+    related.push_back(
+        {{"location",
+          {{"uri", UriOf(note.file)}, {"range", LineRange(*at, note.line)}}},
+         {"message", Utf8(note.message)}});
+  }
+  if (!related.empty()) diagnostic["relatedInformation"] = related;
+  return diagnostic;
 }
 
 void LspServer::Publish(const std::string& uri, const Json& diagnostics) {
@@ -659,13 +692,62 @@ LspServer::Json LspServer::CodeActions(const Json& params) {
   const std::string* uri = params.contains("textDocument")
                                ? StringAt(params["textDocument"], "uri")
                                : nullptr;
-  if (uri == nullptr) {
-    throw std::invalid_argument("a text document");
+  if (uri == nullptr || !params.contains("range")) {
+    throw std::invalid_argument("a text document and a range");
   }
+  const int first = params["range"]["start"].value("line", 0) + 1;
+  const int last = params["range"]["end"].value("line", 0) + 1;
   Json actions = Json::array();
   FileKind kind;
-  SetView* view = ViewOf(*uri, &kind);
+  SetView* view = Current(*uri, &kind);
   if (view == nullptr) return actions;
+  const TextPositions& positions = view->Positions(kind);
+  const std::string& text = view->Scan(kind).Text();
+  for (const Finding& finding : view->Result().findings) {
+    if (finding.file != view->Path(kind) || !finding.suggestion ||
+        finding.suggestion->line < first || finding.suggestion->line > last ||
+        finding.suggestion->line > positions.Lines()) {
+      continue;
+    }
+    const Finding::Suggestion& suggestion = *finding.suggestion;
+    TextPosition start;
+    start.line = suggestion.line - 1;
+    const size_t line_begin = positions.Offset(start);
+    const size_t line_end = positions.Offset(positions.LineEnd(start.line));
+    const std::string replace = Utf8(suggestion.replace);
+    size_t at = 0;
+    if (!Occurrence(text.substr(line_begin, line_end - line_begin), replace,
+                    &at)) {
+      continue;
+    }
+    const std::string with = Utf8(suggestion.with);
+    Json edits =
+        Json::array({{{"range", RangeJson(positions, line_begin + at,
+                                          line_begin + at + replace.size())},
+                      {"newText", with}}});
+    // An element renamed is renamed in its end tag too, wherever it is.
+    const XmlScan& scan = view->Scan(kind);
+    for (const XmlScan::Element& element : scan.Elements()) {
+      if (element.name_begin != line_begin + at || element.name != replace) {
+        continue;
+      }
+      const size_t close = element.content_end;
+      if (element.end > element.start_end &&
+          text.compare(close, 2 + replace.size(), "</" + replace) == 0) {
+        edits.push_back({{"range", RangeJson(positions, close + 2,
+                                             close + 2 + replace.size())},
+                         {"newText", with}});
+      }
+      break;
+    }
+    actions.push_back({{"title", Utf8("Write \"" + suggestion.with +
+                                      "\" for \"" + suggestion.replace + "\"")},
+                       {"kind", "quickfix"},
+                       {"isPreferred", true},
+                       {"diagnostics", Json::array({Diagnostic(*view, finding,
+                                                               finding.file)})},
+                       {"edit", {{"changes", {{*uri, edits}}}}}});
+  }
   return actions;
 }
 

@@ -15,6 +15,7 @@
 #include <wx/string.h>
 #include <nlohmann/json.hpp>
 
+#include "check/Finding.h"
 #include "files/ConfigDirectory.h"
 #include "lsp/JsonTransport.h"
 
@@ -63,6 +64,9 @@ class LspServer {
   // Checks the set again and publishes the diagnostics of its files.
   void Refresh(const wxString& directory, unsigned long number);
   void Publish(const std::string& uri, const Json& diagnostics);
+  // A finding as a diagnostic of file, one of the set's files.
+  Json Diagnostic(const SetView& view, const Finding& finding,
+                  const wxString& file) const;
   std::string UriOf(const wxString& path) const;
 
   Json Definition(const Json& params, bool references);

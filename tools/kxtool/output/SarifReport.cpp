@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "check/FindingCodes.h"
 #include "files/FileUri.h"
 #include "output/FindingLinks.h"
 
@@ -65,23 +66,31 @@ std::string SarifReport::Log(const wxString& directory,
                              const wxString& version) {
   Json rules = Json::array();
   std::map<wxString, int> rule_index;
+  const auto add_rule = [&](const wxString& code, const wxString& about,
+                            Finding::Severity severity) {
+    rule_index[code] = static_cast<int>(rules.size());
+    rules.push_back({{"id", Utf8(code)},
+                     {"name", FriendlyName(code)},
+                     {"shortDescription", {{"text", Utf8(about)}}},
+                     {"helpUri", Utf8(FindingLinks::For(code))},
+                     {"defaultConfiguration", {{"level", Level(severity)}}}});
+  };
+  for (const FindingCodes::Code& code : FindingCodes::All()) {
+    add_rule(code.code, code.about, code.severity);
+  }
+  // A code that the list lacks still gets a rule, which the list's test
+  // keeps from happening.
   for (const Finding& finding : result.findings) {
-    if (rule_index.count(finding.code) > 0) continue;
-    rule_index[finding.code] = static_cast<int>(rules.size());
-    rules.push_back(
-        {{"id", Utf8(finding.code)},
-         {"name", FriendlyName(finding.code)},
-         {"shortDescription", {{"text", Utf8(finding.message)}}},
-         {"helpUri", Utf8(FindingLinks::For(finding.code))},
-         {"defaultConfiguration", {{"level", Level(finding.severity)}}}});
+    if (rule_index.count(finding.code) == 0) {
+      add_rule(finding.code, finding.message, finding.severity);
+    }
   }
 
   Json results = Json::array();
   for (const Finding& finding : result.findings) {
     Json item;
     item["ruleId"] = Utf8(finding.code);
-    const auto rule = rule_index.find(finding.code);
-    if (rule != rule_index.end()) item["ruleIndex"] = rule->second;
+    item["ruleIndex"] = rule_index[finding.code];
     item["level"] = Level(finding.severity);
     item["message"] = {{"text", Utf8(finding.message)}};
     Json location;
