@@ -38,7 +38,9 @@ bool Location(const wxString& directory, const wxString& file, int line,
   Json physical;
   physical["artifactLocation"] = {{"uri", Utf8(FileUri::Encode(relative))},
                                   {"uriBaseId", "CHECKDIR"}};
-  if (line > 0) physical["region"] = {{"startLine", line}};
+  // A finding about the whole file (a file missing, or empty) stands at its
+  // start, where a reader of the change sees it.
+  physical["region"] = {{"startLine", line > 0 ? line : 1}};
   (*location)["physicalLocation"] = physical;
   return true;
 }
@@ -69,11 +71,15 @@ std::string SarifReport::Log(const wxString& directory,
   const auto add_rule = [&](const wxString& code, const wxString& about,
                             Finding::Severity severity) {
     rule_index[code] = static_cast<int>(rules.size());
-    rules.push_back({{"id", Utf8(code)},
-                     {"name", FriendlyName(code)},
-                     {"shortDescription", {{"text", Utf8(about)}}},
-                     {"helpUri", Utf8(FindingLinks::For(code))},
-                     {"defaultConfiguration", {{"level", Level(severity)}}}});
+    Json rule = {{"id", Utf8(code)}};
+    // A name that only capitalises the id says nothing more, and SARIF
+    // wants the two apart.
+    const std::string name = FriendlyName(code);
+    if (wxString(name).Lower() != code.Lower()) rule["name"] = name;
+    rule["shortDescription"] = {{"text", Utf8(about)}};
+    rule["helpUri"] = Utf8(FindingLinks::For(code));
+    rule["defaultConfiguration"] = {{"level", Level(severity)}};
+    rules.push_back(rule);
   };
   for (const FindingCodes::Code& code : FindingCodes::All()) {
     add_rule(code.code, code.about, code.severity);
