@@ -189,13 +189,17 @@ int LspServer::Run() {
               "stopping\n";
       return 1;
     }
-    const Json message = Json::parse(body, nullptr, false);
-    if (message.is_discarded()) {
-      Error(nullptr, kParseError, "the message is not JSON");
-      continue;
-    }
-    if (!Handle(message)) return shutdown_ ? 0 : 1;
+    if (!Receive(body)) return shutdown_ ? 0 : 1;
   }
+}
+
+bool LspServer::Receive(const std::string& body) {
+  const Json message = Json::parse(body, nullptr, false);
+  if (message.is_discarded()) {
+    Error(nullptr, kParseError, "the message is not JSON");
+    return true;
+  }
+  return Handle(message);
 }
 
 bool LspServer::Handle(const Json& message) {

@@ -36,6 +36,9 @@ class LspServer {
   // Serves until "exit" or the end of the input: 0 after "shutdown" then
   // "exit", 1 otherwise, as the protocol has it.
   int Run();
+  // One message's body, as Run reads it; false once the server must stop
+  // ("exit"). Answers go to out.
+  bool Receive(const std::string& body);
 
  private:
   typedef nlohmann::json Json;
