@@ -1,5 +1,7 @@
 #include "files/FileUri.h"
 
+#include <string.h>
+
 #include <string>
 
 #include <wx/filename.h>
@@ -50,8 +52,9 @@ wxString FileUri::FromPath(const wxString& path) {
   // A drive letter would otherwise be read as the URI's host.
   if (!full.StartsWith("/")) full = "/" + full;
   wxString uri = "file://" + Encode(full);
-  // The drive's colon stays as written, as editors send it.
-  if (full.length() > 2 && full[2] == ':') uri.replace(10, 3, ":");
+  // The drive's colon ("/C%3A/") stays as written, as editors send it.
+  const size_t drive = strlen("file:///C");
+  if (full.length() > 2 && full[2] == ':') uri.replace(drive, 3, ":");
   return uri;
 }
 

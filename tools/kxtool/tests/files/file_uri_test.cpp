@@ -27,10 +27,13 @@ TEST(FileUriTest, PathsAndUrisBothWays) {
     ASSERT_TRUE(FileUri::ToPath(c.uri, &back)) << c.uri;
     EXPECT_EQ(path, back) << c.uri;
     // A path of another system is not absolute here.
-    if (wxString(c.path).StartsWith("/")) {
-#ifndef _WIN32
-      EXPECT_EQ(wxString(c.uri), FileUri::FromPath(path)) << c.path;
+#ifdef _WIN32
+    const bool absolute = wxString(c.path)[1] == ':';
+#else
+    const bool absolute = wxString(c.path).StartsWith("/");
 #endif
+    if (absolute) {
+      EXPECT_EQ(wxString(c.uri), FileUri::FromPath(path)) << c.path;
     }
   }
   wxString path;
