@@ -74,7 +74,10 @@ std::vector<const ElementFormat*> ReferenceIndex::Formats(FileKind file,
   const FileFormat::File format = FormatTable::FileOf(file);
   const std::vector<XmlScan::Element>& elements = scan.Elements();
   std::vector<const ElementFormat*> formats(elements.size(), nullptr);
-  std::map<const ElementFormat*, std::vector<const ElementFormat*>> children;
+  // A set repeats a few names many times: each name is matched once under
+  // each parent.
+  std::map<std::pair<const ElementFormat*, std::string>, const ElementFormat*>
+      matched;
   bool root_seen = false;
   for (size_t k = 0; k < elements.size(); ++k) {
     const XmlScan::Element& element = elements[k];
@@ -85,18 +88,20 @@ std::vector<const ElementFormat*> ReferenceIndex::Formats(FileKind file,
     }
     const ElementFormat* parent = formats[element.parent];
     if (parent == nullptr) continue;
-    auto known = children.find(parent);
-    if (known == children.end()) {
-      known =
-          children.emplace(parent, FileFormat::Children(format, *parent)).first;
-    }
-    const wxString name = wxString::FromUTF8(element.name.c_str());
-    for (const ElementFormat* child : known->second) {
-      if (FileFormat::Matches(*child, name)) {
-        formats[k] = child;
-        break;
+    const auto key = std::make_pair(parent, element.name);
+    auto known = matched.find(key);
+    if (known == matched.end()) {
+      const ElementFormat* found = nullptr;
+      const wxString name = wxString::FromUTF8(element.name.c_str());
+      for (const ElementFormat* child : FileFormat::Children(format, *parent)) {
+        if (FileFormat::Matches(*child, name)) {
+          found = child;
+          break;
+        }
       }
+      known = matched.emplace(key, found).first;
     }
+    formats[k] = known->second;
   }
   return formats;
 }
@@ -119,7 +124,9 @@ bool ReferenceIndex::RefersTo(FileKind file, const ElementFormat* element,
   return false;
 }
 
-ReferenceIndex::ReferenceIndex(const XmlScan* const scans[kFileKinds]) {
+ReferenceIndex::ReferenceIndex(
+    const XmlScan* const scans[kFileKinds],
+    const std::vector<const ElementFormat*>* const formats_of[kFileKinds]) {
   for (int kind = 0; kind < kFileKinds; ++kind) {
     scans_[kind] = scans[kind];
     const XmlScan* scan = scans[kind];
@@ -131,7 +138,7 @@ ReferenceIndex::ReferenceIndex(const XmlScan* const scans[kFileKinds]) {
       if (rule.file != file) continue;
       rules[FileFormat::Find(format, rule.path)].push_back(&rule);
     }
-    const std::vector<const ElementFormat*> formats = Formats(file, *scan);
+    const std::vector<const ElementFormat*>& formats = *formats_of[kind];
     for (size_t k = 0; k < formats.size(); ++k) {
       const auto applying = rules.find(formats[k]);
       if (formats[k] == nullptr || applying == rules.end()) continue;

@@ -35,8 +35,11 @@ class ReferenceIndex {
     int element;      // in the file's scan
   };
 
-  // The scans (null for a file that is not there) must outlive the index.
-  explicit ReferenceIndex(const XmlScan* const scans[kFileKinds]);
+  // The scans (null for a file that is not there) and their Formats must
+  // outlive the index.
+  ReferenceIndex(
+      const XmlScan* const scans[kFileKinds],
+      const std::vector<const ElementFormat*>* const formats[kFileKinds]);
 
   // The format of each element of the scan, as the loader walks the file:
   // null for a root after the first, and for an element the format has no

@@ -1,7 +1,8 @@
 // One set as the editor sees it: the three texts (the editor's unsaved
-// ones over the files on disk), the checker's findings on them, their
-// scans and the references between them. Rebuilt whole on every change:
-// a check of the set costs about its three loads.
+// ones over the files on disk), the checker's findings on them, and, made
+// when a question first needs them, their scans and the references between
+// them. A change checks the set again whole (about the cost of its three
+// loads) and scans again only the texts that changed.
 #ifndef KXTOOL_SETVIEW_H
 #define KXTOOL_SETVIEW_H
 
@@ -33,14 +34,12 @@ class SetView {
   }
   bool Present(FileKind kind) const { return present_[kind]; }
   const std::string& Text(FileKind kind) const { return texts_[kind]; }
-  const XmlScan& Scan(FileKind kind) const { return *scans_[kind]; }
-  const std::vector<const ElementFormat*>& Formats(FileKind kind) const {
-    return formats_[kind];
-  }
+  const XmlScan& Scan(FileKind kind) const;
+  const std::vector<const ElementFormat*>& Formats(FileKind kind) const;
   const TextPositions& Positions(FileKind kind) const {
     return *positions_[kind];
   }
-  const ReferenceIndex& References() const { return *index_; }
+  const ReferenceIndex& References() const;
   const CheckResult& Result() const { return result_; }
 
  private:
@@ -48,10 +47,11 @@ class SetView {
   unsigned long number_;
   bool present_[kFileKinds] = {};
   std::string texts_[kFileKinds];
-  std::unique_ptr<XmlScan> scans_[kFileKinds];
-  std::vector<const ElementFormat*> formats_[kFileKinds];
   std::unique_ptr<TextPositions> positions_[kFileKinds];
-  std::unique_ptr<ReferenceIndex> index_;
+  // Made on demand, and dropped when the text changes.
+  mutable std::unique_ptr<XmlScan> scans_[kFileKinds];
+  mutable std::vector<const ElementFormat*> formats_[kFileKinds];
+  mutable std::unique_ptr<ReferenceIndex> index_;
   CheckResult result_;
 };
 
