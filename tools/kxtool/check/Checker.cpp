@@ -7,6 +7,7 @@
 #include "check/ChainCheck.h"
 #include "check/McrCheck.h"
 #include "check/NumberCheck.h"
+#include "check/ReferenceCheck.h"
 #include "check/SkipCollector.h"
 #include "check/SkipExplainer.h"
 #include "check/SpellingCheck.h"
@@ -195,6 +196,7 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
         NumberCheck::Run(SWITCHING, file, paths[SWITCHING],
                          &findings[SWITCHING]);
         SwitchingCheck::Run(file, paths[SWITCHING], &findings[SWITCHING]);
+        ReferenceCheck::Run(file, paths[SWITCHING], &findings[SWITCHING]);
         break;
       case MCR:
         if (!switching_loaded) {

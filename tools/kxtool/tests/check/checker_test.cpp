@@ -338,6 +338,41 @@ INSTANTIATE_TEST_SUITE_P(
              "value-spelling", 2,
              "so the group is offered only on a panel of that name",
              "ALL -> All"},
+        Case{"WorkstationNetworksUndefined", kxtool::SWITCHING,
+             "<k><networks><network id=\"1\"/></networks><workstations>"
+             "<workstation id=\"3\">\n<networks>1,7,9-11</networks>\n"
+             "</workstation></workstations></k>",
+             "workstation-unknown-network", 2,
+             "<networks> of workstation 3: networks 7, 9-11 are defined by "
+             "no <network>"},
+        Case{"WorkstationSourceUndefined", kxtool::SWITCHING,
+             "<k><sources><source index=\"1\"/></sources><workstations>"
+             "<workstation id=\"3\"><platform type=\"A\">\n"
+             "<source id=\"X\" index=\"1\"/><source id=\"Y\" "
+             "index=\"5\"/>\n</platform></workstation></workstations></k>",
+             "workstation-unknown-source", 2,
+             "<source> \"Y\" of platform \"A\" of workstation 3: index 5 "
+             "names no <source>"},
+        Case{"CrashSourceUndefined", kxtool::SWITCHING,
+             "<k><sources><source index=\"1\"/></sources><crash_platform>\n"
+             "<source id=\"X\" index=\"6\"/>\n</crash_platform></k>",
+             "crash-unknown-source", 2,
+             "<source> \"X\" of the crash platform: index 6 names no "
+             "<source>"},
+        Case{"ExcludeUndefined", kxtool::SWITCHING,
+             "<k><networks><network id=\"1\"/></networks><sources>"
+             "<source index=\"2\" name=\"OB\"><exclude id=\"1\"/>\n"
+             "<exclude id=\"4\"/>\n</source></sources></k>",
+             "exclude-unknown-network", 2,
+             "<exclude> of source 2 \"OB\": network 4 is defined by no "
+             "<network>"},
+        Case{"MastersWithoutWorkstation", kxtool::SWITCHING,
+             "<k><workstations><workstation id=\"1\"/>\n"
+             "<master_workstations>1-3</master_workstations>\n"
+             "<master_workstations>5</master_workstations>"
+             "</workstations></k>",
+             "master-unknown-workstation", 2,
+             "master workstations 2, 3, 5 have no <workstation>"},
         Case{"ClassWithoutColour", kxtool::SWITCHING,
              "<k><configuration><source_classes>\n<class name=\"ob\"/>\n"
              "</source_classes></configuration></k>",
@@ -580,7 +615,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CleanInput,
     ::testing::Values(
         Clean{"ListStartingOnANewLine", kxtool::SWITCHING,
-              "<k><workstations><workstation id=\"1\"><networks>\n  1,\n  2"
+              "<k><networks><network id=\"1\"/><network id=\"2\"/>"
+              "</networks><workstations><workstation id=\"1\"><networks>\n  "
+              "1,\n  2"
               "</networks></workstation></workstations></k>"},
         Clean{"NamesInAnyCase", kxtool::SWITCHING,
               "<k><NETWORKS><Network id=\"1\"><PLATFORM position=\"1\">"
@@ -613,6 +650,15 @@ INSTANTIATE_TEST_SUITE_P(
               "</platform_groups></network><network id=\"2\" "
               "readonly=\"no\" mvp=\"no\"/><network id=\"3\" "
               "readonly=\"\" mvp=\"false\"/></networks></k>"},
+        Clean{"ReferencesThatTheLoaderDrops", kxtool::SWITCHING,
+              "<k><networks><network id=\"1\"/></networks><sources>"
+              "<source index=\"1\"><exclude id=\"1\"/></source>"
+              "</sources><workstations><workstation id=\"3\">"
+              "<networks>9</networks><networks>1</networks>"
+              "<platform type=\"A\"><source id=\"X\" index=\"1\"/>"
+              "</platform></workstation><master_workstations>3"
+              "</master_workstations></workstations><crash_platform>"
+              "<source id=\"X\" index=\"1\"/></crash_platform></k>"},
         Clean{"PageWithoutColour", kxtool::MCR,
               "<m><pages><page id=\"1\" name=\"A\"/></pages></m>"},
         Clean{"SourceWithoutClass", kxtool::SWITCHING,
