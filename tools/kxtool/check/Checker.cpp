@@ -5,6 +5,7 @@
 #include <string>
 
 #include "check/ChainCheck.h"
+#include "check/CrossFileCheck.h"
 #include "check/McrCheck.h"
 #include "check/NumberCheck.h"
 #include "check/ReferenceCheck.h"
@@ -138,6 +139,7 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
   // the model is loaded by then (the MCR file refers to the switching model
   // only).
   SkipCollector collector;
+  CrossFileCheck cross_file;
   bool references_dropped = false;
   for (int kind = 0; kind < kFileKinds; ++kind) {
     XmlFile file;
@@ -197,6 +199,7 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
                          &findings[SWITCHING]);
         SwitchingCheck::Run(file, paths[SWITCHING], &findings[SWITCHING]);
         ReferenceCheck::Run(file, paths[SWITCHING], &findings[SWITCHING]);
+        cross_file.ReadSwitching(file, paths[SWITCHING]);
         break;
       case MCR:
         if (!switching_loaded) {
@@ -216,6 +219,7 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
       case CHAINS:
         NumberCheck::Run(CHAINS, file, paths[CHAINS], &findings[CHAINS]);
         ChainCheck::Run(file, paths[CHAINS], locator, &findings[CHAINS]);
+        cross_file.Run(file, paths[CHAINS], &findings[CHAINS]);
         break;
     }
   }

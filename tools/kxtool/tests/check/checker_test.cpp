@@ -448,6 +448,23 @@ INSTANTIATE_TEST_SUITE_P(
              "<c><txrouter>\n<network id=\"1\" split=\"yes\"/>\n"
              "</txrouter></c>",
              "value-spelling", 2, "so the network is not split", "yes -> true"},
+        Case{"NetworkNotInSwitching", kxtool::CHAINS,
+             "<c><txrouter>\n<network id=\"5\"><platform id=\"1\"/>"
+             "</network>\n</txrouter></c>",
+             "chains-unknown-network", 2,
+             "<network> 5: the switching file has no network 5"},
+        Case{"PlatformNotAPosition", kxtool::CHAINS,
+             "<c><txrouter><network id=\"1\"><platform id=\"1\"/>\n"
+             "<platform id=\"4\"/>\n</network></txrouter></c>",
+             "chains-unknown-platform", 2,
+             "<platform> 4 of network 1: the switching network 1 has no "
+             "platform at position 4"},
+        Case{"PlatformWithoutId", kxtool::CHAINS,
+             "<c><txrouter><network id=\"1\">\n<platform/>\n</network>"
+             "</txrouter></c>",
+             "chains-platform-without-id", 2,
+             "<platform> of network 1 has no id and reads as platform 0, "
+             "which no platform of the switching network is"},
         Case{"MisspeltChainElement", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\"><platform id=\"1\">\n<dcs_r/>\n"
              "</platform></network></txrouter></c>",
@@ -680,8 +697,8 @@ INSTANTIATE_TEST_SUITE_P(
               "<bcd_co><p revertive_driver=\"6\" command_driver=\"6\"/>"
               "</bcd_co></platform></network></txrouter></c>"},
         Clean{"DefaultsOnly", kxtool::CHAINS,
-              "<c><txrouter><network id=\"0\"><platform/></network>"
-              "</txrouter></c>"}));
+              "<c><txrouter><network id=\"1\"><platform id=\"1\"/>"
+              "</network></txrouter></c>"}));
 
 TEST(Checker, ReportsAZeroPositionOnce) {
   TempDir dir;
@@ -771,6 +788,59 @@ TEST(Checker, WithoutSwitchingFileMcrReferencesAreOneNote) {
     noted = noted || f.code == "references-not-checked";
   }
   EXPECT_TRUE(noted) << Dump(result);
+}
+
+// The note of a reference that misses points at the switching file.
+TEST(Checker, ChainReferencesNoteTheSwitchingNetwork) {
+  TempDir dir;
+  const CheckResult result = CheckFiles(
+      dir,
+      "<k>\n<networks>\n<network id=\"1\"><platform position=\"1\"/>"
+      "<platform position=\"2\"/><platform position=\"3\"/></network>\n"
+      "<network id=\"2\"/>\n</networks></k>",
+      nullptr,
+      "<c><txrouter>\n<network id=\"1\"><platform id=\"4\"/></network>\n"
+      "<network id=\"2\"><platform id=\"1\"/></network>\n"
+      "<network id=\"9\"/>\n</txrouter></c>");
+  const ConfigDirectory directory(dir.Path());
+  const wxString switching = directory.FilePath(kxtool::SWITCHING, 1);
+  std::vector<std::string> notes;
+  for (const Finding& f : result.findings) {
+    for (const Finding::Note& note : f.notes) {
+      EXPECT_EQ(switching, note.file);
+      notes.push_back(f.code.ToStdString() + " " + std::to_string(note.line) +
+                      " " + note.message.ToStdString());
+    }
+  }
+  EXPECT_EQ(std::vector<std::string>({
+                "chains-unknown-platform 3 network 1 of the switching file "
+                "has platforms at positions 1-3",
+                "chains-unknown-platform 4 network 2 of the switching file "
+                "has no platforms",
+                "chains-unknown-network 2 the switching file's networks are "
+                "1, 2",
+            }),
+            notes)
+      << Dump(result);
+}
+
+TEST(Checker, WithoutSwitchingFileChainsAreNotComparedAndSaySoOnce) {
+  for (const char* switching : {static_cast<const char*>(nullptr), "<k>"}) {
+    TempDir dir;
+    const CheckResult result = CheckFiles(
+        dir, switching, nullptr,
+        "<c><txrouter><network id=\"5\"><platform id=\"1\"/><platform/>"
+        "</network></txrouter></c>");
+    int noted = 0;
+    for (const Finding& f : result.findings) {
+      EXPECT_NE(0, f.code.Find("chains-")) << f.Format();
+      if (f.code == "cross-file-not-checked") {
+        ++noted;
+        EXPECT_EQ(Finding::NOTE, f.severity);
+      }
+    }
+    EXPECT_EQ(1, noted) << Dump(result);
+  }
 }
 
 TEST(Checker, ClassColourOfAnEarlierConfigurationIsANote) {

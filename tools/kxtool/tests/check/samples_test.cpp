@@ -20,8 +20,9 @@ using kxtool::Finding;
 
 namespace {
 
-// file, line, code, line of the note (0 for none)
-typedef std::tuple<std::string, int, std::string, int> Expected;
+// file, line, code, where the note is: its line in the same file, FILE:LINE
+// in another, "" for none
+typedef std::tuple<std::string, int, std::string, std::string> Expected;
 
 CheckResult CheckSample(const char* directory) {
   const ConfigDirectory sample(SourcePath(directory));
@@ -51,9 +52,10 @@ std::vector<Expected> DocumentedFindings() {
     if (line.rfind("| kxziziziro", 0) != 0) continue;
     const wxArrayString cells = wxStringTokenize(line, "|", wxTOKEN_STRTOK);
     if (cells.size() < 5) continue;
-    rows.emplace_back(
-        std::string(Cell(cells, 0).utf8_str()), NumberCell(cells, 1),
-        std::string(Cell(cells, 2).utf8_str()), NumberCell(cells, 3));
+    rows.emplace_back(std::string(Cell(cells, 0).utf8_str()),
+                      NumberCell(cells, 1),
+                      std::string(Cell(cells, 2).utf8_str()),
+                      std::string(Cell(cells, 3).utf8_str()));
   }
   return rows;
 }
@@ -76,10 +78,15 @@ TEST(Samples, TheBadSetGivesTheDocumentedFindings) {
   for (const Finding& f : result.findings) {
     EXPECT_EQ(Finding::WARNING, f.severity) << f.Format().utf8_str();
     EXPECT_LE(f.notes.size(), 1u) << f.Format().utf8_str();
-    for (const Finding::Note& note : f.notes) EXPECT_EQ(f.file, note.file);
+    std::string note;
+    for (const Finding::Note& n : f.notes) {
+      note = std::to_string(n.line);
+      if (n.file != f.file) {
+        note = std::string(n.file.AfterLast('/').utf8_str()) + ":" + note;
+      }
+    }
     reported.emplace_back(std::string(f.file.AfterLast('/').utf8_str()), f.line,
-                          std::string(f.code.utf8_str()),
-                          f.notes.empty() ? 0 : f.notes[0].line);
+                          std::string(f.code.utf8_str()), note);
   }
   EXPECT_EQ(documented, reported);
   EXPECT_EQ(1, result.ExitStatus());
