@@ -18,7 +18,6 @@
 #include "files/DiskFiles.h"
 #include "files/ScratchDirectory.h"
 #include "files/TextSource.h"
-#include "files/XmlError.h"
 #include "files/XmlFile.h"
 #include "mcr/McrConfiguration.h"
 #include "model/ModelLocator.h"
@@ -159,9 +158,10 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
     readable[kind] =
         file.Root() != nullptr || (present[kind] && file.Load(loads[kind]));
     if (present[kind] && !readable[kind]) {
-      Finding finding = FileFinding(paths[kind], Finding::ERROR, "not-xml",
-                                    XmlError::Describe(loads[kind], file) +
-                                        "; the library loads nothing of it");
+      Finding finding =
+          FileFinding(paths[kind], Finding::ERROR,
+                      file.ErrorCode() ? file.ErrorCode() : "not-xml",
+                      file.Error() + "; the library loads nothing of it");
       finding.line = file.ErrorLine();
       findings[kind].push_back(finding);
     }

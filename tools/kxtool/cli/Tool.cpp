@@ -56,8 +56,7 @@ Finding Error(const char* code, const wxString& file, int line,
 bool Unreadable(const wxString& path, Finding* error) {
   XmlFile file;
   if (file.Load(path)) return false;
-  *error =
-      Error("not-xml", path, file.ErrorLine(), XmlError::Describe(path, file));
+  *error = Error(file.ErrorCode(), path, file.ErrorLine(), file.Error());
   return true;
 }
 

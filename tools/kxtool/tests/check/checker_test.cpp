@@ -746,8 +746,10 @@ TEST(Checker, MissingFilesAreNotesAndNoFileIsAnError) {
   EXPECT_EQ(2, unreadable.ExitStatus()) << Dump(unreadable);
   bool told = false;
   for (const Finding& f : unreadable.findings) {
-    told = told || (f.code == "not-xml" &&
-                    f.message.Find("it is a directory") != wxNOT_FOUND);
+    told = told || (f.code == "cannot-read" &&
+                    f.message ==
+                        "cannot be read: it is a directory; the "
+                        "library loads nothing of it");
   }
   EXPECT_TRUE(told) << Dump(unreadable);
 }
