@@ -170,8 +170,8 @@ class References {
         (missing.size() == 1 ? "master workstation " : "master workstations ") +
             Numbers::Ranges(missing) +
             (missing.size() == 1 ? " has" : " have") +
-            " no <workstation>; IsWorkstationMaster answers true for them "
-            "all the same");
+            " no <workstation>; IsWorkstationMaster is true for " +
+            (missing.size() == 1 ? "it" : "them") + " all the same");
   }
 
   void Add(const wxXmlNode* node, Finding::Severity severity, const char* code,

@@ -499,17 +499,22 @@ XmlError::Diagnosis XmlError::OfBytes(const std::string& bytes) {
     return Diagnosis{"not-xml", "cannot be read as XML", 0};
   }
   const size_t at = index < 0 ? bytes.size() : static_cast<size_t>(index);
-  const int at_line = static_cast<int>(line);
+  // A file that ends too soon is reported on its last line, not on the
+  // empty one after its last line break.
+  const bool after_last =
+      at >= bytes.size() && line > 1 && bytes[bytes.size() - 1] == '\n';
+  const int at_line = static_cast<int>(after_last ? line - 1 : line);
   // Bytes that are not UTF-8, where the parser stopped.
   const wxString hint = EncodingHint(bytes, at_line);
   if (!hint.empty()) {
     return Diagnosis{"not-xml", "cannot be read as XML: " + hint.Mid(2),
                      at_line};
   }
-  return Diagnosis{
-      "not-xml",
-      "cannot be read as XML: " + ParseError(bytes, parse, code, line, at),
-      at_line};
+  return Diagnosis{"not-xml",
+                   "cannot be read as XML: " +
+                       ParseError(bytes, parse, code,
+                                  static_cast<unsigned long>(at_line), at),
+                   at_line};
 }
 
 }  // namespace kxtool

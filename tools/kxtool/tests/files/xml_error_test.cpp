@@ -105,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Empty", "", "empty-file", 0, "the file is empty"},
         ParseCase{"WhiteSpaceOnly", " \n\t\n", "empty-file", 0,
                   "the file holds only white space"},
-        ParseCase{"CommentOnly", "<!-- nothing yet -->\n", "not-xml", 2,
+        ParseCase{"CommentOnly", "<!-- nothing yet -->\n", "not-xml", 1,
                   "cannot be read as XML: the file holds no element"},
         ParseCase{"EndsInsideAnElement",
                   "<k>\n<networks>\n<network id=\"1\">\n<platform/>\n",
-                  "not-xml", 5,
+                  "not-xml", 4,
                   "cannot be read as XML: the file ends inside <network>, "
                   "opened on line 3: its end tag </network> is missing"},
         ParseCase{"MismatchedEndTag",

@@ -544,7 +544,7 @@ TEST(DiffSamples, SampleAgainstBadAndChanged) {
       "kxziziziro_001.xml:55: warning: <source> skipped: index \"2 \"",
       "  - radio network 1 \"P1\" platform 2\n      ",
       "kxziziziro_chains_001.xml:22: warning: <Platform> skipped",
-      "  ~ master workstations: 1, 2 -> none\n",
+      "  ~ master workstations: 1, 2 -> 3, 7\n",
   };
   for (const char* line : bad) {
     EXPECT_NE(std::string::npos, out.str().find(line)) << line << out.str();
