@@ -40,10 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const kxtool::XmlScan scan(text);
   for (size_t k = 0; k < scan.Elements().size(); ++k) {
     const kxtool::XmlScan::Element& e = scan.Elements()[k];
-    KXZ_FUZZ_CHECK(e.parent < static_cast<int>(k) && e.begin <= e.start_end &&
-                       e.start_end <= e.end && e.end <= size &&
-                       e.content_begin <= e.content_end,
-                   wxString::Format("element %lu", static_cast<unsigned long>(k)));
+    KXZ_FUZZ_CHECK(
+        e.parent < static_cast<int>(k) && e.begin <= e.start_end &&
+            e.start_end <= e.end && e.end <= size &&
+            e.content_begin <= e.content_end,
+        wxString::Format("element %lu", static_cast<unsigned long>(k)));
   }
 
   const wxString path = kxzfuzz::LocalDirectory() + "/kxziziziro_mcr_001.xml";
@@ -52,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                              {"id", 0},
                              {"method", "initialize"},
                              {"params", Json::object()}});
-  input += Frame(
-      {{"jsonrpc", "2.0"},
-       {"method", "textDocument/didOpen"},
-       {"params", {{"textDocument", {{"uri", uri}, {"text", text}}}}}});
+  input +=
+      Frame({{"jsonrpc", "2.0"},
+             {"method", "textDocument/didOpen"},
+             {"params", {{"textDocument", {{"uri", uri}, {"text", text}}}}}});
   int id = 1;
   const char* const methods[] = {
       "textDocument/hover", "textDocument/definition",
@@ -64,13 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int line = data[at] % 16;
     const int character = at + 1 < size ? data[at + 1] : 0;
     for (const char* method : methods) {
-      input += Frame(
-          {{"jsonrpc", "2.0"},
-           {"id", id++},
-           {"method", method},
-           {"params",
-            {{"textDocument", {{"uri", uri}}},
-             {"position", {{"line", line}, {"character", character}}}}}});
+      input +=
+          Frame({{"jsonrpc", "2.0"},
+                 {"id", id++},
+                 {"method", method},
+                 {"params",
+                  {{"textDocument", {{"uri", uri}}},
+                   {"position", {{"line", line}, {"character", character}}}}}});
     }
   }
   input += Frame({{"jsonrpc", "2.0"},
@@ -112,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The text as the server saw it (what JSON carries of it), checked fresh.
   const std::string seen =
-      Json::parse(Json(text).dump(-1, ' ', false,
-                                  Json::error_handler_t::replace))
+      Json::parse(
+          Json(text).dump(-1, ' ', false, Json::error_handler_t::replace))
           .get<std::string>();
   const kxtool::DiskFiles disk;
   kxtool::MemoryFiles texts(&disk);
@@ -123,10 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kxtool::Checker(directory, &texts).Check(1, &result);
   size_t on_file = 0;
   for (const kxtool::Finding& f : result.findings) on_file += f.file == path;
-  KXZ_FUZZ_CHECK(diagnostics.size() == on_file,
-                 wxString::Format("%lu diagnostics, %lu findings",
-                                  static_cast<unsigned long>(diagnostics.size()),
-                                  static_cast<unsigned long>(on_file)));
+  KXZ_FUZZ_CHECK(
+      diagnostics.size() == on_file,
+      wxString::Format("%lu diagnostics, %lu findings",
+                       static_cast<unsigned long>(diagnostics.size()),
+                       static_cast<unsigned long>(on_file)));
   kxzfuzz::Reset();
   return 0;
 }

@@ -11,13 +11,13 @@ sources=0
 for group in "$@"; do
   case "$group" in
     build) packages+=(cmake make g++ pkg-config libwxgtk3.2-dev
-                      nlohmann-json3-dev) ;;
+                      libexpat1-dev nlohmann-json3-dev) ;;
     # neovim: the editor whose own client drives kxtool lsp's tests.
     test)  packages+=(libgtest-dev libssl-dev binutils locales libxml2-utils
                       neovim) ;;
     i386)  foreign+=(i386)
            packages+=(g++-multilib libwxgtk3.2-dev:i386 libgtest-dev:i386
-                      libssl-dev:i386) ;;
+                      libssl-dev:i386 libexpat1-dev:i386) ;;
     clang) packages+=(clang libclang-rt-14-dev llvm) ;;
     bench) packages+=(libbenchmark-dev libssl-dev) ;;
     gui)   packages+=(xvfb xauth) ;;

@@ -18,7 +18,10 @@ class FindingCodes {
     const char* code;            // as Finding::code holds it
     Finding::Severity severity;  // the severity its findings have
     const char* about;           // one line, for a rule list or a hover
-    bool schema_sees;            // xmllint with kxtool schema rejects it too
+    // Whether xmllint with kxtool schema rejects a file with it as well:
+    // "yes", "no", "some: CASES IT MISSES", or "n/a" where the finding is
+    // not about one file's text.
+    const char* schema;
   };
 
   // In the order of the README's table.

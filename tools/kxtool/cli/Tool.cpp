@@ -58,8 +58,7 @@ Finding Error(const char* code, const wxString& file, int line,
 bool Unreadable(const wxString& path, Finding* error) {
   XmlFile file;
   if (file.Load(path)) return false;
-  *error =
-      Error("not-xml", path, file.ErrorLine(), XmlError::Describe(path, file));
+  *error = Error(file.ErrorCode(), path, file.ErrorLine(), file.Error());
   return true;
 }
 
@@ -326,6 +325,11 @@ int Tool::Diff(const Options& options) {
   const ModelNode after = Tree(sets[1].number, files[1]);
   std::vector<ModelDiff::Change> changes = ModelDiff::Compare(before, after);
   ChangeNotes::Attach(files[1], skips, &changes);
+  // The summary tells of what a check of NEW would warn of; the status
+  // stays that of the models' comparison.
+  CheckResult checked;
+  Checker(new_directory).Check(sets[1].number, &checked);
+  sets[1].warnings = checked.Count(Finding::WARNING);
   Print(out_, options.json ? DiffReport::Json(sets[0], sets[1], changes)
                            : DiffReport::Text(sets[0], sets[1], changes));
   return changes.empty() ? 0 : 1;

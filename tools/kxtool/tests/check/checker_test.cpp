@@ -338,6 +338,41 @@ INSTANTIATE_TEST_SUITE_P(
              "value-spelling", 2,
              "so the group is offered only on a panel of that name",
              "ALL -> All"},
+        Case{"WorkstationNetworksUndefined", kxtool::SWITCHING,
+             "<k><networks><network id=\"1\"/></networks><workstations>"
+             "<workstation id=\"3\">\n<networks>1,7,9-11</networks>\n"
+             "</workstation></workstations></k>",
+             "workstation-unknown-network", 2,
+             "<networks> of workstation 3: networks 7, 9-11 are defined by "
+             "no <network>"},
+        Case{"WorkstationSourceUndefined", kxtool::SWITCHING,
+             "<k><sources><source index=\"1\"/></sources><workstations>"
+             "<workstation id=\"3\"><platform type=\"A\">\n"
+             "<source id=\"X\" index=\"1\"/><source id=\"Y\" "
+             "index=\"5\"/>\n</platform></workstation></workstations></k>",
+             "workstation-unknown-source", 2,
+             "<source> \"Y\" of platform \"A\" of workstation 3: index 5 "
+             "names no <source>"},
+        Case{"CrashSourceUndefined", kxtool::SWITCHING,
+             "<k><sources><source index=\"1\"/></sources><crash_platform>\n"
+             "<source id=\"X\" index=\"6\"/>\n</crash_platform></k>",
+             "crash-unknown-source", 2,
+             "<source> \"X\" of the crash platform: index 6 names no "
+             "<source>"},
+        Case{"ExcludeUndefined", kxtool::SWITCHING,
+             "<k><networks><network id=\"1\"/></networks><sources>"
+             "<source index=\"2\" name=\"OB\"><exclude id=\"1\"/>\n"
+             "<exclude id=\"4\"/>\n</source></sources></k>",
+             "exclude-unknown-network", 2,
+             "<exclude> of source 2 \"OB\": network 4 is defined by no "
+             "<network>"},
+        Case{"MastersWithoutWorkstation", kxtool::SWITCHING,
+             "<k><workstations><workstation id=\"1\"/>\n"
+             "<master_workstations>1-3</master_workstations>\n"
+             "<master_workstations>5</master_workstations>"
+             "</workstations></k>",
+             "master-unknown-workstation", 2,
+             "master workstations 2, 3, 5 have no <workstation>"},
         Case{"ClassWithoutColour", kxtool::SWITCHING,
              "<k><configuration><source_classes>\n<class name=\"ob\"/>\n"
              "</source_classes></configuration></k>",
@@ -413,6 +448,23 @@ INSTANTIATE_TEST_SUITE_P(
              "<c><txrouter>\n<network id=\"1\" split=\"yes\"/>\n"
              "</txrouter></c>",
              "value-spelling", 2, "so the network is not split", "yes -> true"},
+        Case{"NetworkNotInSwitching", kxtool::CHAINS,
+             "<c><txrouter>\n<network id=\"5\"><platform id=\"1\"/>"
+             "</network>\n</txrouter></c>",
+             "chains-unknown-network", 2,
+             "<network> 5: the switching file has no network 5"},
+        Case{"PlatformNotAPosition", kxtool::CHAINS,
+             "<c><txrouter><network id=\"1\"><platform id=\"1\"/>\n"
+             "<platform id=\"4\"/>\n</network></txrouter></c>",
+             "chains-unknown-platform", 2,
+             "<platform> 4 of network 1: the switching network 1 has no "
+             "platform at position 4"},
+        Case{"PlatformWithoutId", kxtool::CHAINS,
+             "<c><txrouter><network id=\"1\">\n<platform/>\n</network>"
+             "</txrouter></c>",
+             "chains-platform-without-id", 2,
+             "<platform> of network 1 has no id and reads as platform 0, "
+             "which no platform of the switching network is"},
         Case{"MisspeltChainElement", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\"><platform id=\"1\">\n<dcs_r/>\n"
              "</platform></network></txrouter></c>",
@@ -580,7 +632,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CleanInput,
     ::testing::Values(
         Clean{"ListStartingOnANewLine", kxtool::SWITCHING,
-              "<k><workstations><workstation id=\"1\"><networks>\n  1,\n  2"
+              "<k><networks><network id=\"1\"/><network id=\"2\"/>"
+              "</networks><workstations><workstation id=\"1\"><networks>\n  "
+              "1,\n  2"
               "</networks></workstation></workstations></k>"},
         Clean{"NamesInAnyCase", kxtool::SWITCHING,
               "<k><NETWORKS><Network id=\"1\"><PLATFORM position=\"1\">"
@@ -613,6 +667,15 @@ INSTANTIATE_TEST_SUITE_P(
               "</platform_groups></network><network id=\"2\" "
               "readonly=\"no\" mvp=\"no\"/><network id=\"3\" "
               "readonly=\"\" mvp=\"false\"/></networks></k>"},
+        Clean{"ReferencesThatTheLoaderDrops", kxtool::SWITCHING,
+              "<k><networks><network id=\"1\"/></networks><sources>"
+              "<source index=\"1\"><exclude id=\"1\"/></source>"
+              "</sources><workstations><workstation id=\"3\">"
+              "<networks>9</networks><networks>1</networks>"
+              "<platform type=\"A\"><source id=\"X\" index=\"1\"/>"
+              "</platform></workstation><master_workstations>3"
+              "</master_workstations></workstations><crash_platform>"
+              "<source id=\"X\" index=\"1\"/></crash_platform></k>"},
         Clean{"PageWithoutColour", kxtool::MCR,
               "<m><pages><page id=\"1\" name=\"A\"/></pages></m>"},
         Clean{"SourceWithoutClass", kxtool::SWITCHING,
@@ -634,8 +697,8 @@ INSTANTIATE_TEST_SUITE_P(
               "<bcd_co><p revertive_driver=\"6\" command_driver=\"6\"/>"
               "</bcd_co></platform></network></txrouter></c>"},
         Clean{"DefaultsOnly", kxtool::CHAINS,
-              "<c><txrouter><network id=\"0\"><platform/></network>"
-              "</txrouter></c>"}));
+              "<c><txrouter><network id=\"1\"><platform id=\"1\"/>"
+              "</network></txrouter></c>"}));
 
 TEST(Checker, ReportsAZeroPositionOnce) {
   TempDir dir;
@@ -683,8 +746,10 @@ TEST(Checker, MissingFilesAreNotesAndNoFileIsAnError) {
   EXPECT_EQ(2, unreadable.ExitStatus()) << Dump(unreadable);
   bool told = false;
   for (const Finding& f : unreadable.findings) {
-    told = told || (f.code == "not-xml" &&
-                    f.message.Find("it is a directory") != wxNOT_FOUND);
+    told = told || (f.code == "cannot-read" &&
+                    f.message ==
+                        "cannot be read: it is a directory; the "
+                        "library loads nothing of it");
   }
   EXPECT_TRUE(told) << Dump(unreadable);
 }
@@ -725,6 +790,59 @@ TEST(Checker, WithoutSwitchingFileMcrReferencesAreOneNote) {
     noted = noted || f.code == "references-not-checked";
   }
   EXPECT_TRUE(noted) << Dump(result);
+}
+
+// The note of a reference that misses points at the switching file.
+TEST(Checker, ChainReferencesNoteTheSwitchingNetwork) {
+  TempDir dir;
+  const CheckResult result = CheckFiles(
+      dir,
+      "<k>\n<networks>\n<network id=\"1\"><platform position=\"1\"/>"
+      "<platform position=\"2\"/><platform position=\"3\"/></network>\n"
+      "<network id=\"2\"/>\n</networks></k>",
+      nullptr,
+      "<c><txrouter>\n<network id=\"1\"><platform id=\"4\"/></network>\n"
+      "<network id=\"2\"><platform id=\"1\"/></network>\n"
+      "<network id=\"9\"/>\n</txrouter></c>");
+  const ConfigDirectory directory(dir.Path());
+  const wxString switching = directory.FilePath(kxtool::SWITCHING, 1);
+  std::vector<std::string> notes;
+  for (const Finding& f : result.findings) {
+    for (const Finding::Note& note : f.notes) {
+      EXPECT_EQ(switching, note.file);
+      notes.push_back(f.code.ToStdString() + " " + std::to_string(note.line) +
+                      " " + note.message.ToStdString());
+    }
+  }
+  EXPECT_EQ(std::vector<std::string>({
+                "chains-unknown-platform 3 network 1 of the switching file "
+                "has platforms at positions 1-3",
+                "chains-unknown-platform 4 network 2 of the switching file "
+                "has no platforms",
+                "chains-unknown-network 2 the switching file's networks are "
+                "1, 2",
+            }),
+            notes)
+      << Dump(result);
+}
+
+TEST(Checker, WithoutSwitchingFileChainsAreNotComparedAndSaySoOnce) {
+  for (const char* switching : {static_cast<const char*>(nullptr), "<k>"}) {
+    TempDir dir;
+    const CheckResult result = CheckFiles(
+        dir, switching, nullptr,
+        "<c><txrouter><network id=\"5\"><platform id=\"1\"/><platform/>"
+        "</network></txrouter></c>");
+    int noted = 0;
+    for (const Finding& f : result.findings) {
+      EXPECT_NE(0, f.code.Find("chains-")) << f.Format();
+      if (f.code == "cross-file-not-checked") {
+        ++noted;
+        EXPECT_EQ(Finding::NOTE, f.severity);
+      }
+    }
+    EXPECT_EQ(1, noted) << Dump(result);
+  }
 }
 
 TEST(Checker, ClassColourOfAnEarlierConfigurationIsANote) {

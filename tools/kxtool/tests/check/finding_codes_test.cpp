@@ -56,6 +56,31 @@ TEST(FindingCodes, EveryCodeIsListedOnce) {
   EXPECT_EQ(FindingCodes::Find("no-such-code"), nullptr);
 }
 
+// The table of docs/formats.md, row by row: code, severity and what the
+// schema sees of it.
+TEST(FindingCodes, TheFormatsDocumentSaysWhatTheSchemaSeesOfEach) {
+  std::vector<std::string> expected;
+  for (const FindingCodes::Code& code : FindingCodes::All()) {
+    expected.push_back(std::string("| [`") + code.code +
+                       "`](../README.md#code-" + code.code + ") | " +
+                       Finding::SeverityName(code.severity) + " | " +
+                       code.schema + " |");
+  }
+  std::ifstream in(SourcePath("docs/formats.md").fn_str());
+  std::vector<std::string> rows;
+  std::string line;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("## ", 0) == 0) {
+      inside = line == "## Findings of kxtool check and the schema";
+    }
+    if (inside && line.rfind("| [`", 0) == 0) rows.push_back(line);
+  }
+  std::string all;
+  for (const std::string& row : expected) all += row + "\n";
+  EXPECT_EQ(expected, rows) << "docs/formats.md should have:\n" << all;
+}
+
 // What the checker reports is in the registry, with the registry's severity.
 TEST(FindingCodes, TheExampleSetsReportRegisteredCodesOnly) {
   for (const char* set :

@@ -417,6 +417,42 @@ TEST_F(DiffTest, SummarisesPerAreaAndAsJson) {
       << out.str();
 }
 
+// A NEW that loads with warnings says so under the summary, with the count
+// and the command that lists them, whether or not the models differ; the
+// exit status stays that of the comparison.
+TEST_F(DiffTest, TellsOfAFlawedNew) {
+  const std::string command =
+      "kxtool check " + std::string(after.Path().utf8_str()) + " -n 1";
+  // The base's page colour "#fff" is one warning already.
+  EXPECT_EQ(0, Diff());
+  EXPECT_NE(std::string::npos,
+            out.str().find("no changes\nnew has 1 warning; " + command +
+                           " lists it\n"))
+      << out.str();
+  EXPECT_EQ(0, Diff({before.Path(), after.Path(), "--json"}));
+  EXPECT_NE(
+      std::string::npos,
+      out.str().find("\"warnings\": 1,\n    \"check\": \"" + command + "\""))
+      << out.str();
+
+  // An unknown attribute changes nothing in the model; a readonly of "True"
+  // reads as the base's empty one.
+  Change(0, "<network id=\"1\" name=\"P1\">",
+         "<network id=\"1\" name=\"P1\" nmae=\"x\" readonly=\"True\">");
+  EXPECT_EQ(0, Diff());
+  EXPECT_NE(std::string::npos,
+            out.str().find("no changes\nnew has 3 warnings; " + command +
+                           " lists them\n"))
+      << out.str();
+
+  SetUp();
+  Change(1, "colour=\"#fff\"", "colour=\"#ffffff\"");
+  EXPECT_EQ(1, Diff());
+  EXPECT_EQ(std::string::npos, out.str().find("warning")) << out.str();
+  EXPECT_EQ(1, Diff({before.Path(), after.Path(), "--json"}));
+  EXPECT_NE(std::string::npos, out.str().find("\"warnings\": 0")) << out.str();
+}
+
 TEST_F(DiffTest, ComparesTwoNumbersOfOneDirectory) {
   before.Write("kxziziziro_002.xml",
                Replaced(kBase[0], "name=\"One\"", "name=\"Uno\""));
@@ -508,7 +544,7 @@ TEST(DiffSamples, SampleAgainstBadAndChanged) {
       "kxziziziro_001.xml:55: warning: <source> skipped: index \"2 \"",
       "  - radio network 1 \"P1\" platform 2\n      ",
       "kxziziziro_chains_001.xml:22: warning: <Platform> skipped",
-      "  ~ master workstations: 1, 2 -> none\n",
+      "  ~ master workstations: 1, 2 -> 3, 7\n",
   };
   for (const char* line : bad) {
     EXPECT_NE(std::string::npos, out.str().find(line)) << line << out.str();
