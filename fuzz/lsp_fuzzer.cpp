@@ -6,22 +6,58 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <stdio.h>
+#include <stdlib.h>
+
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "FuzzSupport.h"
+#include <wx/init.h>
+#include <wx/log.h>
+
 #include "check/Checker.h"
 #include "files/DiskFiles.h"
 #include "files/FileUri.h"
 #include "files/MemoryFiles.h"
+#include "files/ScratchDirectory.h"
 #include "files/XmlScan.h"
 #include "lsp/LspServer.h"
 
+// kxtool is a client of the shared library, where the other targets build
+// the library's objects in: this one sets itself up alone, with the sample
+// set in a scratch directory of its own.
 namespace {
 
 typedef nlohmann::json Json;
+
+[[noreturn]] void Fail(const char* what, const wxString& detail) {
+  fprintf(stderr, "lsp_fuzzer: %s: %s\n", what,
+          static_cast<const char*>(detail.utf8_str()));
+  abort();
+}
+
+#define LSP_FUZZ_CHECK(condition, detail)         \
+  do {                                            \
+    if (!(condition)) Fail(#condition, (detail)); \
+  } while (0)
+
+const kxtool::ScratchDirectory& Samples() {
+  static wxInitializer wx;
+  static const kxtool::ScratchDirectory* directory = [] {
+    wxLog::EnableLogging(false);
+    kxtool::ScratchDirectory* made = new kxtool::ScratchDirectory;
+    for (const char* name :
+         {"kxziziziro_001.xml", "kxziziziro_chains_001.xml"}) {
+      std::string text;
+      kxtool::DiskFiles().Read(wxString(KXZ_SAMPLE_SHARE "/") + name, &text);
+      made->Write(name, text);
+    }
+    return made;
+  }();
+  return *directory;
+}
 
 std::string Frame(const Json& message) {
   const std::string body =
@@ -32,22 +68,20 @@ std::string Frame(const Json& message) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  kxzfuzz::Initialize();
-  kxzfuzz::CopySample("kxziziziro_001.xml");
-  kxzfuzz::CopySample("kxziziziro_chains_001.xml");
+  const wxString local = Samples().Path();
   const std::string text(reinterpret_cast<const char*>(data), size);
 
   const kxtool::XmlScan scan(text);
   for (size_t k = 0; k < scan.Elements().size(); ++k) {
     const kxtool::XmlScan::Element& e = scan.Elements()[k];
-    KXZ_FUZZ_CHECK(
+    LSP_FUZZ_CHECK(
         e.parent < static_cast<int>(k) && e.begin <= e.start_end &&
             e.start_end <= e.end && e.end <= size &&
             e.content_begin <= e.content_end,
         wxString::Format("element %lu", static_cast<unsigned long>(k)));
   }
 
-  const wxString path = kxzfuzz::LocalDirectory() + "/kxziziziro_mcr_001.xml";
+  const wxString path = local + "/kxziziziro_mcr_001.xml";
   const std::string uri(kxtool::FileUri::FromPath(path).utf8_str());
   std::string input = Frame({{"jsonrpc", "2.0"},
                              {"id", 0},
@@ -89,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kxtool::LspServer server(in, out, log);
     status = server.Run();
   }
-  KXZ_FUZZ_CHECK(status == 0, wxString::FromUTF8(log.str().c_str()));
+  LSP_FUZZ_CHECK(status == 0, wxString::FromUTF8(log.str().c_str()));
   std::istringstream answers(out.str());
   std::string line;
   int results = 0;
@@ -101,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string body(length, '\0');
     answers.read(&body[0], static_cast<std::streamsize>(length));
     const Json message = Json::parse(body);
-    KXZ_FUZZ_CHECK(!message.contains("error"),
+    LSP_FUZZ_CHECK(!message.contains("error"),
                    wxString::FromUTF8(body.c_str()));
     if (message.contains("result")) ++results;
     if (message.value("method", "") == "textDocument/publishDiagnostics" &&
@@ -109,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       diagnostics = message["params"]["diagnostics"];
     }
   }
-  KXZ_FUZZ_CHECK(results == id, wxString::Format("%d of %d", results, id));
+  LSP_FUZZ_CHECK(results == id, wxString::Format("%d of %d", results, id));
 
   // The text as the server saw it (what JSON carries of it), checked fresh.
   const std::string seen =
@@ -119,16 +153,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const kxtool::DiskFiles disk;
   kxtool::MemoryFiles texts(&disk);
   texts.Set(path, seen);
-  const kxtool::ConfigDirectory directory(kxzfuzz::LocalDirectory());
+  const kxtool::ConfigDirectory directory(local);
   kxtool::CheckResult result;
   kxtool::Checker(directory, &texts).Check(1, &result);
   size_t on_file = 0;
   for (const kxtool::Finding& f : result.findings) on_file += f.file == path;
-  KXZ_FUZZ_CHECK(
+  LSP_FUZZ_CHECK(
       diagnostics.size() == on_file,
       wxString::Format("%lu diagnostics, %lu findings",
                        static_cast<unsigned long>(diagnostics.size()),
                        static_cast<unsigned long>(on_file)));
-  kxzfuzz::Reset();
   return 0;
 }
