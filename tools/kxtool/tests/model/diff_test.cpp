@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 #include "cli/Tool.h"
 #include "csi/CSIClient.h"
+#include "output/DiffReport.h"
 #include "txchain/TxChainConfiguration.h"
 
 namespace {
@@ -451,6 +452,34 @@ TEST_F(DiffTest, TellsOfAFlawedNew) {
   EXPECT_EQ(std::string::npos, out.str().find("warning")) << out.str();
   EXPECT_EQ(1, Diff({before.Path(), after.Path(), "--json"}));
   EXPECT_NE(std::string::npos, out.str().find("\"warnings\": 0")) << out.str();
+}
+
+// The command runs as shown, in the system's shell.
+TEST(DiffReport, NamesTheCheckCommandAsTheShellReadsIt) {
+  kxtool::DiffReport::Set before;
+  kxtool::DiffReport::Set after;
+  after.number = 2;
+  after.warnings = 1;
+  const struct {
+    const char* directory;
+    const char* command;
+  } cases[] = {
+      {"sets/new", "kxtool check sets/new -n 2"},
+#ifdef _WIN32
+      {"C:\\sets\\new", "kxtool check C:\\sets\\new -n 2"},
+      {"my sets", "kxtool check \"my sets\" -n 2"},
+#else
+      {"my sets", "kxtool check 'my sets' -n 2"},
+      {"it's", "kxtool check 'it'\\''s' -n 2"},
+#endif
+  };
+  for (const auto& c : cases) {
+    after.directory = c.directory;
+    const wxString text = kxtool::DiffReport::Text(before, after, {});
+    EXPECT_NE(wxNOT_FOUND, text.Find(wxString("new has 1 warning; ") +
+                                     c.command + " lists it\n"))
+        << text;
+  }
 }
 
 TEST_F(DiffTest, ComparesTwoNumbersOfOneDirectory) {
