@@ -424,6 +424,11 @@ TEST_F(DiffTest, SummarisesPerAreaAndAsJson) {
 TEST_F(DiffTest, TellsOfAFlawedNew) {
   const std::string command =
       "kxtool check " + std::string(after.Path().utf8_str()) + " -n 1";
+  // As a JSON string writes it: a Windows path's backslashes doubled.
+  std::string json_command;
+  for (char c : command) {
+    json_command += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  }
   // The base's page colour "#fff" is one warning already.
   EXPECT_EQ(0, Diff());
   EXPECT_NE(std::string::npos,
@@ -431,9 +436,9 @@ TEST_F(DiffTest, TellsOfAFlawedNew) {
                            " lists it\n"))
       << out.str();
   EXPECT_EQ(0, Diff({before.Path(), after.Path(), "--json"}));
-  EXPECT_NE(
-      std::string::npos,
-      out.str().find("\"warnings\": 1,\n    \"check\": \"" + command + "\""))
+  EXPECT_NE(std::string::npos,
+            out.str().find("\"warnings\": 1,\n    \"check\": \"" +
+                           json_command + "\""))
       << out.str();
 
   // An unknown attribute changes nothing in the model; a readonly of "True"
