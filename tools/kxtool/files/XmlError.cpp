@@ -209,6 +209,11 @@ std::string NameAt(const std::string& bytes, size_t at) {
 wxString Excerpt(const std::string& bytes, size_t at) {
   size_t end = at;
   while (end < bytes.size() && end - at < 30 && bytes[end] != '\n') ++end;
+  // Not inside a character, which would spoil the UTF-8 of the excerpt.
+  while (end > at && end < bytes.size() &&
+         (static_cast<unsigned char>(bytes[end]) & 0xc0) == 0x80) {
+    --end;
+  }
   return Numbers::Quote(wxString::FromUTF8(bytes.substr(at, end - at).c_str()));
 }
 

@@ -39,19 +39,30 @@ wxString SetLine(const char* side, const DiffReport::Set& set) {
          U(set.number) + "\n";
 }
 
-// The directory as a shell reads one word.
+// The directory as the system's shell reads one word: quoted when it holds
+// more than the characters of plain paths.
+#ifdef _WIN32
+const char kPlain[] = "/\\._-+:,@%";
+#else
+const char kPlain[] = "/._-+:,@%";
+#endif
+
 wxString ShellWord(const wxString& text) {
   bool plain = !text.empty();
   for (wxString::const_iterator c = text.begin(); plain && c != text.end();
        ++c) {
     const wxUniChar ch = *c;
     plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
-            (ch >= '0' && ch <= '9') || wxString("/._-+:,@%").Find(ch) >= 0;
+            (ch >= '0' && ch <= '9') || wxString(kPlain).Find(ch) >= 0;
   }
   if (plain) return text;
+#ifdef _WIN32
+  return "\"" + text + "\"";
+#else
   wxString quoted = text;
   quoted.Replace("'", "'\\''");
   return "'" + quoted + "'";
+#endif
 }
 
 wxString CheckCommand(const DiffReport::Set& set) {

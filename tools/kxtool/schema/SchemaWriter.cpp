@@ -85,12 +85,19 @@ wxString Documentation(int depth, const wxString& text) {
          "</xs:documentation></xs:annotation>\n";
 }
 
-// What the value means, and that the element needs it.
+// What the value means, that the element needs it, and, for a value read
+// by one spelling, what any other text gives (which a pattern cannot hold
+// against a plausible misspelling; kxtool check warns of those).
 wxString AttributeText(const FileFormat::Attribute& attribute) {
-  return wxString(attribute.about) +
-         (FileFormat::IsRequired(attribute)
-              ? "; without it the element is skipped"
-              : "");
+  wxString text = attribute.about;
+  if (FileFormat::IsRequired(attribute)) {
+    text += "; without it the element is skipped";
+  }
+  if (attribute.keyword) {
+    text += wxString("; any other text than \"") + attribute.keyword->spelling +
+            "\", in another case too: " + attribute.keyword->otherwise;
+  }
+  return text;
 }
 
 void Attributes(const ElementFormat& element, int depth, wxString* xsd) {

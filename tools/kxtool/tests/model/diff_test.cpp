@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 #include "cli/Tool.h"
 #include "csi/CSIClient.h"
+#include "output/DiffReport.h"
 #include "txchain/TxChainConfiguration.h"
 
 namespace {
@@ -423,6 +424,11 @@ TEST_F(DiffTest, SummarisesPerAreaAndAsJson) {
 TEST_F(DiffTest, TellsOfAFlawedNew) {
   const std::string command =
       "kxtool check " + std::string(after.Path().utf8_str()) + " -n 1";
+  // As a JSON string writes it: a Windows path's backslashes doubled.
+  std::string json_command;
+  for (char c : command) {
+    json_command += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  }
   // The base's page colour "#fff" is one warning already.
   EXPECT_EQ(0, Diff());
   EXPECT_NE(std::string::npos,
@@ -430,9 +436,9 @@ TEST_F(DiffTest, TellsOfAFlawedNew) {
                            " lists it\n"))
       << out.str();
   EXPECT_EQ(0, Diff({before.Path(), after.Path(), "--json"}));
-  EXPECT_NE(
-      std::string::npos,
-      out.str().find("\"warnings\": 1,\n    \"check\": \"" + command + "\""))
+  EXPECT_NE(std::string::npos,
+            out.str().find("\"warnings\": 1,\n    \"check\": \"" +
+                           json_command + "\""))
       << out.str();
 
   // An unknown attribute changes nothing in the model; a readonly of "True"
@@ -451,6 +457,34 @@ TEST_F(DiffTest, TellsOfAFlawedNew) {
   EXPECT_EQ(std::string::npos, out.str().find("warning")) << out.str();
   EXPECT_EQ(1, Diff({before.Path(), after.Path(), "--json"}));
   EXPECT_NE(std::string::npos, out.str().find("\"warnings\": 0")) << out.str();
+}
+
+// The command runs as shown, in the system's shell.
+TEST(DiffReport, NamesTheCheckCommandAsTheShellReadsIt) {
+  kxtool::DiffReport::Set before;
+  kxtool::DiffReport::Set after;
+  after.number = 2;
+  after.warnings = 1;
+  const struct {
+    const char* directory;
+    const char* command;
+  } cases[] = {
+      {"sets/new", "kxtool check sets/new -n 2"},
+#ifdef _WIN32
+      {"C:\\sets\\new", "kxtool check C:\\sets\\new -n 2"},
+      {"my sets", "kxtool check \"my sets\" -n 2"},
+#else
+      {"my sets", "kxtool check 'my sets' -n 2"},
+      {"it's", "kxtool check 'it'\\''s' -n 2"},
+#endif
+  };
+  for (const auto& c : cases) {
+    after.directory = c.directory;
+    const wxString text = kxtool::DiffReport::Text(before, after, {});
+    EXPECT_NE(wxNOT_FOUND, text.Find(wxString("new has 1 warning; ") +
+                                     c.command + " lists it\n"))
+        << text;
+  }
 }
 
 TEST_F(DiffTest, ComparesTwoNumbersOfOneDirectory) {

@@ -96,6 +96,25 @@ TEST(SchemaWriter, AllowsTheCanonicalSpellingAndSaysWhereOthersLoad) {
                                    "case"));
 }
 
+// The schema cannot reject a misspelt keyword, but says what any other
+// text than its spelling gives, from the same table as kxtool check.
+TEST(SchemaWriter, DocumentsWhatAnotherSpellingOfAKeywordGives) {
+  int keywords = 0;
+  for (const auto& f : kFiles) {
+    const wxString xsd = SchemaWriter::Xsd(f.kind);
+    for (const FileFormat::Element* element : FileFormat::Elements(f.file)) {
+      for (size_t i = 0; i < element->attribute_count; ++i) {
+        const FileFormat::Keyword* keyword = element->attributes[i].keyword;
+        if (!keyword) continue;
+        ++keywords;
+        EXPECT_NE(wxNOT_FOUND, xsd.Find(keyword->otherwise))
+            << element->attributes[i].name;
+      }
+    }
+  }
+  EXPECT_EQ(4, keywords);
+}
+
 // A file with the mistake that a finding code stands for, and whether the
 // schema rejects it: for each code, what the table of codes claims.
 struct Mistake {
