@@ -216,7 +216,13 @@ bool LspServer::Handle(const Json& message) {
   const Json params = message.value("params", Json::object());
   if (*method == "exit") return false;
   if (!has_id) {
-    Notification(*method, params);
+    // A notification has no answer to carry an error: the log says why it
+    // was passed over.
+    try {
+      Notification(*method, params);
+    } catch (const std::exception& e) {
+      log_ << "kxtool lsp: " << *method << " passed over: " << e.what() << "\n";
+    }
     return true;
   }
   if (!initialized_ && *method != "initialize") {

@@ -136,27 +136,26 @@ struct LifeCase {
   const char* raw;  // sent after initialize, before the end
   bool end;         // then shutdown and exit
   int status;
-  int error;        // the code of an error answer, 0 for none
-  const char* log;  // what the log must hold, "" for nothing
+  int error;  // the code of an error answer, 0 for none
 };
 
 const LifeCase kLifeCases[] = {
-    {"shutdown then exit", "", true, 0, 0, ""},
+    {"shutdown then exit", "", true, 0, 0},
     {"exit without shutdown", "{\"jsonrpc\":\"2.0\",\"method\":\"exit\"}",
-     false, 1, 0, ""},
-    {"input ends", "", false, 1, 0, ""},
-    {"body not JSON", "{\"jsonrpc\":\"2.0\",\"id\":", true, 0, -32700, ""},
+     false, 1, 0},
+    {"input ends", "", false, 1, 0},
+    {"body not JSON", "{\"jsonrpc\":\"2.0\",\"id\":", true, 0, -32700},
     {"unknown request",
      "{\"jsonrpc\":\"2.0\",\"id\":90,\"method\":\"textDocument/rename\"}", true,
-     0, -32601, ""},
-    {"not a request", "[1,2,3]", true, 0, -32600, ""},
+     0, -32601},
+    {"not a request", "[1,2,3]", true, 0, -32600},
     {"bad parameters",
      "{\"jsonrpc\":\"2.0\",\"id\":91,\"method\":\"textDocument/hover\","
      "\"params\":{\"position\":3}}",
-     true, 0, -32602, ""},
+     true, 0, -32602},
     {"unknown notification",
      "{\"jsonrpc\":\"2.0\",\"method\":\"$/cancelRequest\",\"params\":{}}", true,
-     0, 0, ""},
+     0, 0},
 };
 
 TEST(LspLifeTest, AnswersAndEnds) {
@@ -200,6 +199,27 @@ TEST(LspLifeTest, BrokenFramingStopsAndOrderIsKept) {
   EXPECT_EQ(0, late.Run());
   EXPECT_TRUE(late.Answer(after)["result"].is_null());
   EXPECT_EQ(-32600, late.Answer(refused)["error"]["code"]);
+}
+
+// A notification the server cannot use is passed over with a line on the
+// log, and the server goes on.
+TEST(LspLifeTest, MalformedNotificationIsPassedOver) {
+  TempDir dir;
+  const wxString path = dir.Path() + "/kxziziziro_001.xml";
+  LspSession session;
+  session.Open(path, "<kxziziziro/>");
+  session.Send({{"jsonrpc", "2.0"},
+                {"method", "textDocument/didChange"},
+                {"params",
+                 {{"textDocument", {{"uri", LspSession::Uri(path)}}},
+                  {"contentChanges", {{{"range", 7}, {"text", "x"}}}}}}});
+  const int symbols =
+      session.Ask("textDocument/documentSymbol",
+                  {{"textDocument", {{"uri", LspSession::Uri(path)}}}});
+  EXPECT_EQ(0, session.Run());
+  EXPECT_TRUE(session.Answer(symbols)["result"].is_array());
+  EXPECT_NE(std::string::npos, session.Log().find("didChange passed over"))
+      << session.Log();
 }
 
 // --- diagnostics --------------------------------------------------------
