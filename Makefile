@@ -136,6 +136,18 @@ bench:
 	cmake --build $(BUILD)-bench -j $(JOBS) --target kxz_bench
 	$(BUILD)-bench/bench/kxz_bench $(BENCH_FLAGS)
 
+# kxtool check's SARIF, validated by Microsoft's SARIF multitool from the
+# npm registry (installed into the build tree): no error and no warning.
+.PHONY: sarif-check
+
+sarif-check:
+	scripts/install-deps.sh build test sarif
+	scripts/sarif-multitool.sh $(abspath $(BUILD))
+	cmake -S . -B $(BUILD) -DKXZ_BUILD_TESTS=ON -DKXZ_BUILD_TOOLS=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target kxtool kxz_generate
+	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error \
+	  -R kxtool_sarif
+
 # The bench program's command line, timing nothing: --help and the filter.
 .PHONY: bench-check
 

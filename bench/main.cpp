@@ -254,6 +254,22 @@ void AddToolPairs(const ResultLog& log, Table* table) {
   }
 }
 
+// kxtool lsp's re-check of a set after an edit of the switching file
+// against the same three loads (lsp_bench.cpp), in process; the target is
+// the scale-10 set's, and scale 100 is reported beside it.
+void AddServerPairs(const ResultLog& log, Table* table) {
+  for (unsigned scale : {BenchSet::kLarge / 10, BenchSet::kLarge}) {
+    const std::string name = "LspRecheck/" + std::to_string(scale);
+    table->rows.push_back(Format(
+        {"kxtool lsp re-check after an edit vs the library's three loads, "
+         "scale " +
+             std::to_string(scale),
+         Time(Per(log, name, "library")), Time(Per(log, name, "floor")),
+         log.Counter(name, "ratio"), scale == BenchSet::kLarge ? 0 : 1.5,
+         true}));
+  }
+}
+
 Table Scaling(const ResultLog& log) {
   Table table;
   table.header = {"scale",
@@ -302,7 +318,8 @@ void PrintHelp() {
       "  scale.\n"
       "  --kxz_markdown=FILE  writes both tables as Markdown to FILE too\n"
       "  --benchmark_filter=REGEX selects benchmarks by name, the kxtool\n"
-      "    pairs (KxtoolCheck/10/..., KxtoolShow/100/...) too; a pair not\n"
+      "    pairs (KxtoolCheck/10/..., KxtoolShow/100/...) and the language\n"
+      "    server's (LspRecheck/10/...) too; a pair not\n"
       "    selected shows as \"not run\". --benchmark_list_tests lists the\n"
       "    names and measures nothing\n"
       "Google Benchmark's flags:\n",
@@ -376,6 +393,7 @@ int main(int argc, char** argv) {
 #ifdef KXZ_KXTOOL
   AddToolPairs(log, &ratios);
 #endif
+  AddServerPairs(log, &ratios);
   const Table scaling = Scaling(log);
   BenchSet::Remove();
 

@@ -6,7 +6,8 @@
 # found it is kept as BUILD/fuzz/artifacts/TARGET-crash-... and reproduces it
 # when given to the target as its only argument.
 # Usage: scripts/fuzz.sh [BUILD_DIR] [TARGET...]
-#   targets: number_text id_list md5 switching mcr chains nesting (default all)
+#   targets: number_text id_list md5 switching mcr chains nesting lsp
+#   (default all)
 set -euo pipefail
 build=${1:-build-sanitize}
 shift || true
@@ -15,7 +16,7 @@ root=$(pwd)
 seconds=${FUZZ_SECONDS:-60}
 parallel=${FUZZ_JOBS:-$(nproc)}
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(number_text id_list md5 switching mcr chains nesting)
+[ ${#targets[@]} -gt 0 ] || targets=(number_text id_list md5 switching mcr chains nesting lsp)
 
 mkdir -p "$build"
 scripts/sanitize.sh "$build" --build-only >"$build/fuzz-build.log" 2>&1 || {
@@ -39,7 +40,7 @@ done
 for t in "${targets[@]}"; do
   case $t in
     switching) cp "$share"/kxziziziro_[0-9]*.xml "$fuzz/seeds/$t/" ;;
-    mcr)       cp "$share"/kxziziziro_mcr_*.xml "$fuzz/seeds/$t/" ;;
+    mcr|lsp)   cp "$share"/kxziziziro_mcr_*.xml "$fuzz/seeds/$t/" ;;
     chains)    cp "$share"/kxziziziro_chains_*.xml "$fuzz/seeds/$t/" ;;
     nesting)   cp "$share"/*.xml "$fuzz/seeds/$t/" ;;
     md5)       cp "$share"/*.xml "$fuzz/seeds/$t/"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a job needs, only those that are missing.
 # Usage: scripts/install-deps.sh GROUP...   (build test i386 clang bench gui
-# windows format docs)
+# windows format docs sarif)
 set -euo pipefail
 
 native=$(dpkg --print-architecture)
@@ -10,11 +10,14 @@ foreign=()
 sources=0
 for group in "$@"; do
   case "$group" in
-    build) packages+=(cmake make g++ pkg-config libwxgtk3.2-dev) ;;
-    test)  packages+=(libgtest-dev libssl-dev binutils locales libxml2-utils) ;;
+    build) packages+=(cmake make g++ pkg-config libwxgtk3.2-dev
+                      libexpat1-dev nlohmann-json3-dev) ;;
+    # neovim: the editor whose own client drives kxtool lsp's tests.
+    test)  packages+=(libgtest-dev libssl-dev binutils locales libxml2-utils
+                      neovim) ;;
     i386)  foreign+=(i386)
            packages+=(g++-multilib libwxgtk3.2-dev:i386 libgtest-dev:i386
-                      libssl-dev:i386) ;;
+                      libssl-dev:i386 libexpat1-dev:i386) ;;
     clang) packages+=(clang libclang-rt-14-dev llvm) ;;
     bench) packages+=(libbenchmark-dev libssl-dev) ;;
     gui)   packages+=(xvfb xauth) ;;
@@ -29,6 +32,10 @@ for group in "$@"; do
              sources=1 ;;
     format) packages+=(clang-format-14 git) ;;
     docs)   packages+=(doxygen) ;;
+    # npm, for the SARIF multitool of scripts/sarif-multitool.sh, only where
+    # there is none: a node installed with its own npm would conflict with
+    # Debian's package.
+    sarif)  command -v npm >/dev/null || packages+=(npm) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

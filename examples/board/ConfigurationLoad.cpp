@@ -62,10 +62,9 @@ wxString ConfigurationLoad::LoadFailure(const wxString& what,
   const wxString local =
       GetClient()->GetConfigPath() + wxFileName::GetPathSeparator() + name;
   if (!file.Load(local)) {
-    finding.code = "not-xml";
+    finding.code = file.ErrorCode() ? file.ErrorCode() : "not-xml";
     finding.line = file.ErrorLine();
-    finding.message = kxtool::XmlError::Describe(finding.file, file) +
-                      "; the library loads nothing of it";
+    finding.message = file.Error() + "; the library loads nothing of it";
   } else {
     finding.code = "not-loaded";
     finding.message = too_deep.empty()

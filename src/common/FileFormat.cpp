@@ -24,6 +24,16 @@ const char kZero[] = "0";
 
 // --- The switching file -------------------------------------------------
 
+const F::Keyword kReadonly = {"true", true, "the network is read-only",
+                              "the network is not read-only, and operators "
+                              "can switch it"};
+const F::Keyword kMvp = {"1", true, "the network is shown on the MVP",
+                         "the network is not shown on the MVP"};
+const F::Keyword kAllPanels = {"All", false,
+                               "the group is offered on every panel",
+                               "the group is offered only on a panel of "
+                               "that name"};
+
 const F::Attribute kClass[] = {
     {"name", F::TEXT, kEmpty, false,
      "the class name; the first definition of a name stays"},
@@ -33,9 +43,10 @@ const F::Attribute kNetwork[] = {
     {"id", F::STRICT_NUMBER, nullptr, false, "the network number"},
     {"name", F::TEXT, kEmpty, false, "the network's name"},
     {"readonly", F::TEXT, kEmpty, false,
-     "\"true\" (exactly) makes the network read-only"},
+     "\"true\" (exactly) makes the network read-only", &kReadonly},
     {"mvp", F::TEXT, "1", false,
-     "\"1\" (exactly) shows the network on the MVP; any other value hides it"},
+     "\"1\" (exactly) shows the network on the MVP; any other value hides it",
+     &kMvp},
 };
 const F::Attribute kPlatform[] = {
     {"name", F::TEXT, kEmpty, false, "the platform's name"},
@@ -52,7 +63,8 @@ const F::Attribute kSwitch[] = {
 const F::Attribute kGroup[] = {
     {"name", F::TEXT, kEmpty, false, "the group's name"},
     {"panel", F::TEXT, "All", false,
-     "the panel the group is offered on; \"All\" offers it on every panel"},
+     "the panel the group is offered on; \"All\" offers it on every panel",
+     &kAllPanels},
     {"platforms", F::ID_LIST, kEmpty, false,
      "the positions of the member platforms"},
 };
@@ -363,6 +375,9 @@ const F::Element mcr_button = {"button",         &mcr_page,
 
 namespace {
 
+const F::Keyword kSplit = {"true", true, "the network is split",
+                           "the network is not split"};
+
 const F::Attribute kTxRouter[] = {
     {"alarm_p", F::LENIENT_NUMBER, "22", false,
      "the alarm P device of every platform below"},
@@ -375,7 +390,7 @@ const F::Attribute kChainNetwork[] = {
      "the network id; the first network of an id stays"},
     {"label", F::TEXT, kEmpty, false, "the network's label"},
     {"split", F::TEXT, "false", false,
-     "\"true\" (exactly) marks the network split"},
+     "\"true\" (exactly) marks the network split", &kSplit},
 };
 const F::Attribute kChainPlatform[] = {
     {"id", F::LENIENT_NUMBER, kZero, false,

@@ -57,6 +57,15 @@ class KXZ_API FileFormat {
     NUMBER_LIST,     //!< strict numbers joined by ",", no ranges
   };
 
+  /// A text value compared with one spelling, case included: that spelling
+  /// means one thing, and every other text the other.
+  struct Keyword {
+    const char* spelling;   //!< the one text that counts, as "true"
+    bool says_yes;          //!< the spelling is a "yes" (as "true" or "1")
+    const char* means;      //!< what it gives, as "the network is read-only"
+    const char* otherwise;  //!< what any other text gives
+  };
+
   /// An attribute of an element.
   struct Attribute {
     const char* name;     //!< as written, case included
@@ -65,6 +74,8 @@ class KXZ_API FileFormat {
                           //!< the element is then skipped
     bool zero_skips;      //!< a lenient 0 skips the element
     const char* about;    //!< what the value means, for a reader of the file
+    /// For a TEXT compared with one spelling, that spelling; else null.
+    const Keyword* keyword = nullptr;
   };
 
   /// An element of a file, with its attributes.

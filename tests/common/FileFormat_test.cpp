@@ -11,7 +11,9 @@
 #include "common/FileFormat.h"
 #include "mcr/McrConfiguration.h"
 #include "switching/Configuration.h"
+#include "switching/Network.h"
 #include "txchain/TxChainConfiguration.h"
+#include "txchain/kxRadioNetwork.h"
 
 namespace {
 
@@ -241,6 +243,86 @@ TEST(FileFormat, TheDocumentOfTheFormatsHasARowForEachEntry) {
         << "docs/formats.md, " << f.heading << ", should have:\n"
         << all;
   }
+}
+
+// What the loaders make of a keyword attribute: true for the keyword's
+// meaning. The value is put in for %s.
+struct KeywordCase {
+  FileFormat::File file;
+  const char* path;
+  const char* attribute;
+  const char* xml;
+  bool (*means)();
+};
+
+Network* FirstNetwork() {
+  Configuration* config = Configuration::Get();
+  return config->GetNetworksBegin() == config->GetNetworksEnd()
+             ? nullptr
+             : config->GetNetworksBegin()->second;
+}
+
+const KeywordCase kKeywordCases[] = {
+    {FileFormat::SWITCHING, "networks/network", "readonly",
+     "<k><networks><network id=\"1\" readonly=\"%s\"/></networks></k>",
+     [] { return FirstNetwork()->IsReadOnly(); }},
+    {FileFormat::SWITCHING, "networks/network", "mvp",
+     "<k><networks><network id=\"1\" mvp=\"%s\"/></networks></k>",
+     [] { return FirstNetwork()->ShowOnMvp(); }},
+    {FileFormat::SWITCHING, "networks/network/platform_groups/group", "panel",
+     "<k><networks><network id=\"1\"><platform position=\"1\"/>"
+     "<platform_groups><group name=\"G\" panel=\"%s\" platforms=\"1\"/>"
+     "</platform_groups></network></networks></k>",
+     [] { return FirstNetwork()->GetGroups("Panel9").size() == 1; }},
+    {FileFormat::CHAINS, "txrouter/network", "split",
+     "<c><txrouter><network id=\"1\" split=\"%s\"/></txrouter></c>",
+     [] {
+       return TxChainConfiguration::Get()
+           ->GetRadioNetworksBegin()
+           ->second->IsSplit();
+     }},
+};
+
+// The table's keywords are the spellings the loaders compare with: the
+// spelling gives its meaning, the same letters in another case do not.
+TEST(FileFormat, KeywordsAreTheSpellingsTheLoadersTake) {
+  std::vector<std::string> marked;
+  for (FileFormat::File file : kFiles) {
+    for (const Element* element : FileFormat::Elements(file)) {
+      for (size_t i = 0; i < element->attribute_count; ++i) {
+        if (element->attributes[i].keyword) {
+          marked.push_back(FileFormat::Path(*element).ToStdString() + "@" +
+                           element->attributes[i].name);
+        }
+      }
+    }
+  }
+  std::vector<std::string> tested;
+  for (const KeywordCase& c : kKeywordCases) {
+    tested.push_back(std::string(c.path) + "@" + c.attribute);
+    const FileFormat::Element* element = FileFormat::Find(c.file, c.path);
+    ASSERT_NE(element, nullptr) << c.path;
+    const FileFormat::Attribute* attribute =
+        FileFormat::FindAttribute(*element, c.attribute);
+    ASSERT_TRUE(attribute && attribute->keyword) << c.attribute;
+    const wxString spelling(attribute->keyword->spelling);
+    const wxString other_case =
+        spelling.Upper() != spelling ? spelling.Upper() : spelling.Lower();
+    for (const wxString& value : {spelling, other_case}) {
+      LibraryState state;
+      ConfigDirs dirs;
+      const std::string text(wxString::Format(c.xml, value).utf8_str());
+      if (c.file == FileFormat::SWITCHING) {
+        dirs.local.Write("kxziziziro_001.xml", text);
+        ASSERT_TRUE(Configuration::Get()->LoadConfiguration(1));
+      } else {
+        dirs.local.Write("kxziziziro_chains_001.xml", text);
+        ASSERT_TRUE(TxChainConfiguration::Get()->LoadConfiguration(1));
+      }
+      EXPECT_EQ(value == spelling, c.means()) << text;
+    }
+  }
+  EXPECT_EQ(marked, tested);
 }
 
 }  // namespace

@@ -5,17 +5,19 @@
 #include <string>
 
 #include "check/ChainCheck.h"
+#include "check/CrossFileCheck.h"
 #include "check/McrCheck.h"
 #include "check/NumberCheck.h"
+#include "check/ReferenceCheck.h"
 #include "check/SkipCollector.h"
 #include "check/SkipExplainer.h"
+#include "check/SpellingCheck.h"
 #include "check/SwitchingCheck.h"
 #include "common/NameCase.h"
 #include "csi/CSIClient.h"
 #include "files/DiskFiles.h"
 #include "files/ScratchDirectory.h"
 #include "files/TextSource.h"
-#include "files/XmlError.h"
 #include "files/XmlFile.h"
 #include "mcr/McrConfiguration.h"
 #include "model/ModelLocator.h"
@@ -136,6 +138,7 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
   // the model is loaded by then (the MCR file refers to the switching model
   // only).
   SkipCollector collector;
+  CrossFileCheck cross_file;
   bool references_dropped = false;
   for (int kind = 0; kind < kFileKinds; ++kind) {
     XmlFile file;
@@ -155,9 +158,10 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
     readable[kind] =
         file.Root() != nullptr || (present[kind] && file.Load(loads[kind]));
     if (present[kind] && !readable[kind]) {
-      Finding finding = FileFinding(paths[kind], Finding::ERROR, "not-xml",
-                                    XmlError::Describe(loads[kind], file) +
-                                        "; the library loads nothing of it");
+      Finding finding =
+          FileFinding(paths[kind], Finding::ERROR,
+                      file.ErrorCode() ? file.ErrorCode() : "not-xml",
+                      file.Error() + "; the library loads nothing of it");
       finding.line = file.ErrorLine();
       findings[kind].push_back(finding);
     }
@@ -187,11 +191,15 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
         findings[kind].push_back(explainer.Explain(skip));
     }
     if (!readable[kind]) continue;
+    SpellingCheck::Run(static_cast<FileKind>(kind), file, paths[kind],
+                       &findings[kind]);
     switch (kind) {
       case SWITCHING:
         NumberCheck::Run(SWITCHING, file, paths[SWITCHING],
                          &findings[SWITCHING]);
         SwitchingCheck::Run(file, paths[SWITCHING], &findings[SWITCHING]);
+        ReferenceCheck::Run(file, paths[SWITCHING], &findings[SWITCHING]);
+        cross_file.ReadSwitching(file, paths[SWITCHING]);
         break;
       case MCR:
         if (!switching_loaded) {
@@ -211,6 +219,7 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
       case CHAINS:
         NumberCheck::Run(CHAINS, file, paths[CHAINS], &findings[CHAINS]);
         ChainCheck::Run(file, paths[CHAINS], locator, &findings[CHAINS]);
+        cross_file.Run(file, paths[CHAINS], &findings[CHAINS]);
         break;
     }
   }

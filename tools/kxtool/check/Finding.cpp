@@ -27,6 +27,14 @@ void Finding::AddNote(int note_line, const wxString& note_message) {
   notes.push_back(note);
 }
 
+void Finding::Suggest(const wxString& replace, const wxString& with) {
+  Suggestion fix;
+  fix.line = line;
+  fix.replace = replace;
+  fix.with = with;
+  suggestion = fix;
+}
+
 wxString Finding::Format() const {
   wxString text = Where(file, line) + ": " + SeverityName(severity) + ": " +
                   message + " [" + code + "]";

@@ -2,6 +2,7 @@
 #ifndef KXTOOL_FINDING_H
 #define KXTOOL_FINDING_H
 
+#include <optional>
 #include <vector>
 
 #include <wx/string.h>
@@ -23,6 +24,16 @@ struct Finding {
     wxString message;
   };
 
+  // A fix an editor can apply: the text at line that is to be replaced (an
+  // element's or attribute's name, an attribute's value) and what to
+  // write instead. The first occurrence of replace on the line is meant;
+  // an element's end tag, where it has one, takes the same change.
+  struct Suggestion {
+    int line = 0;
+    wxString replace;
+    wxString with;
+  };
+
   enum Severity {
     NOTE,     // worth knowing; does not change the exit status
     WARNING,  // skipped, or loads but is almost surely wrong
@@ -35,9 +46,12 @@ struct Finding {
   wxString code;     // stable, for filters and CI: "not-a-number"
   wxString message;  // one plain sentence
   std::vector<Note> notes;
+  std::optional<Suggestion> suggestion;  // for a "did you mean" finding
 
   // A note at line of the same file.
   void AddNote(int line, const wxString& message);
+  // Offers with in place of replace on the finding's line.
+  void Suggest(const wxString& replace, const wxString& with);
   // "FILE:LINE: warning: MESSAGE [CODE]", without the line when it is 0,
   // then a "FILE:LINE: note: MESSAGE" line for each note.
   wxString Format() const;

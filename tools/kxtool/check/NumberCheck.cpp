@@ -1,7 +1,6 @@
 #include "check/NumberCheck.h"
 #include <kxzizizirolib.h>
 
-#include <set>
 #include <vector>
 
 #include <wx/xml/xml.h>
@@ -22,8 +21,8 @@ wxString What(const char* attribute) {
 
 class Walker {
  public:
-  Walker(FileKind kind, const wxString& path, std::vector<Finding>* findings)
-      : kind_(kind), path_(path), findings_(findings) {}
+  Walker(const wxString& path, std::vector<Finding>* findings)
+      : path_(path), findings_(findings) {}
 
   void Element(const wxXmlNode* node, const ElementFormat& format) {
     for (size_t i = 0; i < format.attribute_count; ++i) {
@@ -43,23 +42,6 @@ class Walker {
       Check(node, nullptr, node->GetNodeContent(), false);
     }
     if (format.content != FileFormat::NOTHING) Cut(node);
-    Children(node, format);
-  }
-
-  // Of a kind the loader reads the first only, the later ones are skipped
-  // whole. Only elements of the format are entered, so the recursion goes
-  // no deeper than the format does, however deep the file nests.
-  void Children(const wxXmlNode* node, const ElementFormat& format) {
-    std::set<const ElementFormat*> seen;
-    for (const wxXmlNode* child : XmlFile::Elements(node)) {
-      const ElementFormat* inner =
-          FileFormat::Child(FormatTable::FileOf(kind_), format, child);
-      if (!inner) continue;
-      if (inner->count == FileFormat::FIRST && !seen.insert(inner).second) {
-        continue;
-      }
-      Element(child, *inner);
-    }
   }
 
  private:
@@ -136,7 +118,6 @@ class Walker {
     findings_->push_back(finding);
   }
 
-  FileKind kind_;
   wxString path_;
   std::vector<Finding>* findings_;
 };
@@ -145,10 +126,12 @@ class Walker {
 
 void NumberCheck::Run(FileKind kind, const XmlFile& file, const wxString& path,
                       std::vector<Finding>* findings) {
-  const wxXmlNode* root = file.Root();
-  if (!root) return;
-  Walker(kind, path, findings)
-      .Children(root, FileFormat::Root(FormatTable::FileOf(kind)));
+  Walker walker(path, findings);
+  FormatTable::Walk(
+      kind, file.Root(),
+      [&walker](const wxXmlNode* node, const ElementFormat& format) {
+        walker.Element(node, format);
+      });
 }
 
 }  // namespace kxtool

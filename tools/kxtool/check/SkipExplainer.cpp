@@ -314,6 +314,7 @@ wxString SkipExplainer::UnknownElement(const Skip& skip, const wxXmlNode* node,
     if (format->match == FileFormat::EXACT &&
         NameCase::Equal(skip.element, format->name)) {
       finding->code = "element-case";
+      finding->Suggest(skip.element, format->name);
       return what + ": element names are case-sensitive in the " +
              ConfigDirectory::KindName(kind_) + " file; write " +
              Tag(format->name);
@@ -326,6 +327,7 @@ wxString SkipExplainer::UnknownElement(const Skip& skip, const wxXmlNode* node,
                              : "not an element of " + Tag(parent_name);
   const wxString closest = FormatTable::Closest(skip.element, Names(known));
   if (!closest.empty()) {
+    finding->Suggest(skip.element, closest);
     return what + ": " + where + " (did you mean " + Tag(closest) + "?)";
   }
   const std::vector<const ElementFormat*> places =
@@ -358,12 +360,14 @@ wxString SkipExplainer::UnknownAttribute(const Skip& skip,
   for (const char* name : FormatTable::Attributes(*format)) {
     if (NameCase::Equal(skip.attribute, name)) {
       finding->code = "attribute-case";
+      finding->Suggest(skip.attribute, name);
       return head + ": attribute names are case-sensitive; write " + Q(name);
     }
     known.push_back(name);
   }
   const wxString closest = FormatTable::Closest(skip.attribute, known);
   if (!closest.empty()) {
+    finding->Suggest(skip.attribute, closest);
     return head + ": not an attribute of " + Tag(skip.element) +
            " (did you mean " + Q(closest) + "?)";
   }

@@ -6,10 +6,12 @@ namespace kxtool {
 
 namespace {
 
-const Options::Command kCommands[] = {Options::CHECK,  Options::SHOW,
-                                      Options::DIFF,   Options::MONITOR,
-                                      Options::DIGEST, Options::SCHEMA};
-const char kCommandNames[] = "check, show, diff, monitor, digest and schema";
+const Options::Command kCommands[] = {
+    Options::CHECK,  Options::SHOW,   Options::DIFF, Options::MONITOR,
+    Options::DIGEST, Options::SCHEMA, Options::LSP};
+const char kCommandNames[] =
+    "check, show, diff, monitor, digest, schema and lsp";
+const char* const kFormatNames[] = {"text", "json", "gcc", "sarif"};
 
 Options::Command CommandOf(const wxString& word) {
   for (Options::Command command : kCommands) {
@@ -65,6 +67,7 @@ const char* Options::CommandName(Command command) {
     case MONITOR: return "monitor";
     case DIGEST: return "digest";
     case SCHEMA: return "schema";
+    case LSP: return "lsp";
     case HELP: return "help";
     case VERSION: return "version";
     case NONE: break;
@@ -124,7 +127,29 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
     } else if (arg == "--json" &&
                (command == CHECK || command == SHOW || command == DIFF)) {
       options->json = true;
-    } else if (command != SCHEMA &&
+      options->format = JSON;
+    } else if (command == CHECK &&
+               (arg == "--format" || arg.StartsWith("--format="))) {
+      wxString value = arg.AfterFirst('=');
+      if (arg == "--format") {
+        if (i + 1 >= args.size()) {
+          return Fail(error, "--format needs one of text, json, gcc and sarif");
+        }
+        value = args[++i];
+      }
+      bool known = false;
+      for (int format = TEXT; format <= SARIF; ++format) {
+        if (value == kFormatNames[format]) {
+          options->format = static_cast<Format>(format);
+          known = true;
+        }
+      }
+      if (!known) {
+        return Fail(error, "unknown format \"" + value +
+                               "\"; the formats are text, json, gcc and sarif");
+      }
+      options->json = options->format == JSON;
+    } else if (command != SCHEMA && command != LSP &&
                NumberOption(arg, command, options, &has, &number)) {
       wxString value;
       if (arg.StartsWith("--") && arg.Find('=') != wxNOT_FOUND) {
@@ -158,6 +183,14 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
     }
     return true;
   }
+  if (command == LSP) {
+    if (!positional.empty()) {
+      return Fail(error,
+                  "lsp takes no arguments: an editor starts it and speaks to "
+                  "it on standard input and output");
+    }
+    return true;
+  }
   if (command == SCHEMA) {
     for (int kind = 0; kind < kFileKinds; ++kind) {
       options->file = static_cast<FileKind>(kind);
@@ -175,7 +208,8 @@ bool Options::Parse(const std::vector<wxString>& args, Options* options,
       command == MONITOR ? "DIR [-n N] SCENARIO"
       : command == DIFF
           ? "OLD NEW [-n N | --old-number N --new-number M] [--json]"
-          : "DIR [-n N] [--json]";
+      : command == CHECK ? "DIR [-n N] [--format text|json|gcc|sarif]"
+                         : "DIR [-n N] [--json]";
   if (positional.size() != wanted) {
     return Fail(error, wxString::Format(
                            "%s takes %s; found %lu argument%s (usage: "

@@ -21,8 +21,11 @@ struct Options {
     DIFF,
     MONITOR,
     DIGEST,
-    SCHEMA
+    SCHEMA,
+    LSP
   };
+  // How check prints its findings (--format); --json is JSON.
+  enum Format { TEXT, JSON, GCC, SARIF };
 
   Command command = NONE;
   Command help_on = NONE;  // HELP: the command asked about, or NONE
@@ -30,6 +33,7 @@ struct Options {
   bool has_number = false;
   unsigned long number = 0;
   bool json = false;
+  Format format = TEXT;
   wxString scenario;
   FileKind file = SWITCHING;  // SCHEMA: the file it describes
   // diff: NEW's directory (directory is OLD's), and a number for one side

@@ -1,6 +1,7 @@
 #include "cli/Tool.h"
 
 #include <clocale>
+#include <iostream>
 #include <ostream>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "cli/Terminal.h"
 #include "csi/CSIClient.h"
 #include "files.h"
+#include "lsp/LspServer.h"
 #include "mcr/McrConfiguration.h"
 #include "model.h"
 #include "monitor.h"
@@ -56,8 +58,7 @@ Finding Error(const char* code, const wxString& file, int line,
 bool Unreadable(const wxString& path, Finding* error) {
   XmlFile file;
   if (file.Load(path)) return false;
-  *error =
-      Error("not-xml", path, file.ErrorLine(), XmlError::Describe(path, file));
+  *error = Error(file.ErrorCode(), path, file.ErrorLine(), file.Error());
   return true;
 }
 
@@ -74,16 +75,23 @@ bool AsksForJson(const std::vector<wxString>& args) {
       (args[0] != "check" && args[0] != "show" && args[0] != "diff")) {
     return false;
   }
-  for (const wxString& arg : args) {
-    if (arg == "--") break;
-    if (arg == "--json") return true;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") break;
+    if (args[i] == "--json" || args[i] == "--format=json" ||
+        (args[i] == "--format" && i + 1 < args.size() &&
+         args[i + 1] == "json")) {
+      return true;
+    }
   }
   return false;
 }
 
 }  // namespace
 
-Tool::Tool(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+Tool::Tool(std::ostream& out, std::ostream& err) : Tool(std::cin, out, err) {}
+
+Tool::Tool(std::istream& in, std::ostream& out, std::ostream& err)
+    : in_(in), out_(out), err_(err) {}
 
 int Tool::Fail(const wxString& message) {
   return Fail(Error("usage", wxString(), 0, message));
@@ -124,6 +132,10 @@ int Tool::Run(const std::vector<wxString>& args) {
     case Options::SCHEMA:
       Print(out_, SchemaWriter::Xsd(options.file));
       return 0;
+    case Options::LSP: {
+      LspServer server(in_, out_, err_);
+      return server.Run();
+    }
     case Options::NONE: break;
   }
   return Fail("no command given; try \"kxtool --help\"");
@@ -212,8 +224,17 @@ int Tool::Check(const Options& given) {
   const Checker checker(directory);
   CheckResult result;
   for (unsigned long number : numbers) checker.Check(number, &result);
-  Print(out_, options.json ? CheckReport::Json(directory.Path(), result)
-                           : CheckReport::Text(result));
+  switch (options.format) {
+    case Options::TEXT: Print(out_, CheckReport::Text(result)); break;
+    case Options::JSON:
+      Print(out_, CheckReport::Json(directory.Path(), result));
+      break;
+    case Options::GCC: Print(out_, CheckReport::Gcc(result)); break;
+    case Options::SARIF:
+      PrintUtf8(out_,
+                SarifReport::Log(directory.Path(), result, KXTOOL_VERSION));
+      break;
+  }
   return result.ExitStatus();
 }
 
@@ -304,6 +325,11 @@ int Tool::Diff(const Options& options) {
   const ModelNode after = Tree(sets[1].number, files[1]);
   std::vector<ModelDiff::Change> changes = ModelDiff::Compare(before, after);
   ChangeNotes::Attach(files[1], skips, &changes);
+  // The summary tells of what a check of NEW would warn of; the status
+  // stays that of the models' comparison.
+  CheckResult checked;
+  Checker(new_directory).Check(sets[1].number, &checked);
+  sets[1].warnings = checked.Count(Finding::WARNING);
   Print(out_, options.json ? DiffReport::Json(sets[0], sets[1], changes)
                            : DiffReport::Text(sets[0], sets[1], changes));
   return changes.empty() ? 0 : 1;

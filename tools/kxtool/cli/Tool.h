@@ -20,7 +20,9 @@ class ConfigDirectory;
 // time, on the thread that owns the console application object.
 class Tool {
  public:
+  // lsp reads its messages from in (standard input when none is given).
   Tool(std::ostream& out, std::ostream& err);
+  Tool(std::istream& in, std::ostream& out, std::ostream& err);
 
   // args without the program name. 0, 1 or 2, as --help explains.
   int Run(const std::vector<wxString>& args);
@@ -55,6 +57,7 @@ class Tool {
   int Fail(const Finding& error);
   int Fail(const wxString& message);  // an error of the arguments
 
+  std::istream& in_;
   std::ostream& out_;
   std::ostream& err_;
   bool json_ = false;

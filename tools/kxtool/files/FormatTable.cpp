@@ -1,10 +1,12 @@
 #include "files/FormatTable.h"
 
 #include <algorithm>
+#include <set>
 
 #include <wx/xml/xml.h>
 
 #include "common/NameCase.h"
+#include "files/XmlFile.h"
 
 namespace kxtool {
 
@@ -29,7 +31,29 @@ size_t Distance(const wxString& a, const wxString& b) {
   return d[n][m];
 }
 
+void WalkChildren(
+    FileFormat::File file, const wxXmlNode* node, const ElementFormat& format,
+    const std::function<void(const wxXmlNode*, const ElementFormat&)>& visit) {
+  std::set<const ElementFormat*> seen;
+  for (const wxXmlNode* child : XmlFile::Elements(node)) {
+    const ElementFormat* inner = FileFormat::Child(file, format, child);
+    if (!inner) continue;
+    if (inner->count == FileFormat::FIRST && !seen.insert(inner).second) {
+      continue;
+    }
+    visit(child, *inner);
+    WalkChildren(file, child, *inner, visit);
+  }
+}
+
 }  // namespace
+
+void FormatTable::Walk(
+    FileKind kind, const wxXmlNode* root,
+    const std::function<void(const wxXmlNode*, const ElementFormat&)>& visit) {
+  if (root)
+    WalkChildren(FileOf(kind), root, FileFormat::Root(FileOf(kind)), visit);
+}
 
 FileFormat::File FormatTable::FileOf(FileKind kind) {
   switch (kind) {

@@ -6,6 +6,7 @@
 #ifndef KXTOOL_FORMATTABLE_H
 #define KXTOOL_FORMATTABLE_H
 
+#include <functional>
 #include <vector>
 
 #include <kxzizizirolib.h>
@@ -35,6 +36,13 @@ class FormatTable {
   // node the format has no place for.
   static const ElementFormat* Of(FileKind kind, const wxXmlNode* root,
                                  const wxXmlNode* node);
+  // Calls visit for each element below root that the loader reads, a
+  // parent before its children; of a kind read once, for the first only.
+  // Only elements of the format are entered, so the walk goes no deeper
+  // than the format does, however deep the file nests.
+  static void Walk(
+      FileKind kind, const wxXmlNode* root,
+      const std::function<void(const wxXmlNode*, const ElementFormat&)>& visit);
   // Every place of the file, below the root, where the format has an
   // element of that name.
   static std::vector<const ElementFormat*> Places(FileKind kind,

@@ -44,4 +44,22 @@ wxString Numbers::Quote(const wxString& text) {
   return result + L"\"";
 }
 
+wxString Numbers::Ranges(const std::set<unsigned long>& numbers) {
+  wxString text;
+  for (auto n = numbers.begin(); n != numbers.end();) {
+    unsigned long last = *n;
+    auto next = n;
+    while (++next != numbers.end() && *next == last + 1) last = *next;
+    if (!text.empty()) text += ", ";
+    text += Decimal(*n);
+    if (last - *n >= 2) {
+      text += "-" + Decimal(last);
+    } else if (last != *n) {
+      text += ", " + Decimal(last);
+    }
+    n = next;
+  }
+  return text;
+}
+
 }  // namespace kxtool

@@ -3,6 +3,8 @@
 #ifndef KXTOOL_NUMBERS_H
 #define KXTOOL_NUMBERS_H
 
+#include <set>
+
 #include <wx/string.h>
 
 namespace kxtool {
@@ -18,6 +20,8 @@ class Numbers {
   // printf machinery of wxString::Format, which dominates building the
   // tree of a large set.
   static wxString Decimal(unsigned long number, size_t width = 0);
+  // The numbers ascending, a run of three or more as a range: "1, 4-6".
+  static wxString Ranges(const std::set<unsigned long>& numbers);
 };
 
 }  // namespace kxtool

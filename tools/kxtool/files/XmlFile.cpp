@@ -6,46 +6,40 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/regex.h>
 #include <wx/thread.h>
 
 #include "common/XmlFileParser.h"
+#include "files/XmlError.h"
 
 namespace kxtool {
 
 namespace {
 
-// Catches what wx's XML loader logs, which is the only place it says what is
-// wrong and on which line; nothing reaches the user's terminal. wx keeps
+// Keeps what wx's XML loader logs (in wx's words, with its timestamp) from
+// the user's terminal; XmlError says why a file does not read. wx keeps
 // what another thread than the main one logs for the main thread's target
 // unless that thread has a target of its own.
-class LogCatcher : public wxLog {
+class LogSilencer : public wxLog {
  public:
-  LogCatcher()
+  LogSilencer()
       : main_(wxThread::IsMain()),
         previous_(main_ ? wxLog::SetActiveTarget(this)
-                        : wxLog::SetThreadActiveTarget(this)),
-        was_enabled_(wxLog::EnableLogging(true)) {}
-  ~LogCatcher() override {
-    wxLog::EnableLogging(was_enabled_);
+                        : wxLog::SetThreadActiveTarget(this)) {}
+  ~LogSilencer() override {
     if (main_) {
       wxLog::SetActiveTarget(previous_);
     } else {
       wxLog::SetThreadActiveTarget(previous_);
     }
   }
-  const wxString& First() const { return first_; }
 
  protected:
-  void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
-    if (level <= wxLOG_Warning && first_.empty()) first_ = text;
-  }
+  void DoLogRecord(wxLogLevel, const wxString&,
+                   const wxLogRecordInfo&) override {}
 
  private:
   bool main_;
   wxLog* previous_;
-  bool was_enabled_;
-  wxString first_;
 };
 
 }  // namespace
@@ -53,55 +47,45 @@ class LogCatcher : public wxLog {
 bool XmlFile::Load(const wxString& path) {
   loaded_ = false;
   error_.clear();
+  error_code_ = nullptr;
   error_line_ = 0;
   lines_.clear();
-  if (!wxFileName::FileExists(path)) {
-    error_ = wxFileName::DirExists(path) ? "it is a directory" : "no such file";
-    return false;
-  }
-  wxString logged;
-  XmlFileParser::Result parse;
-  {
-    LogCatcher catcher;
+  XmlFileParser::Result parse = {XmlFileParser::NOT_XML, 0, wxString()};
+  if (wxFileName::FileExists(path)) {
+    LogSilencer silencer;
     parse = XmlFileParser::Parse(path, &document_);
-    loaded_ = parse.status == XmlFileParser::PARSED;
-    logged = catcher.First();
+    loaded_ = parse.status == XmlFileParser::PARSED && document_.GetRoot();
+  }
+  if (loaded_) {
+    Index(document_.GetRoot());
+    return true;
   }
   if (parse.status == XmlFileParser::TOO_DEEP) {
-    error_ = wxString::Format("<%s> nests deeper than %d elements",
-                              parse.element, XmlFileParser::kMaxDepth);
+    error_ = wxString::Format(
+        "cannot be read as XML: <%s> nests deeper than "
+        "%d elements",
+        parse.element, XmlFileParser::kMaxDepth);
+    error_code_ = "not-xml";
     error_line_ = parse.line;
     return false;
   }
-  if (!loaded_) {
-    // wx words it "XML parsing error: 'mismatched tag' at line 5".
-    wxRegEx parse("'(.*)' at line ([0-9]+)");
-    long line = 0;
-    if (parse.Matches(logged) && parse.GetMatch(logged, 2).ToLong(&line)) {
-      error_ = parse.GetMatch(logged, 1);
-      error_line_ = static_cast<int>(line);
-    } else {
-      error_ = logged.empty() ? wxString("cannot be read") : logged;
-    }
-    return false;
-  }
-  if (!document_.GetRoot()) {
-    loaded_ = false;
-    error_ = "no root element";
-    return false;
-  }
-  Index(document_.GetRoot());
-  return true;
+  const XmlError::Diagnosis diagnosis = XmlError::Diagnose(path);
+  error_ = diagnosis.message;
+  error_code_ = diagnosis.code;
+  error_line_ = diagnosis.line;
+  return false;
 }
 
 bool XmlFile::Adopt(wxXmlDocument* document) {
   error_.clear();
+  error_code_ = nullptr;
   error_line_ = 0;
   lines_.clear();
   document_.SetDocumentNode(document->DetachDocumentNode());
   loaded_ = document_.GetRoot() != nullptr;
   if (!loaded_) {
-    error_ = "no root element";
+    error_ = "cannot be read as XML: no root element";
+    error_code_ = "not-xml";
     return false;
   }
   Index(document_.GetRoot());

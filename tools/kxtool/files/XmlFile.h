@@ -21,13 +21,15 @@ class XmlFile {
 
   // Parses the file as the loaders do (XmlFileParser). False when it cannot
   // be read, is not well-formed, nests too deep or has no root element;
-  // then Error says why and ErrorLine where (0 when the parser gave none).
+  // then Error says why (XmlError), ErrorCode gives the finding's code and
+  // ErrorLine where (0 for the whole file).
   bool Load(const wxString& path);
   // Takes the tree of a file that the library parsed and loaded, which
   // reads the same as Load's; false when it has no root element.
   bool Adopt(wxXmlDocument* document);
 
   const wxString& Error() const { return error_; }
+  const char* ErrorCode() const { return error_code_; }
   int ErrorLine() const { return error_line_; }
   // Null unless Load succeeded.
   const wxXmlNode* Root() const;
@@ -63,6 +65,7 @@ class XmlFile {
   wxXmlDocument document_;
   bool loaded_ = false;
   wxString error_;
+  const char* error_code_ = nullptr;
   int error_line_ = 0;
   // Every element with the line of its start tag, in document order, which
   // is the order of lines too.

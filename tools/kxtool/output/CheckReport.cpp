@@ -54,6 +54,22 @@ wxString CheckReport::Text(const CheckResult& result) {
   return text + Summary(result) + "\n";
 }
 
+wxString CheckReport::Gcc(const CheckResult& result) {
+  wxString text;
+  const auto where = [](const wxString& file, int line) {
+    return line > 0 ? file + wxString::Format(":%d:1", line) : file;
+  };
+  for (const Finding& finding : result.findings) {
+    text += where(finding.file, finding.line) + ": " +
+            Finding::SeverityName(finding.severity) + ": " + finding.message +
+            " [" + finding.code + "]\n";
+    for (const Finding::Note& note : finding.notes) {
+      text += where(note.file, note.line) + ": note: " + note.message + "\n";
+    }
+  }
+  return text;
+}
+
 void CheckReport::WriteFinding(JsonWriter* json, const Finding& finding) {
   json->BeginObject();
   json->Key("file").Value(finding.file);

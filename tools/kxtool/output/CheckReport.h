@@ -14,6 +14,9 @@ class CheckReport {
  public:
   // One line per finding, then the summary line.
   static wxString Text(const CheckResult& result);
+  // The findings alone, as GCC writes diagnostics (FILE:LINE:1: SEVERITY:
+  // MESSAGE [CODE]), for editors and CI matchers that read compiler output.
+  static wxString Gcc(const CheckResult& result);
   // "3 files of configuration 1 checked: 2 warnings, 1 note".
   static wxString Summary(const CheckResult& result);
   static wxString Json(const wxString& directory, const CheckResult& result);

@@ -39,10 +39,53 @@ wxString SetLine(const char* side, const DiffReport::Set& set) {
          U(set.number) + "\n";
 }
 
+// The directory as the system's shell reads one word: quoted when it holds
+// more than the characters of plain paths.
+#ifdef _WIN32
+const char kPlain[] = "/\\._-+:,@%";
+#else
+const char kPlain[] = "/._-+:,@%";
+#endif
+
+wxString ShellWord(const wxString& text) {
+  bool plain = !text.empty();
+  for (wxString::const_iterator c = text.begin(); plain && c != text.end();
+       ++c) {
+    const wxUniChar ch = *c;
+    plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+            (ch >= '0' && ch <= '9') || wxString(kPlain).Find(ch) >= 0;
+  }
+  if (plain) return text;
+#ifdef _WIN32
+  return "\"" + text + "\"";
+#else
+  wxString quoted = text;
+  quoted.Replace("'", "'\\''");
+  return "'" + quoted + "'";
+#endif
+}
+
+wxString CheckCommand(const DiffReport::Set& set) {
+  return "kxtool check " + ShellWord(set.directory) + " -n " + U(set.number);
+}
+
+// "new has 2 warnings; kxtool check DIR -n N lists them", "" for none.
+wxString Flaws(const char* side, const DiffReport::Set& set) {
+  if (set.warnings <= 0) return wxString();
+  return wxString(side) + " has " + U(set.warnings) +
+         (set.warnings == 1 ? " warning; " : " warnings; ") +
+         CheckCommand(set) +
+         (set.warnings == 1 ? " lists it\n" : " lists them\n");
+}
+
 void WriteSet(JsonWriter* json, const char* side, const DiffReport::Set& set) {
   json->Key(side).BeginObject();
   json->Key("directory").Value(set.directory);
   json->Key("configuration").Value(set.number);
+  if (set.warnings >= 0) {
+    json->Key("warnings").Value(static_cast<unsigned long>(set.warnings));
+    json->Key("check").Value(CheckCommand(set));
+  }
   json->EndObject();
 }
 
@@ -73,7 +116,7 @@ wxString DiffReport::Text(const Set& before, const Set& after,
       text += "      " + lines + "\n";
     }
   }
-  if (changes.empty()) return text + "no changes\n";
+  if (changes.empty()) return text + "no changes\n" + Flaws("new", after);
   TextTable summary;
   for (const Tally& tally : Count(changes)) {
     std::vector<wxString> row(1, tally.area);
@@ -85,7 +128,8 @@ wxString DiffReport::Text(const Set& before, const Set& after,
   return text + "summary\n" + summary.Format("  ") +
          wxString::Format("%lu change%s\n",
                           static_cast<unsigned long>(changes.size()),
-                          changes.size() == 1 ? "" : "s");
+                          changes.size() == 1 ? "" : "s") +
+         Flaws("new", after);
 }
 
 wxString DiffReport::Json(const Set& before, const Set& after,

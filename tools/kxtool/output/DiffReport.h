@@ -17,6 +17,10 @@ class DiffReport {
   struct Set {
     wxString directory;
     unsigned long number = 0;
+    // What kxtool check reports of the set as warnings: what its loads
+    // skipped or discarded, and what it means otherwise than it looks.
+    // The report names the command that lists them; -1 when not checked.
+    int warnings = -1;
   };
 
   // The changes in the order ModelDiff gives them, which keeps the areas

@@ -1,5 +1,10 @@
 // A small streaming JSON writer: objects, arrays, strings, numbers and
 // booleans, indented by two spaces so that a diff of two runs reads well.
+// show writes its large documents through it as the tree is walked; built
+// whole as an nlohmann::json and dumped, the document of a scale-100 set
+// took 1.6 to 1.8 times as long and 67 MB more memory at its peak (300 MB
+// against 233 MB). What is read (the protocol) and small documents of
+// their own (SARIF) use nlohmann::json.
 #ifndef KXTOOL_JSONWRITER_H
 #define KXTOOL_JSONWRITER_H
 

@@ -10,16 +10,22 @@ namespace {
 
 // The simple types, named after the readings they stand for. A number is
 // what the strict reading takes, less the minus sign, which no number of
-// the files means; a pattern cannot tell numbers above 2^32 - 1.
+// the files means; a lenient number may have white space after it too,
+// which its reading drops. A pattern cannot tell numbers above 2^32 - 1.
 const char kTypes[] =
     "  <xs:simpleType name=\"number\">\n"
     "    <xs:restriction base=\"xs:string\">\n"
     "      <xs:pattern value=\"\\s*\\+?[0-9]+\"/>\n"
     "    </xs:restriction>\n"
     "  </xs:simpleType>\n"
+    "  <xs:simpleType name=\"lenientNumber\">\n"
+    "    <xs:restriction base=\"xs:string\">\n"
+    "      <xs:pattern value=\"\\s*\\+?[0-9]+\\s*\"/>\n"
+    "    </xs:restriction>\n"
+    "  </xs:simpleType>\n"
     "  <xs:simpleType name=\"nonZeroNumber\">\n"
     "    <xs:restriction base=\"xs:string\">\n"
-    "      <xs:pattern value=\"\\s*\\+?0*[1-9][0-9]*\"/>\n"
+    "      <xs:pattern value=\"\\s*\\+?0*[1-9][0-9]*\\s*\"/>\n"
     "    </xs:restriction>\n"
     "  </xs:simpleType>\n"
     "  <xs:simpleType name=\"blank\">\n"
@@ -62,7 +68,7 @@ const char* TypeOf(FileFormat::Reading reading, bool zero_skips) {
   switch (reading) {
     case FileFormat::STRICT_NUMBER: return "number";
     case FileFormat::LENIENT_NUMBER:
-      return zero_skips ? "nonZeroNumber" : "number";
+      return zero_skips ? "nonZeroNumber" : "lenientNumber";
     case FileFormat::COLOUR: return "colour";
     case FileFormat::ID_LIST: return "idList";
     case FileFormat::NUMBER_LIST: return "numberList";
@@ -79,12 +85,19 @@ wxString Documentation(int depth, const wxString& text) {
          "</xs:documentation></xs:annotation>\n";
 }
 
-// What the value means, and that the element needs it.
+// What the value means, that the element needs it, and, for a value read
+// by one spelling, what any other text gives (which a pattern cannot hold
+// against a plausible misspelling; kxtool check warns of those).
 wxString AttributeText(const FileFormat::Attribute& attribute) {
-  return wxString(attribute.about) +
-         (FileFormat::IsRequired(attribute)
-              ? "; without it the element is skipped"
-              : "");
+  wxString text = attribute.about;
+  if (FileFormat::IsRequired(attribute)) {
+    text += "; without it the element is skipped";
+  }
+  if (attribute.keyword) {
+    text += wxString("; any other text than \"") + attribute.keyword->spelling +
+            "\", in another case too: " + attribute.keyword->otherwise;
+  }
+  return text;
 }
 
 void Attributes(const ElementFormat& element, int depth, wxString* xsd) {
@@ -214,8 +227,11 @@ wxString SchemaWriter::Xsd(FileKind kind) {
       root.name + ">.\n     " + CaseNote(file) +
       "\n     Unknown elements and attributes, which the "
       "library skips, are errors\n     here. What a schema cannot see "
-      "(duplicates, references between the\n     files, numbers above "
-      "4294967295) is for \"kxtool check\". -->\n"
+      "(repeated keys, references within\n     and between the files, "
+      "numbers above 4294967295, values spelt\n     otherwise than the "
+      "library compares them, a text cut by a comment)\n     is for "
+      "\"kxtool check\"; docs/formats.md lists which of its findings\n"
+      "     this schema sees as well. -->\n"
       "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n";
   xsd += kTypes;
   Element(file, root, 1, "", &xsd);

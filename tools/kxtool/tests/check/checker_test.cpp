@@ -63,6 +63,9 @@ struct Case {
   const char* code;
   int line;
   const char* fragment;  // a part of the message
+  // The fix offered, as "REPLACE -> WITH" on the finding's line; null for
+  // a finding that offers none.
+  const char* fix = nullptr;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.label; }
@@ -80,6 +83,14 @@ TEST_P(FindingKinds, AreReportedOnTheirLine) {
       found = true;
       EXPECT_NE(wxNOT_FOUND, f.message.Find(wxString::FromUTF8(c.fragment)))
           << f.message;
+      if (c.fix == nullptr) {
+        EXPECT_FALSE(f.suggestion.has_value()) << f.suggestion->with;
+      } else {
+        ASSERT_TRUE(f.suggestion.has_value()) << f.message;
+        EXPECT_EQ(f.line, f.suggestion->line);
+        EXPECT_EQ(wxString::FromUTF8(c.fix),
+                  f.suggestion->replace + " -> " + f.suggestion->with);
+      }
     }
   }
   EXPECT_TRUE(found) << Dump(result);
@@ -145,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MisspeltElement", kxtool::SWITCHING,
              "<k><networks><network id=\"1\">\n<platfrom position=\"1\"/>\n"
              "</network></networks></k>",
-             "unknown-element", 2, "did you mean <platform>?"},
+             "unknown-element", 2, "did you mean <platform>?",
+             "platfrom -> platform"},
         Case{"MisplacedElement", kxtool::SWITCHING,
              "<k><networks><network id=\"1\">\n<switch slot_base=\"1\"/>\n"
              "</network></networks></k>",
@@ -154,14 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
              "unknown-element", 2, "not a section of this file"},
         Case{"MisspeltAttribute", kxtool::SWITCHING,
              "<k><networks>\n<network id=\"1\" nmae=\"x\"/>\n</networks></k>",
-             "unknown-attribute", 2, "did you mean \"name\"?"},
+             "unknown-attribute", 2, "did you mean \"name\"?", "nmae -> name"},
         Case{"AttributeOfAnotherPlace", kxtool::SWITCHING,
              "<k><networks>\n<network id=\"1\" position=\"1\"/>\n"
              "</networks></k>",
              "unknown-attribute", 2, "(it has id, name, readonly, mvp)"},
         Case{"AttributeInCapitals", kxtool::SWITCHING,
              "<k><networks>\n<network id=\"1\" Name=\"x\"/>\n</networks></k>",
-             "attribute-case", 2, "write \"name\""},
+             "attribute-case", 2, "write \"name\"", "Name -> name"},
         Case{"GroupRangeWithoutPlatforms", kxtool::SWITCHING,
              "<k><networks><network id=\"1\"><platform position=\"1\"/>\n"
              "<platform_groups><group name=\"G\" platforms=\"1,4-6\"/>"
@@ -293,6 +305,74 @@ INSTANTIATE_TEST_SUITE_P(
              "<class name=\"ob\" colour=\"#fff\"/>\n"
              "</source_classes></configuration></k>",
              "bad-colour", 2, "colour \"#fff\""},
+        Case{"ReadonlyCapitalised", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" readonly=\"True\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2,
+             "readonly \"True\" does not read as \"true\", which alone "
+             "means the network is read-only: the library compares the "
+             "spelling exactly, so the network is not read-only",
+             "True -> true"},
+        Case{"ReadonlyOne", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" readonly=\"1\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2, "readonly \"1\"", "1 -> true"},
+        Case{"MvpYes", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" mvp=\"yes\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2, "so the network is not shown on the MVP",
+             "yes -> 1"},
+        Case{"MvpTrueWithSpace", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" mvp=\" true\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2, "mvp \" true\"", " true -> 1"},
+        Case{"ReadonlyMisspelt", kxtool::SWITCHING,
+             "<k><networks>\n<network id=\"1\" readonly=\"ture\"/>\n"
+             "</networks></k>",
+             "value-spelling", 2, "readonly \"ture\"", "ture -> true"},
+        Case{"PanelAllInCapitals", kxtool::SWITCHING,
+             "<k><networks><network id=\"1\"><platform position=\"1\"/>"
+             "<platform_groups>\n<group name=\"G\" panel=\"ALL\" "
+             "platforms=\"1\"/>\n</platform_groups></network></networks>"
+             "</k>",
+             "value-spelling", 2,
+             "so the group is offered only on a panel of that name",
+             "ALL -> All"},
+        Case{"WorkstationNetworksUndefined", kxtool::SWITCHING,
+             "<k><networks><network id=\"1\"/></networks><workstations>"
+             "<workstation id=\"3\">\n<networks>1,7,9-11</networks>\n"
+             "</workstation></workstations></k>",
+             "workstation-unknown-network", 2,
+             "<networks> of workstation 3: networks 7, 9-11 are defined by "
+             "no <network>"},
+        Case{"WorkstationSourceUndefined", kxtool::SWITCHING,
+             "<k><sources><source index=\"1\"/></sources><workstations>"
+             "<workstation id=\"3\"><platform type=\"A\">\n"
+             "<source id=\"X\" index=\"1\"/><source id=\"Y\" "
+             "index=\"5\"/>\n</platform></workstation></workstations></k>",
+             "workstation-unknown-source", 2,
+             "<source> \"Y\" of platform \"A\" of workstation 3: index 5 "
+             "names no <source>"},
+        Case{"CrashSourceUndefined", kxtool::SWITCHING,
+             "<k><sources><source index=\"1\"/></sources><crash_platform>\n"
+             "<source id=\"X\" index=\"6\"/>\n</crash_platform></k>",
+             "crash-unknown-source", 2,
+             "<source> \"X\" of the crash platform: index 6 names no "
+             "<source>"},
+        Case{"ExcludeUndefined", kxtool::SWITCHING,
+             "<k><networks><network id=\"1\"/></networks><sources>"
+             "<source index=\"2\" name=\"OB\"><exclude id=\"1\"/>\n"
+             "<exclude id=\"4\"/>\n</source></sources></k>",
+             "exclude-unknown-network", 2,
+             "<exclude> of source 2 \"OB\": network 4 is defined by no "
+             "<network>"},
+        Case{"MastersWithoutWorkstation", kxtool::SWITCHING,
+             "<k><workstations><workstation id=\"1\"/>\n"
+             "<master_workstations>1-3</master_workstations>\n"
+             "<master_workstations>5</master_workstations>"
+             "</workstations></k>",
+             "master-unknown-workstation", 2,
+             "master workstations 2, 3, 5 have no <workstation>"},
         Case{"ClassWithoutColour", kxtool::SWITCHING,
              "<k><configuration><source_classes>\n<class name=\"ob\"/>\n"
              "</source_classes></configuration></k>",
@@ -361,17 +441,38 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PlatformInCapitals", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\">\n<Platform id=\"1\"/>\n"
              "</network></txrouter></c>",
-             "element-case", 2, "write <platform>"},
+             "element-case", 2, "write <platform>", "Platform -> platform"},
         Case{"RouterInCapitals", kxtool::CHAINS, "<c>\n<TXROUTER/>\n</c>",
-             "element-case", 2, "write <txrouter>"},
+             "element-case", 2, "write <txrouter>", "TXROUTER -> txrouter"},
+        Case{"SplitYes", kxtool::CHAINS,
+             "<c><txrouter>\n<network id=\"1\" split=\"yes\"/>\n"
+             "</txrouter></c>",
+             "value-spelling", 2, "so the network is not split", "yes -> true"},
+        Case{"NetworkNotInSwitching", kxtool::CHAINS,
+             "<c><txrouter>\n<network id=\"5\"><platform id=\"1\"/>"
+             "</network>\n</txrouter></c>",
+             "chains-unknown-network", 2,
+             "<network> 5: the switching file has no network 5"},
+        Case{"PlatformNotAPosition", kxtool::CHAINS,
+             "<c><txrouter><network id=\"1\"><platform id=\"1\"/>\n"
+             "<platform id=\"4\"/>\n</network></txrouter></c>",
+             "chains-unknown-platform", 2,
+             "<platform> 4 of network 1: the switching network 1 has no "
+             "platform at position 4"},
+        Case{"PlatformWithoutId", kxtool::CHAINS,
+             "<c><txrouter><network id=\"1\">\n<platform/>\n</network>"
+             "</txrouter></c>",
+             "chains-platform-without-id", 2,
+             "<platform> of network 1 has no id and reads as platform 0, "
+             "which no platform of the switching network is"},
         Case{"MisspeltChainElement", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\"><platform id=\"1\">\n<dcs_r/>\n"
              "</platform></network></txrouter></c>",
-             "unknown-element", 2, "did you mean <dcs_p>?"},
+             "unknown-element", 2, "did you mean <dcs_p>?", "dcs_r -> dcs_p"},
         Case{"DriverInCapitals", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\"><platform id=\"1\">\n"
              "<dcs_p Driver=\"5\"/>\n</platform></network></txrouter></c>",
-             "attribute-case", 2, "write \"driver\""},
+             "attribute-case", 2, "write \"driver\"", "Driver -> driver"},
         Case{"SlotWithTwoNumbers", kxtool::CHAINS,
              "<c><txrouter><network id=\"1\"><platform id=\"1\">"
              "<dcs_p driver=\"5\">\n<input>1 2</input>\n</dcs_p></platform>"
@@ -531,7 +632,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CleanInput,
     ::testing::Values(
         Clean{"ListStartingOnANewLine", kxtool::SWITCHING,
-              "<k><workstations><workstation id=\"1\"><networks>\n  1,\n  2"
+              "<k><networks><network id=\"1\"/><network id=\"2\"/>"
+              "</networks><workstations><workstation id=\"1\"><networks>\n  "
+              "1,\n  2"
               "</networks></workstation></workstations></k>"},
         Clean{"NamesInAnyCase", kxtool::SWITCHING,
               "<k><NETWORKS><Network id=\"1\"><PLATFORM position=\"1\">"
@@ -556,6 +659,23 @@ INSTANTIATE_TEST_SUITE_P(
               "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
               "<k><sources><source index=\"1\" name=\"G\xf6teborg\"/>"
               "</sources></k>"},
+        Clean{"KeywordsMeantOtherwise", kxtool::SWITCHING,
+              "<k><networks><network id=\"1\" readonly=\"false\" "
+              "mvp=\"0\"><platform position=\"1\"/><platform_groups>"
+              "<group name=\"G\" panel=\"Alt\" platforms=\"1\"/>"
+              "<group name=\"H\" panel=\"\" platforms=\"1\"/>"
+              "</platform_groups></network><network id=\"2\" "
+              "readonly=\"no\" mvp=\"no\"/><network id=\"3\" "
+              "readonly=\"\" mvp=\"false\"/></networks></k>"},
+        Clean{"ReferencesThatTheLoaderDrops", kxtool::SWITCHING,
+              "<k><networks><network id=\"1\"/></networks><sources>"
+              "<source index=\"1\"><exclude id=\"1\"/></source>"
+              "</sources><workstations><workstation id=\"3\">"
+              "<networks>9</networks><networks>1</networks>"
+              "<platform type=\"A\"><source id=\"X\" index=\"1\"/>"
+              "</platform></workstation><master_workstations>3"
+              "</master_workstations></workstations><crash_platform>"
+              "<source id=\"X\" index=\"1\"/></crash_platform></k>"},
         Clean{"PageWithoutColour", kxtool::MCR,
               "<m><pages><page id=\"1\" name=\"A\"/></pages></m>"},
         Clean{"SourceWithoutClass", kxtool::SWITCHING,
@@ -577,8 +697,8 @@ INSTANTIATE_TEST_SUITE_P(
               "<bcd_co><p revertive_driver=\"6\" command_driver=\"6\"/>"
               "</bcd_co></platform></network></txrouter></c>"},
         Clean{"DefaultsOnly", kxtool::CHAINS,
-              "<c><txrouter><network id=\"0\"><platform/></network>"
-              "</txrouter></c>"}));
+              "<c><txrouter><network id=\"1\"><platform id=\"1\"/>"
+              "</network></txrouter></c>"}));
 
 TEST(Checker, ReportsAZeroPositionOnce) {
   TempDir dir;
@@ -626,8 +746,10 @@ TEST(Checker, MissingFilesAreNotesAndNoFileIsAnError) {
   EXPECT_EQ(2, unreadable.ExitStatus()) << Dump(unreadable);
   bool told = false;
   for (const Finding& f : unreadable.findings) {
-    told = told || (f.code == "not-xml" &&
-                    f.message.Find("it is a directory") != wxNOT_FOUND);
+    told = told || (f.code == "cannot-read" &&
+                    f.message ==
+                        "cannot be read: it is a directory; the "
+                        "library loads nothing of it");
   }
   EXPECT_TRUE(told) << Dump(unreadable);
 }
@@ -668,6 +790,59 @@ TEST(Checker, WithoutSwitchingFileMcrReferencesAreOneNote) {
     noted = noted || f.code == "references-not-checked";
   }
   EXPECT_TRUE(noted) << Dump(result);
+}
+
+// The note of a reference that misses points at the switching file.
+TEST(Checker, ChainReferencesNoteTheSwitchingNetwork) {
+  TempDir dir;
+  const CheckResult result = CheckFiles(
+      dir,
+      "<k>\n<networks>\n<network id=\"1\"><platform position=\"1\"/>"
+      "<platform position=\"2\"/><platform position=\"3\"/></network>\n"
+      "<network id=\"2\"/>\n</networks></k>",
+      nullptr,
+      "<c><txrouter>\n<network id=\"1\"><platform id=\"4\"/></network>\n"
+      "<network id=\"2\"><platform id=\"1\"/></network>\n"
+      "<network id=\"9\"/>\n</txrouter></c>");
+  const ConfigDirectory directory(dir.Path());
+  const wxString switching = directory.FilePath(kxtool::SWITCHING, 1);
+  std::vector<std::string> notes;
+  for (const Finding& f : result.findings) {
+    for (const Finding::Note& note : f.notes) {
+      EXPECT_EQ(switching, note.file);
+      notes.push_back(f.code.ToStdString() + " " + std::to_string(note.line) +
+                      " " + note.message.ToStdString());
+    }
+  }
+  EXPECT_EQ(std::vector<std::string>({
+                "chains-unknown-platform 3 network 1 of the switching file "
+                "has platforms at positions 1-3",
+                "chains-unknown-platform 4 network 2 of the switching file "
+                "has no platforms",
+                "chains-unknown-network 2 the switching file's networks are "
+                "1, 2",
+            }),
+            notes)
+      << Dump(result);
+}
+
+TEST(Checker, WithoutSwitchingFileChainsAreNotComparedAndSaySoOnce) {
+  for (const char* switching : {static_cast<const char*>(nullptr), "<k>"}) {
+    TempDir dir;
+    const CheckResult result = CheckFiles(
+        dir, switching, nullptr,
+        "<c><txrouter><network id=\"5\"><platform id=\"1\"/><platform/>"
+        "</network></txrouter></c>");
+    int noted = 0;
+    for (const Finding& f : result.findings) {
+      EXPECT_NE(0, f.code.Find("chains-")) << f.Format();
+      if (f.code == "cross-file-not-checked") {
+        ++noted;
+        EXPECT_EQ(Finding::NOTE, f.severity);
+      }
+    }
+    EXPECT_EQ(1, noted) << Dump(result);
+  }
 }
 
 TEST(Checker, ClassColourOfAnEarlierConfigurationIsANote) {

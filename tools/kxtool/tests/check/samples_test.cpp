@@ -20,8 +20,9 @@ using kxtool::Finding;
 
 namespace {
 
-// file, line, code, line of the note (0 for none)
-typedef std::tuple<std::string, int, std::string, int> Expected;
+// file, line, code, where the note is: its line in the same file, FILE:LINE
+// in another, "" for none
+typedef std::tuple<std::string, int, std::string, std::string> Expected;
 
 CheckResult CheckSample(const char* directory) {
   const ConfigDirectory sample(SourcePath(directory));
@@ -42,18 +43,20 @@ int NumberCell(const wxArrayString& cells, size_t i) {
   return static_cast<int>(number);
 }
 
-// The rows of the README's table: | file | line | code | note | mistake |.
-std::vector<Expected> DocumentedFindings() {
+// The rows of the README's tables whose file starts with prefix:
+// | file | line | code | note | mistake |.
+std::vector<Expected> DocumentedFindings(const std::string& prefix) {
   std::ifstream readme(SourcePath("examples/bad/README.md").fn_str());
   std::vector<Expected> rows;
   std::string line;
   while (std::getline(readme, line)) {
-    if (line.rfind("| kxziziziro", 0) != 0) continue;
+    if (line.rfind("| " + prefix + "kxziziziro", 0) != 0) continue;
     const wxArrayString cells = wxStringTokenize(line, "|", wxTOKEN_STRTOK);
     if (cells.size() < 5) continue;
     rows.emplace_back(
-        std::string(Cell(cells, 0).utf8_str()), NumberCell(cells, 1),
-        std::string(Cell(cells, 2).utf8_str()), NumberCell(cells, 3));
+        std::string(Cell(cells, 0).utf8_str()).substr(prefix.size()),
+        NumberCell(cells, 1), std::string(Cell(cells, 2).utf8_str()),
+        std::string(Cell(cells, 3).utf8_str()));
   }
   return rows;
 }
@@ -69,20 +72,40 @@ TEST(Samples, TheShippedSetIsClean) {
 // The README of the bad set is the list of its mistakes; the check must
 // report exactly those, each on its line.
 TEST(Samples, TheBadSetGivesTheDocumentedFindings) {
-  const std::vector<Expected> documented = DocumentedFindings();
+  const std::vector<Expected> documented = DocumentedFindings("");
   ASSERT_GE(documented.size(), 30u);
   const CheckResult result = CheckSample("examples/bad");
   std::vector<Expected> reported;
   for (const Finding& f : result.findings) {
-    EXPECT_EQ(Finding::WARNING, f.severity) << f.Format().utf8_str();
+    EXPECT_NE(Finding::ERROR, f.severity) << f.Format().utf8_str();
     EXPECT_LE(f.notes.size(), 1u) << f.Format().utf8_str();
-    for (const Finding::Note& note : f.notes) EXPECT_EQ(f.file, note.file);
+    std::string note;
+    for (const Finding::Note& n : f.notes) {
+      note = std::to_string(n.line);
+      if (n.file != f.file) {
+        note = std::string(n.file.AfterLast('/').utf8_str()) + ":" + note;
+      }
+    }
     reported.emplace_back(std::string(f.file.AfterLast('/').utf8_str()), f.line,
-                          std::string(f.code.utf8_str()),
-                          f.notes.empty() ? 0 : f.notes[0].line);
+                          std::string(f.code.utf8_str()), note);
   }
   EXPECT_EQ(documented, reported);
   EXPECT_EQ(1, result.ExitStatus());
+}
+
+// The files of unusable/ are each one error, in the README's words.
+TEST(Samples, TheUnusableSetSaysWhyOfEachFile) {
+  const std::vector<Expected> documented = DocumentedFindings("unusable/");
+  ASSERT_EQ(3u, documented.size());
+  const CheckResult result = CheckSample("examples/bad/unusable");
+  std::vector<Expected> reported;
+  for (const Finding& f : result.findings) {
+    EXPECT_EQ(Finding::ERROR, f.severity) << f.Format().utf8_str();
+    reported.emplace_back(std::string(f.file.AfterLast('/').utf8_str()), f.line,
+                          std::string(f.code.utf8_str()), std::string());
+  }
+  EXPECT_EQ(documented, reported);
+  EXPECT_EQ(2, result.ExitStatus());
 }
 
 }  // namespace

@@ -183,7 +183,8 @@ TEST(Command, ReportsAFileThatIsNotXml) {
   EXPECT_EQ(2, run.status);
   EXPECT_NE(std::string::npos,
             run.output.find("kxziziziro_003.xml:3: error: cannot be read as "
-                            "XML: mismatched tag"))
+                            "XML: the end tag </k> on line 3 does not match "
+                            "the start tag <networks> on line 2"))
       << run.output;
   EXPECT_NE(std::string::npos, run.output.find("1 error, 2 notes"))
       << run.output;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "files/Numbers.h"
 #include "output/JsonWriter.h"
 
@@ -10,6 +12,23 @@ namespace {
 TEST(Numbers, QuoteShowsWhiteSpace) {
   EXPECT_EQ(wxString("\"4\\n  \\t\""), Numbers::Quote("4\n  \t"));
   EXPECT_EQ(wxString("\"a\\\"b\""), Numbers::Quote("a\"b"));
+}
+
+TEST(Numbers, RangesJoinRunsOfThreeOrMore) {
+  const struct {
+    std::set<unsigned long> numbers;
+    const char* text;
+  } cases[] = {
+      {{}, ""},
+      {{7}, "7"},
+      {{1, 2}, "1, 2"},
+      {{1, 2, 3, 5}, "1-3, 5"},
+      {{4, 6, 7, 8, 9, 11, 12}, "4, 6-9, 11, 12"},
+      {{4294967294ul, 4294967295ul}, "4294967294, 4294967295"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.text, kxtool::Numbers::Ranges(c.numbers));
+  }
 }
 
 TEST(JsonWriter, NestsAndEscapes) {

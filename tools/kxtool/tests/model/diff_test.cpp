@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 #include "cli/Tool.h"
 #include "csi/CSIClient.h"
+#include "output/DiffReport.h"
 #include "txchain/TxChainConfiguration.h"
 
 namespace {
@@ -417,6 +418,75 @@ TEST_F(DiffTest, SummarisesPerAreaAndAsJson) {
       << out.str();
 }
 
+// A NEW that loads with warnings says so under the summary, with the count
+// and the command that lists them, whether or not the models differ; the
+// exit status stays that of the comparison.
+TEST_F(DiffTest, TellsOfAFlawedNew) {
+  const std::string command =
+      "kxtool check " + std::string(after.Path().utf8_str()) + " -n 1";
+  // As a JSON string writes it: a Windows path's backslashes doubled.
+  std::string json_command;
+  for (char c : command) {
+    json_command += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  }
+  // The base's page colour "#fff" is one warning already.
+  EXPECT_EQ(0, Diff());
+  EXPECT_NE(std::string::npos,
+            out.str().find("no changes\nnew has 1 warning; " + command +
+                           " lists it\n"))
+      << out.str();
+  EXPECT_EQ(0, Diff({before.Path(), after.Path(), "--json"}));
+  EXPECT_NE(std::string::npos,
+            out.str().find("\"warnings\": 1,\n    \"check\": \"" +
+                           json_command + "\""))
+      << out.str();
+
+  // An unknown attribute changes nothing in the model; a readonly of "True"
+  // reads as the base's empty one.
+  Change(0, "<network id=\"1\" name=\"P1\">",
+         "<network id=\"1\" name=\"P1\" nmae=\"x\" readonly=\"True\">");
+  EXPECT_EQ(0, Diff());
+  EXPECT_NE(std::string::npos,
+            out.str().find("no changes\nnew has 3 warnings; " + command +
+                           " lists them\n"))
+      << out.str();
+
+  SetUp();
+  Change(1, "colour=\"#fff\"", "colour=\"#ffffff\"");
+  EXPECT_EQ(1, Diff());
+  EXPECT_EQ(std::string::npos, out.str().find("warning")) << out.str();
+  EXPECT_EQ(1, Diff({before.Path(), after.Path(), "--json"}));
+  EXPECT_NE(std::string::npos, out.str().find("\"warnings\": 0")) << out.str();
+}
+
+// The command runs as shown, in the system's shell.
+TEST(DiffReport, NamesTheCheckCommandAsTheShellReadsIt) {
+  kxtool::DiffReport::Set before;
+  kxtool::DiffReport::Set after;
+  after.number = 2;
+  after.warnings = 1;
+  const struct {
+    const char* directory;
+    const char* command;
+  } cases[] = {
+      {"sets/new", "kxtool check sets/new -n 2"},
+#ifdef _WIN32
+      {"C:\\sets\\new", "kxtool check C:\\sets\\new -n 2"},
+      {"my sets", "kxtool check \"my sets\" -n 2"},
+#else
+      {"my sets", "kxtool check 'my sets' -n 2"},
+      {"it's", "kxtool check 'it'\\''s' -n 2"},
+#endif
+  };
+  for (const auto& c : cases) {
+    after.directory = c.directory;
+    const wxString text = kxtool::DiffReport::Text(before, after, {});
+    EXPECT_NE(wxNOT_FOUND, text.Find(wxString("new has 1 warning; ") +
+                                     c.command + " lists it\n"))
+        << text;
+  }
+}
+
 TEST_F(DiffTest, ComparesTwoNumbersOfOneDirectory) {
   before.Write("kxziziziro_002.xml",
                Replaced(kBase[0], "name=\"One\"", "name=\"Uno\""));
@@ -512,7 +582,7 @@ TEST(DiffSamples, SampleAgainstBadAndChanged) {
       "kxziziziro_001.xml:55: warning: <source> skipped: index \"2 \"",
       "  - radio network 1 \"P1\" platform 2\n      ",
       "kxziziziro_chains_001.xml:22: warning: <Platform> skipped",
-      "  ~ master workstations: 1, 2 -> none\n",
+      "  ~ master workstations: 1, 2 -> 3, 7\n",
   };
   for (const char* line : bad) {
     EXPECT_NE(std::string::npos, out.str().find(line)) << line << out.str();

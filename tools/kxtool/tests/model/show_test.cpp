@@ -149,7 +149,8 @@ TEST_F(ShowTest, RefusesWhatCannotBeShown) {
   EXPECT_EQ(2, tool.Run({"show", dir.Path(), "-n", "2"}));
   EXPECT_NE(std::string::npos,
             err.str().find("kxziziziro_chains_002.xml:1: cannot be read as "
-                           "XML: mismatched tag"))
+                           "XML: the end tag </c> on line 1 does not match "
+                           "the start tag <txrouter> on line 1"))
       << err.str();
   EXPECT_EQ("", out.str());
 }
