@@ -69,7 +69,8 @@ int CheckResult::ExitStatus() const {
 Checker::Checker(const ConfigDirectory& directory, const TextSource* source)
     : directory_(directory), source_(source != nullptr ? *source : kDisk) {}
 
-void Checker::Check(unsigned long number, CheckResult* result) const {
+void Checker::Check(unsigned long number, CheckResult* result,
+                    std::vector<LoadObserver::Skip>* reports) const {
   result->numbers.push_back(number);
   std::vector<Finding> findings[kFileKinds];
   wxString paths[kFileKinds];
@@ -177,6 +178,7 @@ void Checker::Check(unsigned long number, CheckResult* result) const {
       // A file that did not read is one finding already.
       if (of < 0 || !readable[of]) continue;
       if (scratch) skip.file = paths[of];
+      if (reports && of == kind) reports->push_back(skip);
       if (of == MCR && !switching_loaded &&
           skip.reason == LoadObserver::UNKNOWN_REFERENCE &&
           !NameCase::Equal(skip.element, "favourites")) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check/Finding.h"
+#include "common/LoadObserver.h"
 #include "files/ConfigDirectory.h"
 
 namespace kxtool {
@@ -34,8 +35,12 @@ class Checker {
                    const TextSource* source = nullptr);
 
   // Adds the findings of one configuration number to *result. A file that
-  // does not exist is a note; when none exists, it is an error.
-  void Check(unsigned long number, CheckResult* result) const;
+  // does not exist is a note; when none exists, it is an error. reports,
+  // when given, receives what the loads of the files that read reported,
+  // under the files' own names, for a caller that uses the models the
+  // check leaves loaded.
+  void Check(unsigned long number, CheckResult* result,
+             std::vector<LoadObserver::Skip>* reports = nullptr) const;
 
  private:
   const ConfigDirectory& directory_;

@@ -62,6 +62,11 @@ bool Unreadable(const wxString& path, Finding* error) {
   return true;
 }
 
+Finding NoFileOf(const ConfigDirectory& directory, unsigned long number) {
+  return Error("no-configuration", directory.Path(), 0,
+               wxString::Format("no file of configuration %lu", number));
+}
+
 Finding NoConfigurationFiles(const ConfigDirectory& directory) {
   return Error("no-configuration", directory.Path(), 0,
                "no configuration files (kxziziziro_NNN.xml, "
@@ -253,8 +258,8 @@ int Tool::Show(const Options& options) {
   return 0;
 }
 
-bool Tool::Load(const ConfigDirectory& directory, unsigned long number,
-                ModelTree::Files* files) {
+bool Tool::Locate(const ConfigDirectory& directory, unsigned long number,
+                  ModelTree::Files* files) {
   bool any = false;
   for (int kind = 0; kind < kFileKinds; ++kind) {
     const FileKind k = static_cast<FileKind>(kind);
@@ -262,9 +267,13 @@ bool Tool::Load(const ConfigDirectory& directory, unsigned long number,
     files->present[kind] = directory.HasFile(k, number);
     any = any || files->present[kind];
   }
-  if (!any) {
-    Fail(Error("no-configuration", directory.Path(), 0,
-               wxString::Format("no file of configuration %lu", number)));
+  return any;
+}
+
+bool Tool::Load(const ConfigDirectory& directory, unsigned long number,
+                ModelTree::Files* files) {
+  if (!Locate(directory, number, files)) {
+    Fail(NoFileOf(directory, number));
     return false;
   }
   GetClient()->SetConfigPath(directory.Path());
@@ -316,20 +325,22 @@ int Tool::Diff(const Options& options) {
   ModelTree::Files files[2];
   if (!Load(old_directory, sets[0].number, &files[0])) return kUnusable;
   const ModelNode before = Tree(sets[0].number, files[0]);
-  std::vector<LoadObserver::Skip> skips;
-  {
-    SkipCollector collector;
-    if (!Load(new_directory, sets[1].number, &files[1])) return kUnusable;
-    skips = collector.TakeSkips();
+  // NEW is loaded by its check, which leaves its models loaded as Load
+  // does: the summary tells of the check's warnings, and the status stays
+  // that of the models' comparison.
+  if (!Locate(new_directory, sets[1].number, &files[1])) {
+    return Fail(NoFileOf(new_directory, sets[1].number));
   }
+  std::vector<LoadObserver::Skip> skips;
+  CheckResult checked;
+  Checker(new_directory).Check(sets[1].number, &checked, &skips);
+  for (const Finding& finding : checked.findings) {
+    if (finding.severity == Finding::ERROR) return Fail(finding);
+  }
+  sets[1].warnings = checked.Count(Finding::WARNING);
   const ModelNode after = Tree(sets[1].number, files[1]);
   std::vector<ModelDiff::Change> changes = ModelDiff::Compare(before, after);
   ChangeNotes::Attach(files[1], skips, &changes);
-  // The summary tells of what a check of NEW would warn of; the status
-  // stays that of the models' comparison.
-  CheckResult checked;
-  Checker(new_directory).Check(sets[1].number, &checked);
-  sets[1].warnings = checked.Count(Finding::WARNING);
   Print(out_, options.json ? DiffReport::Json(sets[0], sets[1], changes)
                            : DiffReport::Text(sets[0], sets[1], changes));
   return changes.empty() ? 0 : 1;

@@ -45,6 +45,10 @@ class Tool {
                     unsigned long* number);
   bool ChooseNumber(bool has_number, unsigned long given,
                     const ConfigDirectory& directory, unsigned long* number);
+  // The configuration's files and which of them are there; false when
+  // none is.
+  static bool Locate(const ConfigDirectory& directory, unsigned long number,
+                     ModelTree::Files* files);
   // Loads the configuration as the library does; false after an error
   // message when no file of it is there or one is not XML.
   bool Load(const ConfigDirectory& directory, unsigned long number,
