@@ -88,3 +88,14 @@ void BoardStyle::SetUpCanvas(wxScrolledCanvas* canvas, int x_rate, int y_rate,
     event.Skip();
   });
 }
+
+void BoardStyle::ShowHelp(wxWindow* window, const wxString& help,
+                          wxString* shown) {
+  if (help == *shown) return;
+  *shown = help;
+  if (help.empty()) {
+    window->UnsetToolTip();
+  } else {
+    window->SetToolTip(help);
+  }
+}

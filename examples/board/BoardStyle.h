@@ -41,6 +41,10 @@ class BoardStyle {
   static void SetUpCanvas(wxScrolledCanvas* canvas, int x_rate, int y_rate,
                           std::function<void()> paint,
                           std::function<void()> relayout);
+  // Makes help the window's tooltip, none when it is empty; shown holds
+  // the tip last set, since setting the same tip again would restart its
+  // delay at every move of the mouse.
+  static void ShowHelp(wxWindow* window, const wxString& help, wxString* shown);
 
   static const wxColour kOff;      // switched-off flags, missing parts
   static const wxColour kOffText;  // their labels

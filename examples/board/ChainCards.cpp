@@ -103,15 +103,7 @@ void ChainCards::OnMotion(wxMouseEvent& event) {
       }
     }
   }
-  // Setting the same tip again would restart its delay at every move.
-  if (help != shown_help_) {
-    shown_help_ = help;
-    if (help.empty()) {
-      UnsetToolTip();
-    } else {
-      SetToolTip(help);
-    }
-  }
+  BoardStyle::ShowHelp(this, help, &shown_help_);
   event.Skip();
 }
 

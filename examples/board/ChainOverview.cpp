@@ -178,14 +178,7 @@ void ChainOverview::OnMotion(wxMouseEvent& event) {
     }
     help += "\nClick for the platform's card.";
   }
-  if (help != shown_help_) {
-    shown_help_ = help;
-    if (help.empty()) {
-      UnsetToolTip();
-    } else {
-      SetToolTip(help);
-    }
-  }
+  BoardStyle::ShowHelp(this, help, &shown_help_);
   event.Skip();
 }
 
