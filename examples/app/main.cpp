@@ -132,6 +132,18 @@ void DeliverEvents() {
   }
 }
 
+// The control system reports side P's main transmitter off air (on
+// reserve) and input on side P's DCS, each delivered before the next.
+void ReportReserveAndInput(CSIClient* client, const kxRadioPlatform& platform,
+                           long input) {
+  client->SetInfo(platform.GetAlarmDevice(true), platform.GetMainReserveSlot(),
+                  1);
+  DeliverEvents();
+  client->SetInfo(platform.GetDCSDevice(true), platform.GetDCSInputSlot(true),
+                  input);
+  DeliverEvents();
+}
+
 bool Step(const char* what, bool ok) {
   std::printf("%-20s %s\n", what, ok ? "ok" : "FAILED");
   return ok;
@@ -337,12 +349,7 @@ int main(int argc, char** argv) {
   std::printf("changes:\n");
   watcher.show = true;
   CSIClient* client = GetClient();
-  client->SetInfo(platform->GetAlarmDevice(true),
-                  platform->GetMainReserveSlot(), 1);
-  DeliverEvents();
-  client->SetInfo(platform->GetDCSDevice(true), platform->GetDCSInputSlot(true),
-                  7);
-  DeliverEvents();
+  ReportReserveAndInput(client, *platform, 7);
   const kxRadioPlatform::txshelf& shelf = platform->GetTxShelf(true);
   client->SetGpi(shelf.driver[0], shelf.local_gpi[0], true);
   DeliverEvents();
@@ -381,12 +388,7 @@ int main(int argc, char** argv) {
 
   std::printf("changes after the reload:\n");
   watcher.show = true;
-  client->SetInfo(platform->GetAlarmDevice(true),
-                  platform->GetMainReserveSlot(), 1);
-  DeliverEvents();
-  client->SetInfo(platform->GetDCSDevice(true), platform->GetDCSInputSlot(true),
-                  9);
-  DeliverEvents();
+  ReportReserveAndInput(client, *platform, 9);
   ok = Step("main P on reserve", !platform->IsMainOnline(true)) && ok;
   ok = Step("DCS P input 9", platform->GetDCSInput(true) == 9) && ok;
   ok = Step("no stray events", watcher.strays == 0) && ok;

@@ -76,3 +76,26 @@ void BoardStyle::DrawOutlinedChip(wxDC& dc, const wxRect& box,
   dc.DrawRoundedRectangle(box, 4);
   DrawLabel(dc, box, label, colour);
 }
+
+void BoardStyle::SetUpCanvas(wxScrolledCanvas* canvas, int x_rate, int y_rate,
+                             std::function<void()> paint,
+                             std::function<void()> relayout) {
+  canvas->SetBackgroundColour(wxColour(0xf4, 0xf4, 0xf4));
+  canvas->SetScrollRate(x_rate, y_rate);
+  canvas->Bind(wxEVT_PAINT, [paint](wxPaintEvent&) { paint(); });
+  canvas->Bind(wxEVT_SIZE, [relayout](wxSizeEvent& event) {
+    relayout();
+    event.Skip();
+  });
+}
+
+void BoardStyle::ShowHelp(wxWindow* window, const wxString& help,
+                          wxString* shown) {
+  if (help == *shown) return;
+  *shown = help;
+  if (help.empty()) {
+    window->UnsetToolTip();
+  } else {
+    window->SetToolTip(help);
+  }
+}

@@ -4,8 +4,11 @@
 #ifndef KXZ_BOARD_BOARDSTYLE_H
 #define KXZ_BOARD_BOARDSTYLE_H
 
+#include <functional>
+
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
+#include <wx/scrolwin.h>
 #include <wx/string.h>
 
 class wxDC;
@@ -32,6 +35,16 @@ class BoardStyle {
   // read.
   static void DrawOutlinedChip(wxDC& dc, const wxRect& box,
                                const wxString& label, const wxColour& colour);
+  // A chain view's canvas: the board's pale background, scrolling by
+  // x_rate and y_rate pixels, painted by paint and laid out again by
+  // relayout whenever it changes size.
+  static void SetUpCanvas(wxScrolledCanvas* canvas, int x_rate, int y_rate,
+                          std::function<void()> paint,
+                          std::function<void()> relayout);
+  // Makes help the window's tooltip, none when it is empty; shown holds
+  // the tip last set, since setting the same tip again would restart its
+  // delay at every move of the mouse.
+  static void ShowHelp(wxWindow* window, const wxString& help, wxString* shown);
 
   static const wxColour kOff;      // switched-off flags, missing parts
   static const wxColour kOffText;  // their labels

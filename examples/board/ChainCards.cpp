@@ -63,13 +63,8 @@ ChainCards::ChainCards(wxWindow* parent, const ChainWatch* watch)
                        wxBORDER_THEME),
       watch_(watch),
       opened_(0) {
-  SetBackgroundColour(wxColour(0xf4, 0xf4, 0xf4));
-  SetScrollRate(10, 10);
-  Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaint(); });
-  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-    Relayout();
-    event.Skip();
-  });
+  BoardStyle::SetUpCanvas(
+      this, 10, 10, [this] { OnPaint(); }, [this] { Relayout(); });
   Bind(wxEVT_MOTION, &ChainCards::OnMotion, this);
 }
 
@@ -108,15 +103,7 @@ void ChainCards::OnMotion(wxMouseEvent& event) {
       }
     }
   }
-  // Setting the same tip again would restart its delay at every move.
-  if (help != shown_help_) {
-    shown_help_ = help;
-    if (help.empty()) {
-      UnsetToolTip();
-    } else {
-      SetToolTip(help);
-    }
-  }
+  BoardStyle::ShowHelp(this, help, &shown_help_);
   event.Skip();
 }
 

@@ -42,13 +42,8 @@ ChainOverview::ChainOverview(wxWindow* parent, const ChainWatch* watch,
       on_tile_(on_tile),
       needing_look_(false),
       paints_(0) {
-  SetBackgroundColour(wxColour(0xf4, 0xf4, 0xf4));
-  SetScrollRate(0, 8);
-  Bind(wxEVT_PAINT, [this](wxPaintEvent&) { OnPaint(); });
-  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-    Relayout();
-    event.Skip();
-  });
+  BoardStyle::SetUpCanvas(
+      this, 0, 8, [this] { OnPaint(); }, [this] { Relayout(); });
   Bind(wxEVT_MOTION, &ChainOverview::OnMotion, this);
   Bind(wxEVT_LEFT_DOWN, &ChainOverview::OnClick, this);
   recent_timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnRecentTick(); });
@@ -183,14 +178,7 @@ void ChainOverview::OnMotion(wxMouseEvent& event) {
     }
     help += "\nClick for the platform's card.";
   }
-  if (help != shown_help_) {
-    shown_help_ = help;
-    if (help.empty()) {
-      UnsetToolTip();
-    } else {
-      SetToolTip(help);
-    }
-  }
+  BoardStyle::ShowHelp(this, help, &shown_help_);
   event.Skip();
 }
 

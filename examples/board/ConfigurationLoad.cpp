@@ -81,6 +81,16 @@ void ConfigurationLoad::ClearOthers() {
   TxChainConfiguration::Get()->Clear();
 }
 
+void ConfigurationLoad::PartNotDownloaded(const wxString& absent_note,
+                                          const wxString& what, unsigned long n,
+                                          const wxString& why, bool missing) {
+  summary_ += absent_note;
+  if (!missing) {
+    failures_.push_back("cannot download " + what +
+                        wxString::Format(" configuration %lu: ", n) + why);
+  }
+}
+
 ConfigurationLoad::ConfigurationLoad(unsigned long n) : has_switching_(false) {
   using kxtool::ConfigDirectory;
   LoadReasons reasons;
@@ -111,11 +121,7 @@ ConfigurationLoad::ConfigurationLoad(unsigned long n) : has_switching_(false) {
   McrConfiguration* mcr = McrConfiguration::Get();
   if (!mcr->DownloadConfiguration(n)) {
     const wxString why = reasons.TakeDownload();
-    summary_ += ", no MCR panel file";
-    if (!reasons.Missing()) {
-      failures_.push_back(
-          wxString::Format("cannot download MCR configuration %lu: ", n) + why);
-    }
+    PartNotDownloaded(", no MCR panel file", "MCR", n, why, reasons.Missing());
   } else if (mcr->LoadConfiguration(n)) {
     summary_ += wxString::Format(
         ", %zu MCR pages",
@@ -131,12 +137,7 @@ ConfigurationLoad::ConfigurationLoad(unsigned long n) : has_switching_(false) {
   TxChainConfiguration* chains = TxChainConfiguration::Get();
   if (!chains->DownloadConfiguration(n)) {
     const wxString why = reasons.TakeDownload();
-    summary_ += ", no chains file";
-    if (!reasons.Missing()) {
-      failures_.push_back(
-          wxString::Format("cannot download chains configuration %lu: ", n) +
-          why);
-    }
+    PartNotDownloaded(", no chains file", "chains", n, why, reasons.Missing());
   } else if (chains->LoadConfiguration(n)) {
     summary_ += wxString::Format(
         ", %zu chain networks",

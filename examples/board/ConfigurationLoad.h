@@ -32,6 +32,12 @@ class ConfigurationLoad {
   static wxString LoadFailure(const wxString& what, const wxString& name,
                               const wxString& too_deep);
 
+  // A part's file that did not download: the summary tells it is absent
+  // (absent_note), and the failures list it unless the share simply holds
+  // no master copy of it (missing), which leaves the part out.
+  void PartNotDownloaded(const wxString& absent_note, const wxString& what,
+                         unsigned long n, const wxString& why, bool missing);
+
   // Empties the MCR and chains models when the switching one failed.
   static void ClearOthers();
 

@@ -190,14 +190,7 @@ void SwitchPanel::OnMotionRows(wxMouseEvent& event) {
       }
     }
   }
-  if (help != shown_help_) {
-    shown_help_ = help;
-    if (help.empty()) {
-      rows_->UnsetToolTip();
-    } else {
-      rows_->SetToolTip(help);
-    }
-  }
+  BoardStyle::ShowHelp(rows_, help, &shown_help_);
   event.Skip();
 }
 

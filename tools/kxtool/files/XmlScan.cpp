@@ -147,24 +147,22 @@ void XmlScan::Scan() {
   }
 }
 
-int XmlScan::TagAt(size_t offset) const {
+int XmlScan::Innermost(size_t offset, size_t Element::*stop) const {
   int found = -1;
   for (size_t k = 0; k < elements_.size(); ++k) {
     const Element& e = elements_[k];
     if (e.begin > offset) break;
-    if (offset <= e.start_end) found = static_cast<int>(k);
+    if (offset <= e.*stop) found = static_cast<int>(k);
   }
   return found;
 }
 
+int XmlScan::TagAt(size_t offset) const {
+  return Innermost(offset, &Element::start_end);
+}
+
 int XmlScan::ElementAt(size_t offset) const {
-  int found = -1;
-  for (size_t k = 0; k < elements_.size(); ++k) {
-    const Element& e = elements_[k];
-    if (e.begin > offset) break;
-    if (offset <= e.end) found = static_cast<int>(k);
-  }
-  return found;
+  return Innermost(offset, &Element::end);
 }
 
 std::string XmlScan::Value(const Attribute& attribute) const {

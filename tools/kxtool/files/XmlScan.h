@@ -54,6 +54,10 @@ class XmlScan {
   std::string Content(const Element& element, size_t* begin, size_t* end) const;
 
  private:
+  // The last element, in document order, that begins at or before offset
+  // and whose stop member is at or past it: TagAt and ElementAt differ
+  // only in where an element is taken to stop.
+  int Innermost(size_t offset, size_t Element::*stop) const;
   void Scan();
   size_t ScanStartTag(size_t at, std::vector<int>* open);
 

@@ -473,17 +473,24 @@ SetView* LspServer::Current(const std::string& uri, FileKind* kind) {
   return view;
 }
 
-LspServer::Json LspServer::Definition(const Json& params, bool references) {
+SetView* LspServer::CurrentAt(const Json& params, FileKind* kind,
+                              size_t* offset) {
   std::string uri;
   TextPosition position;
   if (!PositionOf(params, &uri, &position)) {
     throw std::invalid_argument("a text document and a position");
   }
+  SetView* view = Current(uri, kind);
+  if (view != nullptr) *offset = view->Positions(*kind).Offset(position);
+  return view;
+}
+
+LspServer::Json LspServer::Definition(const Json& params, bool references) {
   FileKind kind;
-  SetView* view = Current(uri, &kind);
+  size_t offset = 0;
+  SetView* view = CurrentAt(params, &kind, &offset);
   Json locations = Json::array();
   if (view == nullptr) return locations;
-  const size_t offset = view->Positions(kind).Offset(position);
   const bool declarations =
       !references ||
       params.value("context", Json::object()).value("includeDeclaration", true);
@@ -513,16 +520,11 @@ LspServer::Json LspServer::Definition(const Json& params, bool references) {
 }
 
 LspServer::Json LspServer::Hover(const Json& params) {
-  std::string uri;
-  TextPosition position;
-  if (!PositionOf(params, &uri, &position)) {
-    throw std::invalid_argument("a text document and a position");
-  }
   FileKind kind;
-  SetView* view = Current(uri, &kind);
+  size_t offset = 0;
+  SetView* view = CurrentAt(params, &kind, &offset);
   if (view == nullptr) return nullptr;
   const XmlScan& scan = view->Scan(kind);
-  const size_t offset = view->Positions(kind).Offset(position);
   const int index = scan.TagAt(offset);
   if (index < 0 || view->Formats(kind)[index] == nullptr) return nullptr;
   const XmlScan::Element& element = scan.Elements()[index];
@@ -611,17 +613,12 @@ LspServer::Json LspServer::Hover(const Json& params) {
 }
 
 LspServer::Json LspServer::Completion(const Json& params) {
-  std::string uri;
-  TextPosition position;
-  if (!PositionOf(params, &uri, &position)) {
-    throw std::invalid_argument("a text document and a position");
-  }
   FileKind kind;
-  SetView* view = Current(uri, &kind);
+  size_t offset = 0;
+  SetView* view = CurrentAt(params, &kind, &offset);
   Json items = Json::array();
   if (view == nullptr) return items;
   const XmlScan& scan = view->Scan(kind);
-  const size_t offset = view->Positions(kind).Offset(position);
   const FileFormat::File file = FormatTable::FileOf(kind);
   const auto values = [&](ReferenceIndex::Kind wanted) {
     std::set<std::string> seen;

@@ -63,6 +63,10 @@ class LspServer {
   // The view of a request's document, checked as the texts stand and
   // with the models loaded with its set.
   SetView* Current(const std::string& uri, FileKind* kind);
+  // Current for a request naming a text document and a position, with the
+  // position as an offset into that file; throws std::invalid_argument
+  // when params name no document and position.
+  SetView* CurrentAt(const Json& params, FileKind* kind, size_t* offset);
   void Check(SetView* view);
   // Checks the set again and publishes the diagnostics of its files.
   void Refresh(const wxString& directory, unsigned long number);
