@@ -13,14 +13,19 @@ namespace kxz {
 
 namespace {
 
-const char* Missing(const FileFormat::Element& element, const char* name) {
+const FileFormat::Attribute* Entry(const FileFormat::Element& element,
+                                   const char* name) {
   for (size_t i = 0; i < element.attribute_count; ++i) {
-    const FileFormat::Attribute& attribute = element.attributes[i];
-    if (strcmp(attribute.name, name) == 0) {
-      return attribute.missing ? attribute.missing : "";
+    if (strcmp(element.attributes[i].name, name) == 0) {
+      return &element.attributes[i];
     }
   }
-  return "";
+  return nullptr;
+}
+
+const char* Missing(const FileFormat::Element& element, const char* name) {
+  const FileFormat::Attribute* attribute = Entry(element, name);
+  return attribute && attribute->missing ? attribute->missing : "";
 }
 
 }  // namespace
@@ -42,6 +47,13 @@ wxString FormatRead::Attribute(const wxXmlNode* node,
                                const FileFormat::Element& element,
                                const char* name) {
   return XmlRead::Attribute(node, name, Missing(element, name));
+}
+
+bool FormatRead::Says(const wxXmlNode* node, const FileFormat::Element& element,
+                      const char* name) {
+  const FileFormat::Attribute* attribute = Entry(element, name);
+  return attribute && attribute->keyword &&
+         Attribute(node, element, name) == attribute->keyword->spelling;
 }
 
 unsigned long FormatRead::Lenient(const wxXmlNode* node,

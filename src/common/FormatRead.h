@@ -93,6 +93,11 @@ class FormatRead {
   static wxString Attribute(const wxXmlNode* node,
                             const FileFormat::Element& element,
                             const char* name);
+  // Whether the attribute's value is the one spelling that the table's
+  // keyword for it names (readonly="true"), case included; false for an
+  // attribute without a keyword.
+  static bool Says(const wxXmlNode* node, const FileFormat::Element& element,
+                   const char* name);
   static unsigned long Lenient(const wxXmlNode* node,
                                const FileFormat::Element& element,
                                const char* name);

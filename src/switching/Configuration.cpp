@@ -323,10 +323,10 @@ void Configuration::LoadNetworks(wxXmlNode* node) {
     wxString idText;
     unsigned long id = 0;
     if (!XmlRead::StrictNumber(child, "id", &id, &idText)) continue;
-    std::unique_ptr<Network> network(new Network(
-        FormatRead::Attribute(child, format, "name"), id,
-        FormatRead::Attribute(child, format, "readonly") == "true"));
-    network->SetMvp(FormatRead::Attribute(child, format, "mvp") == "1");
+    std::unique_ptr<Network> network(
+        new Network(FormatRead::Attribute(child, format, "name"), id,
+                    FormatRead::Says(child, format, "readonly")));
+    network->SetMvp(FormatRead::Says(child, format, "mvp"));
 
     for (wxXmlNode* part = child->GetChildren(); part; part = part->GetNext()) {
       if (FormatRead::Is(part, switching_platform)) {

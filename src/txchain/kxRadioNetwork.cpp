@@ -24,7 +24,7 @@ void kxRadioNetwork::LoadNetwork(wxXmlNode* node, unsigned long alarm_p_device,
                                  unsigned long nws_device) {
   FormatRead::UnknownAttributes(node, chains_network);
   label_ = FormatRead::Attribute(node, chains_network, "label");
-  split_ = FormatRead::Attribute(node, chains_network, "split") == "true";
+  split_ = FormatRead::Says(node, chains_network, "split");
   for (wxXmlNode* child = node->GetChildren(); child;
        child = child->GetNext()) {
     if (!FormatRead::Is(child, chains_platform)) {
